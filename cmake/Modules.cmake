@@ -1,0 +1,47 @@
+# One target per source folder. Sources are found by glob, so adding a file edits no list. They are
+# object libraries, so the linker keeps the classes that only templates name.
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+
+set(VESK_PRECOMPILED_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
+    <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
+    <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+add_library(vesk_common INTERFACE)
+target_include_directories(vesk_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(vesk_common INTERFACE fmt::fmt)
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
+add_library(vesk_precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+target_link_libraries(vesk_precompiled PRIVATE vesk_common)
+target_precompile_headers(vesk_precompiled PRIVATE ${VESK_PRECOMPILED_HEADERS})
+
+# Every module together: what a program links.
+add_library(vesk_engine INTERFACE)
+target_link_libraries(vesk_engine INTERFACE vesk_common)
+
+# vesk_module([PACKAGES <pkg-config name>...] [LIBRARIES <library>...] [EXCLUDE <regex>])
+#
+# Builds the current folder and everything below it; src/ui/maps becomes vesk_ui_maps. The headers
+# of the packages are visible to this module alone.
+function(vesk_module)
+    cmake_parse_arguments(arg "" "EXCLUDE" "PACKAGES;LIBRARIES" ${ARGN})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" target "vesk_${folder}")
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
+    add_library(${target} OBJECT ${sources})
+    target_link_libraries(${target} PRIVATE vesk_common ${arg_LIBRARIES})
+    target_precompile_headers(${target} REUSE_FROM vesk_precompiled)
+
+    if(arg_PACKAGES)
+        pkg_check_modules(${target} REQUIRED IMPORTED_TARGET GLOBAL ${arg_PACKAGES})
+        target_link_libraries(${target} PRIVATE PkgConfig::${target})
+    endif()
+    target_link_libraries(vesk_engine INTERFACE ${target} $<TARGET_OBJECTS:${target}>)
+endfunction()
