@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, with bytes held in strings. Failures throw an Error that names the file.
+namespace Vesk::Files {
+
+inline constexpr std::size_t kDefaultSizeLimit = std::size_t{512} << 20;
+
+// These never throw, whatever the path.
+bool IsFile(const std::filesystem::path& path);
+bool IsFolder(const std::filesystem::path& path);
+
+std::string Read(const std::filesystem::path& path, std::size_t sizeLimit = kDefaultSizeLimit);
+
+// Makes the folders, and replaces the file in one step: a kill leaves the old or the new content.
+void Write(const std::filesystem::path& path, std::string_view bytes);
+
+// root/relative, or nothing when that is absolute or climbs out of the root.
+std::optional<std::filesystem::path> Confine(const std::filesystem::path& root,
+                                             std::string_view relative);
+
+} // namespace Vesk::Files
