@@ -2,12 +2,12 @@
 
 #include "platform/assets/files/FolderSource.h"
 #include "platform/assets/files/ZipArchive.h"
+#include "platform/base/Files.h"
 
 namespace Vesk {
 
 std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    if (Files::IsFolder(path)) {
         return std::make_unique<FolderSource>(path);
     }
     return std::make_unique<ZipArchive>(path);
