@@ -1,0 +1,109 @@
+#include "platform/base/Object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Vesk {
+
+struct Object::CastTable {
+    const std::type_info* type = nullptr;
+    std::vector<std::ptrdiff_t> offsets;
+};
+
+struct Object::Pool {
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<std::unique_ptr<Object>> retired;
+    std::unordered_map<const std::type_info*, CastTable> castTables;
+    std::size_t castTargets = 0;
+};
+
+// Never destroyed: statics may hold objects while the process exits.
+Object::Pool& Object::ThePool() {
+    static auto* pool = new Pool;
+    return *pool;
+}
+
+Object::Object() {
+    Pool& pool = ThePool();
+    if (pool.freeSlots.empty()) {
+        _handle.slot = _slotCount++;
+        pool.slots.push_back({nullptr, 1});
+        _slots = pool.slots.data();
+    } else {
+        _handle.slot = pool.freeSlots.back();
+        pool.freeSlots.pop_back();
+    }
+    _slots[_handle.slot].object = this;
+    _handle.generation = _slots[_handle.slot].generation;
+}
+
+Object::~Object() {
+    Expire();
+}
+
+void Object::Expire() {
+    if (!IsAlive()) {
+        return;
+    }
+    Slot& slot = _slots[_handle.slot];
+    slot.object = nullptr;
+    // A slot that has used up its generations is never handed out again.
+    if (++slot.generation != 0) {
+        ThePool().freeSlots.push_back(_handle.slot);
+    }
+}
+
+void Object::Retire(std::unique_ptr<Object> object) {
+    object->Expire();
+    ThePool().retired.push_back(std::move(object));
+}
+
+void Object::FreeRetired() {
+    auto& retired = ThePool().retired;
+    // By index: a destructor may retire more.
+    for (std::size_t i = 0; i < retired.size(); ++i) {
+        const std::unique_ptr<Object> last = std::move(retired[i]);
+    }
+    retired.clear();
+}
+
+std::size_t Object::LiveCount() {
+    return _slotCount - ThePool().freeSlots.size();
+}
+
+std::size_t Object::NewCastTarget() {
+    return ThePool().castTargets++;
+}
+
+std::ptrdiff_t& Object::CastOffset(std::size_t target) {
+    // An object changes its class while it is constructed and destructed.
+    const std::type_info* type = &typeid(*this);
+    if (_casts == nullptr || _casts->type != type) {
+        _casts = &ThePool().castTables[type];
+        _casts->type = type;
+    }
+    if (target >= _casts->offsets.size()) {
+        _casts->offsets.resize(target + 1, kUnasked);
+    }
+    return _casts->offsets[target];
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    std::string_view name = demangled ? demangled.get() : type.name();
+    for (const std::string_view scope : {"Vesk::", "(anonymous namespace)::"}) {
+        if (name.starts_with(scope)) {
+            name.remove_prefix(scope.size());
+        }
+    }
+    return std::string(name);
+}
+
+} // namespace Vesk

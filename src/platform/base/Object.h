@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace Vesk {
+
+// Names one object for ever: once that object is gone, it names nothing. The default names nothing.
+struct Handle {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+
+    bool operator==(const Handle&) const = default;
+};
+
+// Whatever a Ref or a script can point at. Main thread only.
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    Handle GetHandle() const { return _handle; }
+    // False from destruction on, although the memory lasts until the end of the frame.
+    bool IsAlive() const { return Resolve(_handle) != nullptr; }
+
+    // Any handle may be asked about, a forged one too.
+    static Object* Resolve(Handle handle) {
+        const bool current =
+            handle.slot < _slotCount && _slots[handle.slot].generation == handle.generation;
+        return current ? _slots[handle.slot].object : nullptr;
+    }
+
+    // Kills the object's handle now and keeps its memory until FreeRetired, so that calls that are
+    // still running inside it can return.
+    static void Retire(std::unique_ptr<Object> object);
+    static void FreeRetired();
+    static std::size_t LiveCount();
+
+private:
+    template <typename T>
+    friend T* Cast(Object* object);
+
+    struct Slot {
+        Object* object;
+        std::uint32_t generation;
+    };
+    struct Pool;
+    struct CastTable;
+
+    static constexpr std::ptrdiff_t kUnasked = PTRDIFF_MAX;
+    static constexpr std::ptrdiff_t kUnrelated = PTRDIFF_MIN;
+
+    static Pool& ThePool();
+    static std::size_t NewCastTarget();
+    std::ptrdiff_t& CastOffset(std::size_t target);
+    void Expire();
+
+    inline static Slot* _slots = nullptr;
+    inline static std::uint32_t _slotCount = 0;
+
+    Handle _handle;
+    CastTable* _casts = nullptr;
+};
+
+// dynamic_cast that works out each pair of classes once. T may be a listener interface.
+template <typename T>
+T* Cast(Object* object) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    static const std::size_t target = Object::NewCastTarget();
+    auto* const address = reinterpret_cast<char*>(object);
+    std::ptrdiff_t& offset = object->CastOffset(target);
+    if (offset == Object::kUnasked) {
+        const auto* found = reinterpret_cast<const char*>(dynamic_cast<T*>(object));
+        offset = found != nullptr ? found - address : Object::kUnrelated;
+    }
+    return offset == Object::kUnrelated ? nullptr : reinterpret_cast<T*>(address + offset);
+}
+
+// The class's name as written in the source, without the Vesk namespace.
+std::string TypeName(const std::type_info& type);
+
+} // namespace Vesk

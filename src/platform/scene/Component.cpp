@@ -1,0 +1,112 @@
+#include "platform/scene/Component.h"
+
+#include "platform/base/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/declaration/ComponentClass.h"
+#include "platform/scene/internal/Scheduler.h"
+#include "platform/scene/internal/Timeline.h"
+
+namespace Vesk {
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled != enabled) {
+        _enabled = enabled;
+        Reconcile();
+    }
+}
+
+void Component::Destroy(float delay) {
+    Timeline::Get().DestroyLater(*this, delay);
+}
+
+void Component::DestroyNow() {
+    if (_life != Life::Ending) {
+        End();
+        _owner->Remove(*this);
+    }
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (_life == Life::Ending || !_owner->IsActiveInTree()) {
+        return 0;
+    }
+    return Timeline::Get().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) {
+    Timeline::Get().Stop(id);
+}
+
+void Component::StopAllRoutines() {
+    if (_routineCount > 0) {
+        Timeline::Get().StopAll(*this);
+    }
+}
+
+bool Component::Call(std::string_view method, const Message& argument) {
+    const NamedMethod* found = _class->Declared().FindMethod(method);
+    if (found != nullptr && IsAlive()) {
+        Contain([&] { found->call(this, argument); });
+    }
+    return found != nullptr;
+}
+
+void Component::CallLater(std::string_view method, float delay) {
+    Timeline::Get().AddCall(*this, method, delay, std::nullopt);
+}
+
+void Component::CallRepeatedly(std::string_view method, float delay, float interval) {
+    Timeline::Get().AddCall(*this, method, delay, interval);
+}
+
+bool Component::IsCallPending(std::string_view method) const {
+    return Timeline::Get().HasCall(*this, method);
+}
+
+void Component::CancelCalls(std::string_view method) {
+    Timeline::Get().CancelCalls(*this, method);
+}
+
+void Component::CancelAllCalls() {
+    Timeline::Get().CancelCalls(*this, std::nullopt);
+}
+
+void Component::Reconcile() {
+    if (_life == Life::Unborn && _owner->IsActiveInTree()) {
+        _life = Life::Creating;
+        Contain([this] { OnCreate(); });
+        if (_life == Life::Creating) {
+            _life = Life::Created;
+        }
+    }
+    if (!_owner->IsActiveInTree()) {
+        StopAllRoutines();
+    }
+    const bool shouldRun = _life == Life::Created && _enabled && _owner->IsActiveInTree();
+    if (shouldRun == _running) {
+        return;
+    }
+    _running = shouldRun;
+    if (shouldRun) {
+        Scheduler::Get().Add(*this);
+        Contain([this] { OnEnable(); });
+    } else {
+        Scheduler::Get().Remove(*this);
+        Contain([this] { OnDisable(); });
+    }
+}
+
+void Component::End() {
+    const Life before = std::exchange(_life, Life::Ending);
+    if (before == Life::Creating || before == Life::Created) {
+        Reconcile();
+        StopAllRoutines();
+        Contain([this] { OnDestroy(); });
+    }
+}
+
+void Component::ReportFailure(const std::exception& error) const {
+    Log::Error("{} ({}): {}", _owner->Path(), _class->Name(), error.what());
+}
+
+} // namespace Vesk

@@ -1,0 +1,232 @@
+#include "platform/scene/SceneObject.h"
+
+#include "platform/base/Error.h"
+#include "platform/scene/declaration/ComponentClass.h"
+#include "platform/scene/internal/Cloner.h"
+#include "platform/scene/internal/Timeline.h"
+
+#include <algorithm>
+
+namespace Vesk {
+namespace {
+
+// Never destroyed: statics may hold templates while the process exits.
+std::vector<Component*>& SnapshotStack() {
+    static auto* stack = new std::vector<Component*>;
+    return *stack;
+}
+
+} // namespace
+
+SceneObject::Snapshot::Snapshot() : _begin(SnapshotStack().size()) {}
+
+SceneObject::Snapshot::Snapshot(const SceneObject& object) : Snapshot() {
+    Append(object);
+}
+
+SceneObject::Snapshot::~Snapshot() {
+    SnapshotStack().resize(_begin);
+}
+
+void SceneObject::Snapshot::Append(const SceneObject& object) {
+    for (const auto& component : object._components) {
+        SnapshotStack().push_back(component.get());
+        ++_size;
+    }
+}
+
+Component& SceneObject::Snapshot::At(std::size_t index) const {
+    return *SnapshotStack()[_begin + index];
+}
+
+Component* SceneObject::Snapshot::CreatedAt(std::size_t index) const {
+    Component& component = At(index);
+    const bool created =
+        component._life == Component::Life::Creating || component._life == Component::Life::Created;
+    return created ? &component : nullptr;
+}
+
+SceneObject& SceneObject::Create(std::string_view name, SceneObject* parent) {
+    auto& object = *new SceneObject(name);
+    object.Enter(parent);
+    return object;
+}
+
+SceneObject& SceneObject::Instantiate(SceneObject* parent) const {
+    SceneObject& copy = Cloner::Clone(*this);
+    copy.Enter(parent);
+    return copy;
+}
+
+SceneObject& SceneObject::Instantiate(const Vector3& position, const Quaternion& rotation) const {
+    SceneObject& copy = Cloner::Clone(*this);
+    copy.SetLocalPosition(position);
+    copy.SetLocalRotation(rotation);
+    copy.Enter(nullptr);
+    return copy;
+}
+
+// Brings a new tree to life. One meant for a parent that is being destroyed follows that parent.
+void SceneObject::Enter(SceneObject* parent) {
+    const bool orphaned = parent != nullptr && parent->_dying;
+    Link(orphaned ? nullptr : parent);
+    if (orphaned) {
+        Destroy();
+    }
+    RefreshActivation();
+}
+
+void SceneObject::Destroy(float delay) {
+    Timeline::Get().DestroyLater(*this, delay);
+}
+
+void SceneObject::DestroyNow() {
+    // A template's root goes with its template only.
+    if (_dying || _template != nullptr) {
+        return;
+    }
+    EndTree();
+    RetireTree();
+}
+
+// Every hook runs before anything is retired, so the hooks still find their neighbours. They can
+// also rescue children, by giving them another parent.
+void SceneObject::EndTree() {
+    _dying = true;
+    RefreshActivation();
+    const Snapshot snapshot(*this);
+    for (std::size_t i = 0; i < snapshot.Size(); ++i) {
+        snapshot.At(i).End();
+    }
+    for (SceneObject* child : _children.Snapshot()) {
+        if (child->_parent == this && !child->_dying) {
+            child->EndTree();
+        }
+    }
+}
+
+void SceneObject::RetireTree() {
+    // A hook may have destroyed an ancestor, and this object with it.
+    if (!IsAlive()) {
+        return;
+    }
+    if (!_dying) {
+        EndTree();
+    }
+    while (ChildCount() > 0) {
+        Child(ChildCount() - 1).RetireTree();
+    }
+    while (!_components.empty()) {
+        Component& last = *_components.back();
+        last.End();
+        Remove(last);
+    }
+    if (IsAlive()) {
+        Unlink();
+        Retire(std::unique_ptr<Object>(this));
+    }
+}
+
+std::string SceneObject::Path() const {
+    return _parent != nullptr ? _parent->Path() + "/" + _name : _name;
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (IsLayer(layer) && layer != _layer) {
+        _layer = layer;
+        Dispatch<Component>([](Component& component) { component.OnLayerChanged(); });
+    }
+}
+
+void SceneObject::SetActive(bool active) {
+    _active = active;
+    RefreshActivation();
+}
+
+// All flags are right before the first hook runs, and each component then catches up with them. So
+// it does not matter what the hooks change.
+void SceneObject::RefreshActivation() {
+    Snapshot changed;
+    MarkActivation(changed);
+    Reconcile(changed);
+}
+
+void SceneObject::Reconcile(const Snapshot& changed) {
+    for (std::size_t i = 0; i < changed.Size(); ++i) {
+        changed.At(i).Reconcile();
+    }
+}
+
+void SceneObject::MarkActivation(Snapshot& changed) {
+    const bool placeIsActive = _parent != nullptr ? _parent->_activeInTree : _siblings != nullptr;
+    const bool activeInTree = placeIsActive && _active && !_dying;
+    if (activeInTree == _activeInTree) {
+        return;
+    }
+    _activeInTree = activeInTree;
+    changed.Append(*this);
+    for (SceneObject& child : _children) {
+        child.MarkActivation(changed);
+    }
+}
+
+bool SceneObject::IsReachedBy(Search search) const {
+    if (search == Search::IncludeInactive || _activeInTree) {
+        return true;
+    }
+    // Templates and trees in the middle of destruction are searched by their own flags.
+    const auto isExempt = [](const SceneObject& each) { return each._dying || each._template; };
+    for (const SceneObject* each = this; each != nullptr && each->_active; each = each->_parent) {
+        if (isExempt(*each)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const ComponentClass& SceneObject::FindClass(const std::type_info& type) {
+    return ComponentClass::Of(type);
+}
+
+Component& SceneObject::Add(const ComponentClass& type) {
+    if (!IsAlive()) {
+        throw Error("cannot add a {} to the destroyed object {}", type.Name(), _name);
+    }
+    Component& component = Attach(type);
+    component.Reconcile();
+    return component;
+}
+
+Component& SceneObject::Attach(const ComponentClass& type) {
+    Component& component = *_components.emplace_back(type.Create());
+    component._owner = this;
+    component._class = &type;
+    component._hooks = type.Hooks();
+    _poseWatched |= (type.Hooks() & HookBit(Hook::PoseChanged)) != 0;
+    return component;
+}
+
+void SceneObject::Remove(Component& component) {
+    const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
+    if (found != _components.end()) {
+        Retire(std::move(*found));
+        _components.erase(found);
+    }
+}
+
+Component* SceneObject::Get(const ComponentClass& type) const {
+    for (const auto& component : _components) {
+        if (component->Class().IsA(type)) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}
+
+bool SceneObject::Send(std::string_view method, const Message& argument) {
+    bool heard = false;
+    Dispatch<Component>([&](Component& component) { heard |= component.Call(method, argument); });
+    return heard;
+}
+
+} // namespace Vesk

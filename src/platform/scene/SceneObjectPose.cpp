@@ -1,0 +1,184 @@
+#include "platform/scene/SceneObject.h"
+
+#include <cmath>
+
+namespace Vesk {
+namespace {
+
+// How far the squared length of a rotation may be from 1 before it is normalised.
+constexpr float kUnitTolerance = 1e-5f;
+
+Vector3 Reciprocal(const Vector3& scale) {
+    const auto invert = [](float value) { return value != 0 ? 1 / value : 0; };
+    return {invert(scale.x), invert(scale.y), invert(scale.z)};
+}
+
+} // namespace
+
+void SceneObject::SetLocalPosition(const Vector3& position) {
+    if (position != _localPosition && Math::IsFinite(position)) {
+        _localPosition = position;
+        InvalidatePose();
+    }
+}
+
+void SceneObject::SetLocalRotation(const Quaternion& rotation) {
+    const float lengthSquared = glm::dot(rotation, rotation);
+    if (rotation == _localRotation || !std::isfinite(lengthSquared)) {
+        return;
+    }
+    const bool isUnit = std::abs(lengthSquared - 1) < kUnitTolerance;
+    _localRotation = isUnit ? rotation : glm::normalize(rotation);
+    InvalidatePose();
+}
+
+Vector3 SceneObject::LocalEuler() const {
+    return Math::ToEuler(_localRotation);
+}
+
+void SceneObject::SetLocalEuler(const Vector3& degrees) {
+    SetLocalRotation(Math::FromEuler(degrees));
+}
+
+void SceneObject::SetLocalScale(const Vector3& scale) {
+    if (scale != _localScale && Math::IsFinite(scale)) {
+        _localScale = scale;
+        InvalidatePose();
+    }
+}
+
+void SceneObject::ResetLocalPose() {
+    SetLocalPosition(Vector3(0));
+    SetLocalRotation(Math::kIdentity);
+    SetLocalScale(Vector3(1));
+}
+
+Vector3 SceneObject::Position() const {
+    return LocalToWorld()[3];
+}
+
+void SceneObject::SetPosition(const Vector3& position) {
+    SetLocalPosition(_parent != nullptr ? _parent->PointToLocal(position) : position);
+}
+
+Quaternion SceneObject::Rotation() const {
+    UpdatePose();
+    return _rotation;
+}
+
+void SceneObject::SetRotation(const Quaternion& rotation) {
+    SetLocalRotation(_parent != nullptr ? glm::conjugate(_parent->Rotation()) * rotation
+                                        : rotation);
+}
+
+Vector3 SceneObject::Euler() const {
+    return Math::ToEuler(Rotation());
+}
+
+void SceneObject::SetEuler(const Vector3& degrees) {
+    SetRotation(Math::FromEuler(degrees));
+}
+
+Vector3 SceneObject::WorldScale() const {
+    UpdatePose();
+    if (_parent == nullptr) {
+        return _localScale;
+    }
+    const glm::mat3 unturned = glm::mat3_cast(glm::conjugate(_rotation)) * glm::mat3(_localToWorld);
+    return {unturned[0][0], unturned[1][1], unturned[2][2]};
+}
+
+const Matrix4& SceneObject::LocalToWorld() const {
+    UpdatePose();
+    return _localToWorld;
+}
+
+Matrix4 SceneObject::WorldToLocal() const {
+    UpdatePose();
+    const Vector3 shrink = Reciprocal(_localScale);
+    glm::mat3 linear = glm::mat3_cast(glm::conjugate(_localRotation));
+    for (int column = 0; column < 3; ++column) {
+        linear[column] *= shrink;
+    }
+    Matrix4 fromParent(linear);
+    fromParent[3] = Vector4(linear * -_localPosition, 1);
+    return _parent != nullptr ? fromParent * _parent->WorldToLocal() : fromParent;
+}
+
+std::uint32_t SceneObject::PoseVersion() const {
+    UpdatePose();
+    return _poseVersion;
+}
+
+Vector3 SceneObject::Forward() const {
+    return DirectionToWorld(Math::kForward);
+}
+
+Vector3 SceneObject::Right() const {
+    return DirectionToWorld(Math::kRight);
+}
+
+Vector3 SceneObject::Up() const {
+    return DirectionToWorld(Math::kUp);
+}
+
+Vector3 SceneObject::PointToWorld(const Vector3& local) const {
+    return LocalToWorld() * Vector4(local, 1);
+}
+
+Vector3 SceneObject::PointToLocal(const Vector3& world) const {
+    UpdatePose();
+    const Vector3 inParent = _parent != nullptr ? _parent->PointToLocal(world) : world;
+    return (glm::conjugate(_localRotation) * (inParent - _localPosition)) * Reciprocal(_localScale);
+}
+
+Vector3 SceneObject::DirectionToWorld(const Vector3& local) const {
+    return Rotation() * local;
+}
+
+Vector3 SceneObject::DirectionToLocal(const Vector3& world) const {
+    return glm::conjugate(Rotation()) * world;
+}
+
+void SceneObject::LookAt(const Vector3& point, const Vector3& up) {
+    const Vector3 direction = Math::Normalized(point - Position());
+    if (direction != Vector3(0)) {
+        SetRotation(Math::LookRotation(direction, up));
+    }
+}
+
+void SceneObject::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion turn = Math::AngleAxis(degrees, axis);
+    SetPosition(point + turn * (Position() - point));
+    SetRotation(turn * Rotation());
+}
+
+// Below a stale object everything is stale already, so moving it again costs nothing.
+void SceneObject::InvalidatePose() {
+    if (_poseStale) {
+        return;
+    }
+    _poseStale = true;
+    for (SceneObject& child : _children) {
+        child.InvalidatePose();
+    }
+    for (std::size_t i = 0; _poseWatched && i < _components.size(); ++i) {
+        _components[i]->OnPoseChanged();
+    }
+}
+
+void SceneObject::UpdatePose() const {
+    if (!_poseStale) {
+        return;
+    }
+    _localToWorld = Math::Compose(_localPosition, _localRotation, _localScale);
+    _rotation = _localRotation;
+    if (_parent != nullptr) {
+        _localToWorld = _parent->LocalToWorld() * _localToWorld;
+        _rotation = _parent->_rotation * _rotation;
+    }
+    _poseStale = false;
+    ++_poseVersion;
+}
+
+} // namespace Vesk

@@ -1,0 +1,93 @@
+#include "platform/scene/internal/Scheduler.h"
+
+namespace Vesk {
+namespace {
+
+bool HasPhase(HookSet hooks, std::size_t phase) {
+    return (hooks & HookBit(static_cast<Hook>(phase))) != 0;
+}
+
+} // namespace
+
+// Never destroyed: statics may hold templates while the process exits.
+Scheduler& Scheduler::Get() {
+    static auto* scheduler = new Scheduler;
+    return *scheduler;
+}
+
+void Scheduler::Add(Component& component) {
+    component._started |= (component._hooks & HookBit(Hook::Start)) == 0;
+    if (component._started) {
+        JoinPhases(component);
+    } else {
+        _starting.emplace_back(&component);
+    }
+}
+
+void Scheduler::Remove(Component& component) {
+    for (std::size_t phase = 0; component._started && phase < kPhaseCount; ++phase) {
+        if (HasPhase(component._hooks, phase)) {
+            _phases[phase].members[component._phaseSlots[phase]] = nullptr;
+            _phases[phase].hasHoles = true;
+        }
+    }
+}
+
+void Scheduler::RunStarts() {
+    // By index: a start hook may enable more components.
+    for (std::size_t i = 0; i < _starting.size(); ++i) {
+        Component* component = _starting[i].Get();
+        if (component != nullptr && component->_running && !component->_started) {
+            component->_started = true;
+            JoinPhases(*component);
+            component->Contain([component] { component->OnStart(); });
+        }
+    }
+    _starting.clear();
+}
+
+template <void (Component::*hook)()>
+void Scheduler::Walk(const std::vector<Component*>& members) {
+    for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        if (Component* component = members[i]) {
+            component->Contain([component] { (component->*hook)(); });
+        }
+    }
+}
+
+void Scheduler::Run(Hook phase) {
+    static constexpr std::array<void (*)(const std::vector<Component*>&), kPhaseCount> kWalks = {
+        Walk<&Component::OnPhysicsStep>, Walk<&Component::OnFrame>, Walk<&Component::OnAnimate>,
+        Walk<&Component::OnAfterFrame>, Walk<&Component::OnGui>};
+
+    RunStarts();
+    const auto index = static_cast<std::size_t>(phase);
+    Phase& list = _phases.at(index);
+    if (list.hasHoles && list.walks == 0) {
+        CloseHoles(index);
+    }
+    ++list.walks;
+    kWalks[index](list.members);
+    --list.walks;
+}
+
+void Scheduler::JoinPhases(Component& component) {
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
+        if (HasPhase(component._hooks, phase)) {
+            auto& members = _phases[phase].members;
+            component._phaseSlots[phase] = static_cast<std::uint32_t>(members.size());
+            members.push_back(&component);
+        }
+    }
+}
+
+void Scheduler::CloseHoles(std::size_t phase) {
+    auto& members = _phases[phase].members;
+    std::erase(members, nullptr);
+    for (std::uint32_t slot = 0; slot < members.size(); ++slot) {
+        members[slot]->_phaseSlots[phase] = slot;
+    }
+    _phases[phase].hasHoles = false;
+}
+
+} // namespace Vesk
