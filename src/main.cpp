@@ -1,0 +1,5 @@
+#include "platform/app/Program.h"
+
+int main(int argc, char** argv) {
+    return Vesk::RunProgram(argc, argv);
+}

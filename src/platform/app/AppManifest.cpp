@@ -1,0 +1,42 @@
+#include "platform/app/AppManifest.h"
+
+#include "platform/base/DataNode.h"
+#include "platform/base/Error.h"
+#include "platform/base/Files.h"
+#include "platform/base/Regex.h"
+
+namespace Vesk {
+namespace {
+
+void ReadText(const DataNode& record, std::string_view key, std::string& text,
+              std::string_view pattern, std::string_view expected) {
+    if (const std::optional<DataNode> node = record.Find(key)) {
+        text = node->AsText();
+        if (!Regex(pattern).IsMatch(text)) {
+            node->Fail(fmt::format("expected {}", expected));
+        }
+    }
+}
+
+} // namespace
+
+AppManifest AppManifest::Read(const std::filesystem::path& app) {
+    if (!Files::IsFolder(app)) {
+        throw Error("{}: no such app folder", app.string());
+    }
+    AppManifest manifest{std::filesystem::canonical(app).filename()};
+    const std::filesystem::path file = app / "app.json";
+    if (!Files::IsFile(file)) {
+        return manifest;
+    }
+    const DataNode record = DataNode::Parse(Files::Read(file), file.string());
+    record.AllowOnly({"name", "version", "firstLevel"});
+    // The name also names the default persistent folder.
+    ReadText(record, "name", manifest.name, R"(^[^./\x00][^/\x00]*\z)", "a name fit for a folder");
+    ReadText(record, "version", manifest.version, R"(^[0-9]{1,9}(\.[0-9]{1,9}){2}\z)",
+             R"("a.b.c")");
+    ReadText(record, "firstLevel", manifest.firstLevel, ".", "a level's name");
+    return manifest;
+}
+
+} // namespace Vesk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Vesk {
+
+// What an app says about itself in its optional app.json.
+struct AppManifest {
+    std::string name; // the folder's by default
+    std::string version = "1.0.0";
+    std::string firstLevel;
+
+    // Throws for a missing folder or a damaged file.
+    static AppManifest Read(const std::filesystem::path& app);
+};
+
+} // namespace Vesk

@@ -1,0 +1,197 @@
+#include "platform/app/Application.h"
+
+#include "platform/app/Replay.h"
+#include "platform/app/window/Window.h"
+#include "platform/assets/AppPaths.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/requests/WorkQueue.h"
+#include "platform/assets/services/Browser.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Error.h"
+#include "platform/base/Log.h"
+#include "platform/base/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/math/Random.h"
+#include "platform/scene/SceneGraph.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace Vesk {
+namespace {
+
+constexpr std::uint32_t kFixedSeed = 1;
+constexpr int kPausedFrameRate = 10;
+
+Application* current = nullptr;
+
+std::filesystem::path UserDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
+        return data;
+    }
+    if (const char* home = std::getenv("HOME")) {
+        return std::filesystem::path(home) / ".local/share";
+    }
+    throw Error("there is no home folder; name a persistent folder with --data");
+}
+
+std::filesystem::path MakePersistentFolder(const AppOptions& options, const AppManifest& manifest) {
+    std::filesystem::path folder =
+        options.data.empty() ? UserDataFolder() / "vesk" / manifest.name : options.data;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw Error("{}: cannot make the persistent folder: {}", folder.string(), error.message());
+    }
+    return folder;
+}
+
+} // namespace
+
+Application::Application(AppOptions options)
+    : _options(std::move(options)), _manifest(AppManifest::Read(_options.app)) {
+    current = this;
+    try {
+        Start();
+    } catch (const std::exception&) {
+        Stop();
+        throw;
+    }
+}
+
+Application::~Application() {
+    Stop();
+}
+
+Application& Application::Current() {
+    return Require(current);
+}
+
+void Application::Start() {
+    AppPaths::Set(_options.app, MakePersistentFolder(_options, _manifest));
+    Screen::SetResolution(_options.width, _options.height, false);
+    Clock::Reset();
+    Clock::SetFixedStep(_options.fixedStep);
+    if (_options.fixedStep) {
+        Random::Seed(kFixedSeed);
+    }
+    if (!_options.input.empty()) {
+        _replay = std::make_unique<Replay>(_options.input);
+    }
+    if (!_options.headless) {
+        Browser::Enable();
+    }
+    if (_options.graphics) {
+        _window = std::make_unique<Window>(_manifest.name, _options.headless);
+    }
+    LoadFirstLevel();
+}
+
+void Application::Stop() {
+    SceneGraph::Clear();
+    WorkQueue::Shutdown();
+    Assets::Shutdown();
+    _window.reset();
+    current = nullptr;
+}
+
+void Application::LoadFirstLevel() const {
+    if (_options.populate) {
+        _options.populate();
+    }
+}
+
+int Application::Run() {
+    while (!_hasQuit) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        Step();
+        WaitForNextFrame(frameStart);
+    }
+    // What goes wrong while the scene is torn down counts too.
+    SceneGraph::Clear();
+    return _failed || (_options.strict && Log::ProblemCount() > 0) ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+void Application::Step() {
+    Clock::Advance();
+    WorkQueue::Deliver();
+    ReadInput();
+    Simulate();
+    Draw();
+    SceneGraph::EndFrame();
+    SettleQuit();
+}
+
+void Application::ReadInput() {
+    if (_window) {
+        _window->Update(*this);
+    }
+    if (_replay) {
+        _replay->PlayUpTo(Clock::Frame());
+    }
+    Input::BeginFrame(Clock::UnscaledTime());
+}
+
+void Application::Simulate() const {
+    while (Clock::NextPhysicsStep()) {
+        SceneGraph::RunPhase(Hook::PhysicsStep);
+    }
+    SceneGraph::RunPhase(Hook::Frame);
+    SceneGraph::RunRoutines();
+    SceneGraph::RunPhase(Hook::Animate);
+    SceneGraph::RunPhase(Hook::AfterFrame);
+}
+
+void Application::Draw() const {
+    if (!_window) {
+        return;
+    }
+    if (!_options.headless) {
+        _window->Swap();
+    }
+}
+
+void Application::ForceQuit() {
+    _quitForced = true;
+    RequestQuit();
+}
+
+void Application::Fail() {
+    _failed = true;
+    ForceQuit();
+}
+
+void Application::SettleQuit() {
+    if (_options.frames && Clock::Frame() >= *_options.frames) {
+        ForceQuit();
+    }
+    if (std::exchange(_quitRequested, false) && !_hasQuit) {
+        const bool forced = _quitForced;
+        _hasQuit = SceneGraph::AskToQuit() || forced;
+    }
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) == focused) {
+        return;
+    }
+    if (!focused) {
+        Input::Post(ReleaseAllEvent{});
+    }
+    SceneGraph::AnnounceFocus(focused);
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) {
+        SceneGraph::AnnouncePause(paused);
+    }
+}
+
+void Application::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) const {
+    const int rate = _paused ? kPausedFrameRate : Screen::TargetFrameRate();
+    if (!_options.headless && rate > 0) {
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+    }
+}
+
+} // namespace Vesk
