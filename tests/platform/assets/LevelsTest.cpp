@@ -73,8 +73,10 @@ TEST_F(LevelsTest, ABadLevelIsReportedAndLeavesTheCurrentOneWhole) {
     app.Write("Levels/Endless.json", R"({"objects": [{"template": "Loop"}]})");
 
     const std::pair<const char*, const char*> cases[] = {
-        {"Nowhere", "no such level"}, {"../Outside", "no such level"},
-        {"Torn", "Torn.json"},        {"Typo", "objects[1]"},
+        {"Nowhere", "no such level"},
+        {"../Outside", "no such level"},
+        {"Torn", "Torn.json"},
+        {"Typo", "objects[1]"},
         {"Endless", "Loop.json includes itself"},
     };
     for (const auto& [name, complaint] : cases) {
