@@ -4,8 +4,10 @@
 #include "platform/app/window/Window.h"
 #include "platform/assets/AppPaths.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/levels/Levels.h"
 #include "platform/assets/requests/WorkQueue.h"
 #include "platform/assets/services/Browser.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
 #include "platform/base/Log.h"
@@ -80,6 +82,7 @@ void Application::Start() {
     }
     if (!_options.headless) {
         Browser::Enable();
+        AudioDevice::SetOutput(AudioDevice::Output::Speakers);
     }
     if (_options.graphics) {
         _window = std::make_unique<Window>(_manifest.name, _options.headless);
@@ -91,11 +94,16 @@ void Application::Stop() {
     SceneGraph::Clear();
     WorkQueue::Shutdown();
     Assets::Shutdown();
+    AudioDevice::SetOutput(AudioDevice::Output::None);
     _window.reset();
     current = nullptr;
 }
 
 void Application::LoadFirstLevel() const {
+    const std::string& level = _options.level.empty() ? _manifest.firstLevel : _options.level;
+    if (!level.empty()) {
+        Levels::LoadNow(level);
+    }
     if (_options.populate) {
         _options.populate();
     }
