@@ -3,10 +3,13 @@
 import json
 import shutil
 import sys
+import zipfile
 from pathlib import Path
 
 import sounds
-from pictures import chrome, emoticons, icons, number_font, textures
+from models import buildings, characters, clips, nature, props, rig, terrain
+from models.gltf import Document
+from pictures import chrome, emoticons, icons, illustrations, number_font, textures
 from pictures.packing import pack
 
 # The folders under BuiltIn that hold nothing but what is made here.
@@ -67,8 +70,51 @@ def write_effects(output):
         output.bytes(f"{WORLD}/Sounds/{name}.wav", content)
 
 
+def skinned(mesh, size=1):
+    return Document().add_rig(rig.bones(size)).add_mesh("Mesh", mesh).encode()
+
+
+def write_actors(output, figures):
+    for name, (mesh, size) in figures.items():
+        output.bytes(f"{WORLD}/Actors/{name}.glb", skinned(mesh, size))
+    for name, mesh in characters.hero_parts().items():
+        output.bytes(f"{WORLD}/Actors/{name}.glb", skinned(mesh))
+    for name, bones in (("HeroRig", rig.bones()), ("ChampionRig", rig.bones(1.3, head_size=0.82))):
+        output.bytes(f"{WORLD}/Actors/{name}.glb", Document().add_rig(bones).encode())
+    for style in clips.STANCES:
+        document = Document().add_rig(rig.bones())
+        for clip in clips.clips(style):
+            document.add_clip(clip)
+        output.bytes(f"{WORLD}/Clips/{style}.glb", document.encode())
+
+
+def write_pictures(output, app, models, figures):
+    for name, (mesh, _) in figures.items():
+        output.image(f"{INTERFACE}/Portraits/{name}", illustrations.portrait(name, mesh))
+    output.image(f"{INTERFACE}/Backdrop", illustrations.backdrop(models, figures["Hero"][0]))
+    output.image(f"{INTERFACE}/Map", illustrations.village_map(app / "BuiltIn", models))
+    output.image(f"{INTERFACE}/RoundMask", illustrations.round_mask())
+
+
+def write_bundle(app):
+    files = {"Extras/Chest.glb": Document().add_mesh("Mesh", props.chest()).encode(),
+             "Extras/Fanfare.wav": sounds.fanfare()}
+    (app / "Resources").mkdir(exist_ok=True)
+    with zipfile.ZipFile(app / "Resources/Extras.zip", "w") as bundle:
+        for path, content in files.items():
+            # A bare ZipInfo has a fixed date, so the same art gives the same file.
+            bundle.writestr(zipfile.ZipInfo(path), content, zipfile.ZIP_DEFLATED)
+
+
 def main(app):
     output = Output(app)
+    models = terrain.models() | nature.models() | buildings.models() | props.models()
+    figures = characters.figures()
+    for name, mesh in models.items():
+        output.bytes(f"{WORLD}/Models/{name}.glb", Document().add_mesh("Mesh", mesh).encode())
+    write_actors(output, figures)
+    write_pictures(output, app, models, figures)
+    write_bundle(app)
     write_atlas(output)
     write_fonts(output)
     write_effects(output)

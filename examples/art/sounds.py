@@ -65,5 +65,8 @@ def sounds():
         "Heal": encode(arpeggio((523, 659, 784, 1047), 0.08, 0.5), 0.45),
         "Jump": encode(tone(0.3, 200, 760), 0.5),
         "Zap": encode(blend((0, tone(0.3, 1500, 140, 0.8)), (0, noise(0.25, 0.8, 0.02))), 0.5),
-        "Fanfare": encode(arpeggio((392, 523, 659, 784, 659, 1047), 0.12, 0.6), 0.5),
     }
+
+
+def fanfare():
+    return encode(arpeggio((392, 523, 659, 784, 659, 1047), 0.12, 0.6), 0.5)

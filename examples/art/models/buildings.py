@@ -3,7 +3,7 @@
 import math
 import random
 
-from models.mesh import ball, beam, box, cone, cylinder, join, lathe, skin, slab, vary
+from models.mesh import Mesh, ball, beam, box, cone, cylinder, join, lathe, skin, slab, vary
 from models.space import around
 from palette import *
 
@@ -28,14 +28,14 @@ def window(shutter):
     frame = box(1.05, 1.1, 0.16, BARK) + box(0.81, 0.86, 0.2, GLASS).at(y=0.12)
     bars = box(0.07, 1, 0.24, CREAM).at(y=0.05) + box(0.9, 0.07, 0.24, CREAM).at(y=0.52)
     planter = box(1.2, 0.24, 0.36, WOOD).at(0, -0.24, 0.2)
-    blooms = join(ball(0.16, colour, 5, 2).at(x, 0.05, 0.26) for x, colour in
+    blooms = join(cone(0.19, 0.2, colour, 4).at(x, 0, 0.22) for x, colour in
                   ((-0.42, PINK), (-0.14, GREEN), (0.14, GOLD), (0.42, RED)))
     return frame + bars + box(0.36, 1.1, 0.14, shutter).at(0.72).paired() + planter + blooms
 
 
 def facade(width, storeys, accent, has_door):
     """The timbers and openings of one wall, which lies in the plane z = 0."""
-    parts = [box(0.32, storeys * STOREY, 0.32, BARK).at(width / 2 - 0.06, 0, -0.06)]
+    parts = []
     for storey in range(storeys):
         floor = storey * STOREY
         parts.append(box(width, 0.26, 0.2, BARK).at(y=floor + STOREY - 0.26))
@@ -43,7 +43,9 @@ def facade(width, storeys, accent, has_door):
         for x in (-width * 0.31, width * 0.31) if is_entrance else (-width * 0.23, width * 0.23):
             parts.append(window(accent).scaled(0.85).at(x, floor + 1.1))
         parts.append(door(accent) if is_entrance else box(0.22, STOREY, 0.14, BARK).at(y=floor))
-    return join(parts)
+    # What faces into the house or the ground is never seen.
+    trim = Mesh(face for face in join(parts).faces if min(face.normal()[1:]) > -0.9)
+    return trim + box(0.32, storeys * STOREY, 0.32, BARK).at(width / 2 - 0.06, 0, -0.06)
 
 
 def walls(width, depth, storeys, accent):

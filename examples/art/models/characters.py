@@ -111,7 +111,7 @@ def armour():
 
 def farmer():
     straw = mix(GOLD, SAND, 0.5)
-    hat = lathe([(0.58, 1.7), (0.35, 1.79), (0.33, 1.86), (0.28, 2), (0, 2.04)], [straw, RED, straw, straw], 10)
+    hat = lathe([(0.58, 1.7), (0.39, 1.79), (0.36, 1.86), (0.29, 2), (0, 2.04)], [straw, RED, straw, straw], 10)
     moustache = slab([(0, 0), (0.13, -0.03), (0.09, 0.04), (0, 0.05)], 0.04, BARK).paired().at(0, 1.41, 0.29)
     head = face(BARK) + hair(BARK, fringe=False) + hat.mottled(0.05) + moustache
     return (head.bound("Head") + torso(ORANGE, TEAL, TEAL, BARK, belly=1.15) + arms(ORANGE, SKIN, SKIN) +
@@ -120,7 +120,7 @@ def farmer():
 
 def merchant():
     locks = mix(RED, ORANGE, 0.45)
-    buns = (ball(0.16, locks, 6).at(0.31, 1.8, -0.08) + ball(0.07, CREAM, 4, 2).at(0.27, 1.79, 0.14)).paired()
+    buns = ball(0.16, locks, 6).at(0.31, 1.8, -0.08).paired()
     apron = slab([(-0.17, -0.42), (0.17, -0.42), (0.11, 0), (-0.11, 0)], 0.02, CREAM)
     return ((face(locks) + hair(locks) + buns).bound("Head") + torso(TEAL, TEAL, CREAM, CREAM, 0.52) +
             apron.turned(pitch=-16).at(0, 0.79, 0.185).bound("Hips") + arms(CREAM, SKIN, SKIN) + legs(CREAM, BARK))
@@ -129,7 +129,7 @@ def merchant():
 def elder():
     robe = mix(BLUE, PURPLE, 0.45)
     beard = loft([(1.02, 0.04, 0.04), (1.22, 0.34, 0.14), (1.43, 0.5, 0.16)], WHITE).at(z=0.235)
-    hat = lathe([(0.5, 1.69), (0.34, 1.76), (0.31, 1.84), (0.15, 2.1), (0, 2.35)], [robe, GOLD, robe, robe])
+    hat = lathe([(0.55, 1.69), (0.41, 1.77), (0.37, 1.86), (0.17, 2.1), (0, 2.35)], [robe, GOLD, robe, robe])
     hat = hat.warped(lambda p: (p[0], p[1], p[2] - max(p[1] - 1.85, 0) ** 2 * 0.9))
     head = face(WHITE) + hair(WHITE, fringe=False) + beard + hat
     return (head.bound("Head") + torso(robe, robe, GOLD, SAND, 0.6) + arms(robe, robe, SKIN, 1.1) +
@@ -156,13 +156,13 @@ def hero_parts():
 
 
 def figures():
-    """Whole characters by name, as (mesh, size, style of movement)."""
+    """Whole characters by name, as (mesh, size)."""
     return {
-        "Hero": (hero_head() + tunic(), 1, "armed"),
-        "Knight": (helmeted_head() + armour(), 1, "armed"),
-        "Villager": (farmer(), 1, "easy"),
-        "Merchant": (merchant(), 0.95, "easy"),
-        "Elder": (elder(), 0.95, "easy"),
-        "Monster": (goblin(PURPLE, 0.18), 0.92, "hunched"),
-        "Boss": (goblin(RED, 0.36), 1.5, "hunched"),
+        "Hero": (hero_head() + tunic(), 1),
+        "Knight": (helmeted_head() + armour(), 1),
+        "Villager": (farmer(), 1),
+        "Merchant": (merchant(), 0.95),
+        "Elder": (elder(), 0.95),
+        "Monster": (goblin(PURPLE, 0.18), 0.92),
+        "Boss": (goblin(RED, 0.36), 1.5),
     }

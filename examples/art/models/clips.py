@@ -33,10 +33,10 @@ def layered(base, extra):
 
 
 STANCES = {
-    "easy": pose(ArmR=(3, 0, 12), ArmL=(3, 0, -12), ForearmR=-14, ForearmL=-14),
-    "armed": pose(ArmR=(8, 14, 16), ArmL=(6, 0, -16), ForearmR=-42, ForearmL=-24, HandR=8,
+    "Easy": pose(ArmR=(3, 0, 12), ArmL=(3, 0, -12), ForearmR=-14, ForearmL=-14),
+    "Armed": pose(ArmR=(8, 14, 16), ArmL=(6, 0, -16), ForearmR=-42, ForearmL=-24, HandR=8,
                   ThighR=(0, 8, 5), ThighL=(0, -8, -5), FootR=(0, 0, -5), FootL=(0, 0, 5)),
-    "hunched": pose(Shift=(0, -0.05, 0), Spine=18, Head=-18, ArmR=(-14, 14, 26), ArmL=(-14, 0, -26),
+    "Hunched": pose(Shift=(0, -0.05, 0), Spine=18, Head=-18, ArmR=(-14, 14, 26), ArmL=(-14, 0, -26),
                     ForearmR=-48, ForearmL=-34, ThighR=(-24, 16, 6), ThighL=(-24, -16, -6),
                     ShinR=44, ShinL=44, FootR=-20, FootL=-20),
 }

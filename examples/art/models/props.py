@@ -119,7 +119,7 @@ def models():
     return {
         "Crate": crate(), "Barrel": barrel(), "Fence": fence(), "Bench": bench(), "Lamp": lamp(),
         "Signpost": signpost(), "Campfire": campfire(), "Haystack": haystack(),
-        "VegetablePatch": vegetable_patch(), "JumpPad": jump_pad(), "Chest": chest(), "Coin": coin(),
+        "VegetablePatch": vegetable_patch(), "JumpPad": jump_pad(), "Coin": coin(),
         "Gem": gem(), "Potion": potion(), "Sword": sword(), "Axe": axe(),
         "Pond": cylinder(8.5, 0.01, WHITE, 12),
     }

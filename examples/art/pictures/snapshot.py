@@ -57,7 +57,7 @@ def top_view(layers, size, extent):
     pen = ImageDraw.Draw(image)
     for mesh in layers:
         faces = (face for face in mesh.faces if face.normal()[1] > 0.01)
-        for face in sorted(faces, key=lambda face: max(corner[1] for corner in face.corners)):
+        for face in sorted(faces, key=lambda face: min(corner[1] for corner in face.corners)):
             pen.polygon([(pixels / 2 + x * scale, pixels / 2 - z * scale) for x, _, z in face.corners],
                         shade(face, light))
     return image.reduce(2)
