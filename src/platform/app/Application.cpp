@@ -14,6 +14,8 @@
 #include "platform/base/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/SceneGraph.h"
 
 #include <cstdlib>
@@ -87,11 +89,13 @@ void Application::Start() {
     if (_options.graphics) {
         _window = std::make_unique<Window>(_manifest.name, _options.headless);
     }
+    Navigation::Start();
     LoadFirstLevel();
 }
 
 void Application::Stop() {
     SceneGraph::Clear();
+    Navigation::Stop();
     WorkQueue::Shutdown();
     Assets::Shutdown();
     AudioDevice::SetOutput(AudioDevice::Output::None);
@@ -122,6 +126,7 @@ int Application::Run() {
 
 void Application::Step() {
     Clock::Advance();
+    Navigation::Update();
     WorkQueue::Deliver();
     ReadInput();
     Simulate();
@@ -143,6 +148,7 @@ void Application::ReadInput() {
 void Application::Simulate() const {
     while (Clock::NextPhysicsStep()) {
         SceneGraph::RunPhase(Hook::PhysicsStep);
+        Physics::Step();
     }
     SceneGraph::RunPhase(Hook::Frame);
     SceneGraph::RunRoutines();
