@@ -4,6 +4,7 @@
 #include "platform/app/window/DeviceEvents.h"
 #include "platform/base/Error.h"
 #include "platform/base/Screen.h"
+#include "platform/input/Clipboard.h"
 #include "platform/input/Input.h"
 
 #include <SDL.h>
@@ -25,6 +26,15 @@ SDL_Window* Open(const std::string& title) {
         throw Error("cannot open a window: {}", SDL_GetError());
     }
     return window;
+}
+
+std::string ReadClipboard() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void WriteClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
 }
 
 } // namespace
@@ -67,6 +77,7 @@ Window::Window(const std::string& title, bool headless)
     }
     if (!headless) {
         SDL_GL_SetSwapInterval(1);
+        Clipboard::Connect(ReadClipboard, WriteClipboard);
         ReportSize();
     }
 }
