@@ -1,0 +1,55 @@
+#pragma once
+
+#include "host/lua/LuaRef.h"
+#include "host/lua/LuaTypes.h"
+
+#include <string_view>
+
+namespace Vesk {
+
+class LuaMembers;
+class Object;
+template <typename T>
+class LuaBinding;
+
+// What LuaObject and LuaBase share: a Lua table that leads back to the object, and property keys
+// that are looked up in the rows that the class's Bind has declared.
+class LuaBound {
+public:
+    bool IsBound() const { return static_cast<bool>(_luaIndex); }
+    const LuaRef& Table() const { return _luaIndex; }
+
+    // These ask the declared keys. Override them only for keys that cannot be listed. A reader
+    // pushes one value when it returns true; a writer finds the value at index 3.
+    virtual bool WidgetReadOper(ILuaState& lua, std::string_view key);
+    virtual bool WidgetWriteOper(ILuaState& lua, std::string_view key);
+
+protected:
+    explicit LuaBound(Object& self) : _self(self) {}
+    ~LuaBound() = default;
+
+    const LuaMembers& Members() const;
+
+    // Builds a table that holds the object's own methods and has a metatable of its own.
+    void BindOwnTable();
+    // Runs while that table is open for registration, and adds the declared methods to it.
+    virtual void ExtraRefLua();
+    // What that table gives for a key that is no property: how many values were pushed.
+    virtual int ReadOtherKey(ILuaState& lua, std::string_view key);
+
+    void PutBackPointer(ILuaState& lua) const;
+    // Releases the declared callbacks, then the table.
+    void Unbind();
+
+    // The bodies of __index and __newindex. Both do nothing for no object.
+    static int Lua_ObjectMetaReader(ILuaState& lua, LuaBound* self);
+    static int Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self);
+
+    LuaRef _luaIndex;
+
+private:
+    Object& _self;
+    mutable const LuaMembers* _members = nullptr;
+};
+
+} // namespace Vesk

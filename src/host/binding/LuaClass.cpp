@@ -1,0 +1,125 @@
+#include "host/binding/LuaClass.h"
+
+#include "host/lua/LuaContex.h"
+#include "host/lua/LuaValue.h"
+#include "platform/base/Log.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace Vesk {
+namespace {
+
+std::unordered_map<const std::type_info*, const LuaClass*>& Registry() {
+    static std::unordered_map<const std::type_info*, const LuaClass*> classes;
+    return classes;
+}
+
+const LuaThunk* KeepForTheRun(const LuaThunk& thunk) {
+    static std::deque<LuaThunk> thunks;
+    return &thunks.emplace_back(thunk);
+}
+
+} // namespace
+
+LuaThunk LuaMembers::Refusal(const char* warning) {
+    return LuaThunk([warning](ILuaState&, Object*) {
+        Log::Write(Log::Level::Warning, warning);
+        return 1;
+    });
+}
+
+void LuaMembers::AddMethod(std::string_view name, const LuaThunk& thunk) {
+    const LuaThunk* body = KeepForTheRun(thunk);
+    const HostFunction shared(
+        [body](ILuaState& lua) { return (*body)(lua, lua.ToUserDataField(1, nLuaRefName)); });
+    const HostFunction bound(
+        [body](ILuaState& lua) { return (*body)(lua, lua.ToUserData(lua.UpvalueIndex(1))); });
+    DropMethod(name);
+    _methods.push_back({name, shared, bound});
+    _ownNames.push_back(name);
+}
+
+void LuaMembers::AddReader(std::string_view key, const LuaThunk& thunk) {
+    _keys[key].read = thunk;
+    _ownNames.push_back(key);
+}
+
+void LuaMembers::AddWriter(std::string_view key, const LuaThunk& thunk) {
+    _keys[key].write = thunk;
+    _ownNames.push_back(key);
+}
+
+void LuaMembers::DropMethod(std::string_view name) {
+    std::erase_if(_methods, [&](const Method& method) { return method.name == name; });
+}
+
+void LuaMembers::Install(LuaContex& context, const Object* self) const {
+    for (const Method& method : _methods) {
+        context.SetTableFunction(-1, method.name, self != nullptr ? method.bound : method.shared,
+                                 self);
+    }
+}
+
+bool LuaMembers::Read(ILuaState& lua, Object& self, std::string_view key) const {
+    const auto found = _keys.find(key);
+    if (found == _keys.end() || !found->second.read) {
+        return false;
+    }
+    const int top = lua.GetTop();
+    found->second.read(lua, &self);
+    lua.SetTop(top + 1);
+    return true;
+}
+
+bool LuaMembers::Write(ILuaState& lua, Object& self, std::string_view key) const {
+    const auto found = _keys.find(key);
+    if (found == _keys.end() || !found->second.write) {
+        return false;
+    }
+    const int top = lua.GetTop();
+    const bool handled = found->second.write(lua, &self) != 0;
+    lua.SetTop(top);
+    return handled;
+}
+
+void LuaMembers::CleanUp(Object& self) const {
+    for (const auto& cleanUp : _cleanUps) {
+        cleanUp(&self);
+    }
+}
+
+LuaClass::LuaClass(std::string_view name, const std::type_info& type, const std::type_info& base,
+                   void (*bind)(LuaMembers&))
+    : _name(name), _base(base), _bind(bind) {
+    Registry().emplace(&type, this);
+}
+
+const LuaClass& LuaClass::Of(const std::type_info& type) {
+    const auto found = Registry().find(&type);
+    if (found == Registry().end()) {
+        throw Error("{} is not declared to the scripts: see LuaBinding.h", TypeName(type));
+    }
+    return *found->second;
+}
+
+std::vector<const LuaClass*> LuaClass::All() {
+    std::vector<const LuaClass*> all;
+    for (const auto& [type, luaClass] : Registry()) {
+        all.push_back(luaClass);
+    }
+    std::ranges::sort(all, {}, &LuaClass::Name);
+    return all;
+}
+
+const LuaMembers& LuaClass::Members() const {
+    if (!_members) {
+        _members = _base == typeid(void) ? std::make_unique<LuaMembers>()
+                                         : std::make_unique<LuaMembers>(Of(_base).Members());
+        _members->_ownNames.clear();
+        _bind(*_members);
+    }
+    return *_members;
+}
+
+} // namespace Vesk

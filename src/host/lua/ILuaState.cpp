@@ -1,0 +1,173 @@
+#include "host/lua/ILuaState.h"
+
+#include "host/lua/LuaState.h"
+
+#include <lua.hpp>
+
+#include <array>
+#include <bit>
+
+// The stack and plain values. Tables and calls have files of their own.
+namespace Vesk {
+namespace {
+
+static_assert(kLuaRegistryIndex == LUA_REGISTRYINDEX && kLuaMultipleResults == LUA_MULTRET);
+static_assert(static_cast<int>(LuaType::Thread) == LUA_TTHREAD);
+static_assert(static_cast<int>(ThreadStatus::ErrFile) == LUA_ERRFILE);
+
+std::string_view TagName(LuaType type) {
+    constexpr std::array kNames = {
+        "LUA_TNONE",   "LUA_TNIL",   "LUA_TBOOLEAN",  "LUA_TLIGHTUSERDATA", "LUA_TNUMBER",
+        "LUA_TSTRING", "LUA_TTABLE", "LUA_TFUNCTION", "LUA_TUSERDATA",      "LUA_TTHREAD"};
+    return kNames.at(static_cast<int>(type) - LUA_TNONE);
+}
+
+Object* ObjectAt(lua_State* state, int index) {
+    return Object::Resolve(std::bit_cast<Handle>(lua_touserdata(state, index)));
+}
+
+} // namespace
+
+int ILuaState::GetTop() const {
+    return lua_gettop(m_lua);
+}
+
+void ILuaState::SetTop(int top) {
+    lua_settop(m_lua, top);
+}
+
+void ILuaState::Pop(int count) {
+    lua_pop(m_lua, count);
+}
+
+void ILuaState::PushValue(int index) {
+    lua_pushvalue(m_lua, index);
+}
+
+void ILuaState::Remove(int index) {
+    lua_remove(m_lua, index);
+}
+
+void ILuaState::Insert(int index) {
+    lua_insert(m_lua, index);
+}
+
+void ILuaState::Replace(int index) {
+    lua_replace(m_lua, index);
+}
+
+void ILuaState::Copy(int fromIndex, int toIndex) {
+    lua_copy(m_lua, fromIndex, toIndex);
+}
+
+bool ILuaState::CheckStack(int size) {
+    return lua_checkstack(m_lua, size) != 0;
+}
+
+LuaType ILuaState::Type(int index) const {
+    return static_cast<LuaType>(lua_type(m_lua, index));
+}
+
+std::string_view ILuaState::TypeName(LuaType type) const {
+    return lua_typename(m_lua, static_cast<int>(type));
+}
+
+bool ILuaState::RawEqual(int index1, int index2) const {
+    return lua_rawequal(m_lua, index1, index2) != 0;
+}
+
+void ILuaState::L_CheckType(int index, LuaType type) const {
+    if (Type(index) != type) {
+        throw Vesk::Error("arguement #{0} type {1} excepted got {2}", index, TagName(type),
+                          TagName(Type(index)));
+    }
+}
+
+bool ILuaState::ToBoolean(int index) const {
+    return lua_toboolean(m_lua, index) != 0;
+}
+
+double ILuaState::ToNumber(int index) const {
+    return lua_tonumber(m_lua, index);
+}
+
+std::int64_t ILuaState::ToInteger64(int index) const {
+    return lua_tointeger(m_lua, index);
+}
+
+std::optional<double> ILuaState::ToNumberX(int index) const {
+    int isNumber = 0;
+    const double value = lua_tonumberx(m_lua, index, &isNumber);
+    return isNumber != 0 ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> ILuaState::ToIntegerX(int index) const {
+    int isInteger = 0;
+    const auto value = static_cast<int>(lua_tointegerx(m_lua, index, &isInteger));
+    return isInteger != 0 ? std::optional(value) : std::nullopt;
+}
+
+std::optional<std::string_view> ILuaState::ToString(int index) {
+    const char* text = lua_tostring(m_lua, index);
+    return text != nullptr ? std::optional<std::string_view>(text) : std::nullopt;
+}
+
+const void* ILuaState::ToPointer(int index) const {
+    return lua_topointer(m_lua, index);
+}
+
+Object* ILuaState::ToUserData(int index) const {
+    if (ToPointer(index) == nullptr) {
+        throw Vesk::Error("value #{} is no object handle", index);
+    }
+    return ObjectAt(m_lua, index);
+}
+
+Object* ILuaState::ToUserDataField(int table, int key) const {
+    if (!lua_istable(m_lua, table)) {
+        return nullptr;
+    }
+    lua_rawgeti(m_lua, table, key);
+    Object* object = ObjectAt(m_lua, -1);
+    lua_pop(m_lua, 1);
+    return object;
+}
+
+void ILuaState::PushNil() {
+    lua_pushnil(m_lua);
+}
+
+void ILuaState::PushBoolean(bool value) {
+    lua_pushboolean(m_lua, value ? 1 : 0);
+}
+
+void ILuaState::PushNumber(double value) {
+    lua_pushnumber(m_lua, value);
+}
+
+void ILuaState::PushInteger64(std::int64_t value) {
+    lua_pushinteger(m_lua, value);
+}
+
+void ILuaState::PushString(std::string_view text) {
+    const std::string_view passed = LuaAPI::CheckText(text);
+    lua_pushlstring(m_lua, passed.data(), passed.size());
+}
+
+void ILuaState::PushLightUserData(const Object& object) {
+    lua_pushlightuserdata(m_lua, std::bit_cast<void*>(object.GetHandle()));
+}
+
+void ILuaState::PushHostClosure(HostFunction function, int valueCount) {
+    lua_pushlightuserdata(m_lua, std::bit_cast<void*>(function.Number()));
+    lua_insert(m_lua, -valueCount - 1);
+    lua_pushcclosure(m_lua, LuaState::Lua_DispatchFun, valueCount + 1);
+}
+
+LuaStackGuard::LuaStackGuard(ILuaState& lua) : _lua(lua), _top(lua.GetTop()) {
+    if (!lua.CheckStack(2 * LUA_MINSTACK)) {
+        throw Error("the Lua stack is full");
+    }
+}
+
+} // namespace Vesk

@@ -1,0 +1,98 @@
+#include "host/lua/LuaState.h"
+
+#include "platform/base/Log.h"
+
+#include <lua.hpp>
+
+#include <array>
+#include <bit>
+
+namespace Vesk {
+namespace {
+
+std::array<char, LuaAPI::NativeBufferSize> NativeBuffer;
+
+// Points the bridge at the calling coroutine for the length of a host function.
+class CallerScope {
+public:
+    CallerScope(lua_State*& current, lua_State* caller)
+        : _current(current), _previous(std::exchange(current, caller)) {}
+    CallerScope(const CallerScope&) = delete;
+    ~CallerScope() { _current = _previous; }
+
+private:
+    lua_State*& _current;
+    lua_State* _previous;
+};
+
+} // namespace
+
+LuaState::LuaState(lua_State* state) : ILuaState(state) {
+    if (m_instance != nullptr) {
+        throw Vesk::Error("now only support on instance");
+    }
+    m_instance = this;
+    ++m_epoch;
+    lua_atpanic(state, Lua_Panic);
+}
+
+LuaState::~LuaState() {
+    Close();
+}
+
+void LuaState::Close() {
+    if (m_instance == this) {
+        m_instance = nullptr;
+    }
+    m_lua = nullptr;
+}
+
+int LuaState::Lua_DispatchFun(lua_State* state) {
+    // The scripts' finalisers run while the core closes, after the bridge.
+    if (m_instance == nullptr) {
+        return 0;
+    }
+    const CallerScope scope(m_instance->m_lua, state);
+    try {
+        const void* function = lua_touserdata(state, lua_upvalueindex(1));
+        return HostFunction::Call(std::bit_cast<std::uintptr_t>(function), *m_instance);
+    } catch (const LuaError& error) {
+        lua_settop(state, 0);
+        luaL_where(state, 1);
+        lua_pushstring(state, error.what());
+    } catch (const std::exception& error) {
+        lua_settop(state, 0);
+        luaL_where(state, 1);
+        Log::Warning("{}{}", lua_tostring(state, -1), error.what());
+        return 0;
+    }
+    lua_concat(state, 2);
+    return lua_error(state);
+}
+
+int LuaState::Lua_Panic(lua_State* state) {
+    const char* text = lua_tostring(state, -1);
+    const std::string message = text != nullptr ? text : "";
+    lua_pop(state, 1);
+    throw Vesk::Error("Lua Panic {0}", message);
+}
+
+std::unique_ptr<LuaState> LuaAPI::NewState(lua_State* pWarpLua) {
+    return std::make_unique<LuaState>(pWarpLua != nullptr ? pWarpLua : luaL_newstate());
+}
+
+std::string_view LuaAPI::CheckText(std::string_view text) {
+    if (text.size() >= NativeBufferSize) {
+        throw Error("a text of {} bytes is too long for Lua; the limit is {}", text.size(),
+                    NativeBufferSize - 1);
+    }
+    return text.substr(0, text.find('\0'));
+}
+
+const char* LuaAPI::NativeUtf8FromString(std::string_view text) {
+    const std::string_view passed = CheckText(text);
+    NativeBuffer[passed.copy(NativeBuffer.data(), passed.size())] = '\0';
+    return NativeBuffer.data();
+}
+
+} // namespace Vesk

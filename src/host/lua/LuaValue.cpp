@@ -1,0 +1,96 @@
+#include "host/lua/LuaValue.h"
+
+#include "platform/math/Curve.h"
+
+namespace Vesk {
+namespace {
+
+// A length metamethod can claim anything.
+constexpr int kLongestArray = 1 << 20;
+
+// The fields of each value table, in the order in which they are written.
+
+void ForEachField(Vector2& vector, const auto& visit) {
+    visit("x", vector.x);
+    visit("y", vector.y);
+}
+
+void ForEachField(Vector3& vector, const auto& visit) {
+    visit("x", vector.x);
+    visit("y", vector.y);
+    visit("z", vector.z);
+}
+
+void ForEachField(Quaternion& rotation, const auto& visit) {
+    visit("x", rotation.x);
+    visit("y", rotation.y);
+    visit("z", rotation.z);
+    visit("w", rotation.w);
+}
+
+void ForEachField(Color& color, const auto& visit) {
+    visit("r", color.r);
+    visit("g", color.g);
+    visit("b", color.b);
+    visit("a", color.a);
+}
+
+void ForEachField(Keyframe& key, const auto& visit) {
+    visit("time", key.time);
+    visit("value", key.value);
+    visit("inTangent", key.inTangent);
+    visit("outTangent", key.outTangent);
+}
+
+} // namespace
+
+Xyz LuaValue<Xyz>::Read(ILuaState& lua, int index) {
+    return Vector3(lua.ToFloat(index), lua.ToFloat(index + 1), lua.ToFloat(index + 2));
+}
+
+void LuaValue<Xyz>::Push(ILuaState& lua, const Xyz& vector) {
+    lua.PushNumber(vector.x);
+    lua.PushNumber(vector.y);
+    lua.PushNumber(vector.z);
+}
+
+template <LuaValueTable T>
+T LuaValue<T>::Read(ILuaState& lua, int index) {
+    T value{};
+    if constexpr (std::same_as<T, Curve>) {
+        for (const Keyframe& key : lua.To<std::vector<Keyframe>>(index)) {
+            value.AddKey(key);
+        }
+    } else {
+        ForEachField(value, [&](auto key, float& field) { field = lua.Field<float>(index, key); });
+    }
+    return value;
+}
+
+template <LuaValueTable T>
+void LuaValue<T>::Push(ILuaState& lua, const T& value) {
+    if constexpr (std::same_as<T, Curve>) {
+        lua.Push(std::vector<Keyframe>(value.Keys().begin(), value.Keys().end()));
+    } else {
+        T copy = value;
+        lua.CreateTable(0, sizeof(T) / sizeof(float));
+        ForEachField(copy, [&](auto key, float field) { lua.Put(key, field); });
+    }
+}
+
+template struct LuaValue<Vector2>;
+template struct LuaValue<Vector3>;
+template struct LuaValue<Quaternion>;
+template struct LuaValue<Color>;
+template struct LuaValue<Keyframe>;
+template struct LuaValue<Curve>;
+
+int LuaArrayLength(ILuaState& lua, int index) {
+    const int length = lua.L_Len(index);
+    if (length > kLongestArray) {
+        throw Error("an array of {} values is too long", length);
+    }
+    return length;
+}
+
+} // namespace Vesk
