@@ -108,6 +108,11 @@ public:
     // The global name of the class table or the module table.
     void LuaName(std::string_view name) { this->_members.SetLuaName(name); }
 
+    // A function that scripts may call, and that does nothing.
+    void Ignored(std::string_view name) {
+        this->_members.AddMethod(name, LuaThunk([](ILuaState&, Object*) { return 0; }));
+    }
+
     // Members that act on what a Ref or a pointer of the class points at. They warn without it.
     template <typename Holder, typename Class>
     auto Through(Holder Class::*holder) {
@@ -117,6 +122,12 @@ public:
             return Require<Part>(part ? &*part : nullptr);
         };
         return LuaMemberBinding<Part, decltype(locate)>(this->_members, locate);
+    }
+
+    // For a module whose functions are methods of the object that it was built with.
+    template <typename Self>
+    auto On() {
+        return LuaMemberBinding<Self, LocateSelf<Self>>(this->_members, {});
     }
 
     // Members that act on the component's scene object.
@@ -156,7 +167,7 @@ public:
 
 template <typename T>
 void BindInto([[maybe_unused]] LuaMembers& members) {
-    if constexpr (requires(LuaBinding<T>& bind) { T::Bind(bind); }) {
+    if constexpr (requires(LuaBinding<T> & bind) { T::Bind(bind); }) {
         LuaBinding<T> bind(members);
         T::Bind(bind);
     }

@@ -13,8 +13,8 @@ class LuaBinding;
 // Builds and holds a plain table of functions, such as "Util", from a VESK_LUA_MODULE's Bind.
 class LuaModule {
 public:
-    // Does nothing when the table exists. Methods of T act on `self`. A module that has a LuaName is
-    // published as that global.
+    // Does nothing when the table exists. Methods of T act on `self`. A module that has a LuaName
+    // is published as that global.
     template <typename T>
     void Build(const Object* self = nullptr) {
         Build(typeid(T), self);

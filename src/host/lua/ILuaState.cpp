@@ -112,6 +112,12 @@ std::optional<std::string_view> ILuaState::ToString(int index) {
     return text != nullptr ? std::optional<std::string_view>(text) : std::nullopt;
 }
 
+std::string_view ILuaState::ToBytes(int index) {
+    std::size_t size = 0;
+    const char* bytes = lua_tolstring(m_lua, index, &size);
+    return {bytes, size};
+}
+
 const void* ILuaState::ToPointer(int index) const {
     return lua_topointer(m_lua, index);
 }
@@ -150,8 +156,11 @@ void ILuaState::PushInteger64(std::int64_t value) {
 }
 
 void ILuaState::PushString(std::string_view text) {
-    const std::string_view passed = LuaAPI::CheckText(text);
-    lua_pushlstring(m_lua, passed.data(), passed.size());
+    PushBytes(LuaAPI::CheckText(text));
+}
+
+void ILuaState::PushBytes(std::string_view bytes) {
+    lua_pushlstring(m_lua, bytes.data(), bytes.size());
 }
 
 void ILuaState::PushLightUserData(const Object& object) {

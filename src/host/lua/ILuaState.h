@@ -109,6 +109,8 @@ public:
     std::optional<std::string_view> ToString(int index);
     // The same, with no text read as the empty one.
     std::string_view ToText(int index) { return ToString(index).value_or(""); }
+    // The whole string, NULs included.
+    std::string_view ToBytes(int index);
     const void* ToPointer(int index) const;
     // The object behind a light user data, if it still lives. Throws for a value with no pointer.
     Object* ToUserData(int index) const;
@@ -125,6 +127,7 @@ public:
     void PushInteger64(std::int64_t value);
     // Up to the first NUL. Throws for a text that LuaAPI's buffer would not hold.
     void PushString(std::string_view text);
+    void PushBytes(std::string_view bytes);
     // Pushes the object's handle, never its address.
     void PushLightUserData(const Object& object);
     void PushHostFunction(HostFunction function) { PushHostClosure(function, 0); }
@@ -181,7 +184,8 @@ public:
     ThreadStatus L_DoFile(std::string_view fileName);
     ThreadStatus L_LoadBytes(std::string_view bytes, std::string_view name);
     void L_OpenLibs();
-    // The text followed by the script's traceback; the text alone when scripts have removed `debug`.
+    // The text followed by the script's traceback; the text alone when scripts have removed
+    // `debug`.
     std::string PrintLuaStack(std::string_view info = {});
 
     std::int64_t GetTime() const;

@@ -195,7 +195,10 @@ void LuaContex::UnloadScriptBundle() {
 }
 
 void LuaContex::GarbagCollect() {
-    lua_gc(_lua->GetLuaPtr(), LUA_GCCOLLECT, 0);
+    // Protected, because a script's finaliser may fail.
+    lua_pushcfunction(_lua->GetLuaPtr(),
+                      [](lua_State* state) { return lua_gc(state, LUA_GCCOLLECT, 0); });
+    _lua->Call(0, 0);
 }
 
 int LuaContex::GetUsedMemory() const {

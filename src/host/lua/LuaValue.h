@@ -58,7 +58,9 @@ struct LuaValue<T> {
     static constexpr LuaType kType = LuaType::Number;
 
     static T Read(ILuaState& lua, int index) { return static_cast<T>(lua.ToInteger64(index)); }
-    static void Push(ILuaState& lua, T value) { lua.PushInteger64(static_cast<std::int64_t>(value)); }
+    static void Push(ILuaState& lua, T value) {
+        lua.PushInteger64(static_cast<std::int64_t>(value));
+    }
 };
 
 template <std::floating_point T>
@@ -86,9 +88,9 @@ struct LuaValue<T> {
 // outTangent} and an array of the last. A missing field reads 0, and reading what cannot be indexed
 // is an error in the calling script.
 template <typename T>
-concept LuaValueTable = std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
-    std::same_as<T, Quaternion> || std::same_as<T, Color> || std::same_as<T, Keyframe> ||
-    std::same_as<T, Curve>;
+concept LuaValueTable =
+    std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Quaternion> ||
+    std::same_as<T, Color> || std::same_as<T, Keyframe> || std::same_as<T, Curve>;
 
 template <LuaValueTable T>
 struct LuaValue<T> {

@@ -30,7 +30,8 @@ CoreContext* theCore = nullptr;
 
 std::optional<fs::path> Locate(const fs::path& root, const fs::path& path) {
     const fs::path relative = path.is_absolute() ? path.lexically_relative(root) : path;
-    return root.empty() || relative.empty() ? std::nullopt : Files::Confine(root, relative.string());
+    return root.empty() || relative.empty() ? std::nullopt
+                                            : Files::Confine(root, relative.string());
 }
 
 const fs::path& PersistentFolder() {

@@ -27,7 +27,8 @@ void gcore_close(CoreContext* core);
 // A path is absolute or relative to its root, and must lie inside that root: the persistent folder,
 // or the app package for the local reader. Folders exist too, since a script bundle may be one.
 int gcore_file_exist(const char* path);
-// With no buffer, stores the file's length (0 when there is none). With one of *len bytes, fills it.
+// With no buffer, stores the file's length (0 when there is none). With one of *len bytes, fills
+// it.
 void gcore_file_content(const char* path, char* buf, int* len);
 void gcore_local_file_content(const char* path, char* buf, int* len);
 

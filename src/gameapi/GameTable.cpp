@@ -1,0 +1,16 @@
+#include "gameapi/GameTable.h"
+
+#include "host/binding/LuaBinding.h"
+
+namespace Vesk {
+
+VESK_LUA_MODULE(GameTable);
+
+void GameTable::Bind(LuaBinding<GameTable>& bind) {
+    bind.LuaName("Game");
+    BindHost(bind);
+    BindDevice(bind);
+    BindObjects(bind);
+}
+
+} // namespace Vesk

@@ -1,0 +1,52 @@
+#include "gameapi/GameTable.h"
+
+#include "host/binding/LuaBinding.h"
+#include "platform/base/Quality.h"
+#include "platform/base/Screen.h"
+
+namespace Vesk {
+namespace {
+
+constexpr int kSettingValue = 3;
+
+template <auto member>
+void SetQuality(ILuaState& lua) {
+    auto& setting = Quality::Settings().*member;
+    setting = lua.To<std::remove_reference_t<decltype(setting)>>(kSettingValue);
+}
+
+void SetSoftVegetation(ILuaState& lua) {
+    Quality::Settings().softVegetation = lua.ToInteger(kSettingValue) > 0;
+}
+
+void Lua_QualitySettingProperty(std::string_view key, ILuaState& lua) {
+    static const std::unordered_map<std::string_view, void (*)(ILuaState&)> setters = {
+        {"pixelLightCount", SetQuality<&QualitySettings::pixelLightCount>},
+        {"antiAliasing", SetQuality<&QualitySettings::antiAliasing>},
+        {"masterTextureLimit", SetQuality<&QualitySettings::masterTextureLimit>},
+        {"lodBias", SetQuality<&QualitySettings::lodBias>},
+        {"maximumLODLevel", SetQuality<&QualitySettings::maximumLODLevel>},
+        {"shadowDistance", SetQuality<&QualitySettings::shadowDistance>},
+        {"shadowProjection", SetQuality<&QualitySettings::shadowProjection>},
+        {"particleRaycastBudget", SetQuality<&QualitySettings::particleRaycastBudget>},
+        {"anisotropicFiltering", SetQuality<&QualitySettings::anisotropicFiltering>},
+        {"softVegetation", SetSoftVegetation},
+    };
+    if (const auto found = setters.find(key); found != setters.end()) {
+        found->second(lua);
+    }
+}
+
+} // namespace
+
+void GameTable::BindDevice(LuaBinding<GameTable>& bind) {
+    bind.Method("GetDeviceType", [] { return "android"; });
+    bind.Method("IsEditor", [] { return false; });
+    bind.Method("GetScreenWidth", Screen::Width);
+    bind.Method("GetResolution", [] { return std::tuple(Screen::Width(), Screen::Height()); });
+    bind.Method("SetResolution", Screen::SetResolution);
+    bind.Method("GetQualityLevel", Quality::Level);
+    bind.Method("QualitySettingProperty", Lua_QualitySettingProperty);
+}
+
+} // namespace Vesk

@@ -1,0 +1,201 @@
+#include "host/Game.h"
+
+#include "host/LibCore.h"
+#include "host/VersionCheck.h"
+#include "host/binding/LuaObject.h"
+#include "host/lua/LuaContex.h"
+#include "platform/app/Application.h"
+#include "platform/assets/AppPaths.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/levels/Levels.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Screen.h"
+#include "platform/scene/Declare.h"
+#include "platform/scene/SceneGraph.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Vesk {
+namespace {
+
+constexpr float kCollectInterval = 120;
+
+} // namespace
+
+VESK_COMPONENT(Game, Component);
+
+void Game::Describe(Fields<Game>& fields) {
+    fields.Add("startScript", &Game::_szStartScript);
+    fields.Add("storyScript", &Game::_nStoryScript);
+    fields.Method("NotifySdkMsg", &Game::NotifySdkMsg);
+    fields.Method("OnServerClose", &Game::OnServerClose);
+}
+
+// After a quit without tear-down the core is still open. Memory is given back between frames, so no
+// script is running here.
+Game::~Game() {
+    if (_instance.GetHandle() == GetHandle()) {
+        LibCore::Close();
+    }
+}
+
+void Game::AddToLevel() {
+    if (SceneGraph::FindAll<Game>().empty()) {
+        SceneObject::Create("Game").Add<Game>();
+    }
+}
+
+LuaContex* Game::Lua() {
+    return LuaContex::Current();
+}
+
+ILuaState* Game::LuaApi() {
+    return Lua() != nullptr ? Lua()->Lua() : nullptr;
+}
+
+std::string Game::GetPersistentDataPath() {
+    std::string uncached;
+    std::string& path = _instance ? _instance->m_cachePreDataPath : uncached;
+    if (path.empty()) {
+        path = LuaCall::GlobalMethod("FileSystem", "GetPersistentDataPath")
+                   .Prefix("call FileSystem:GetPersistentDataPath failed ")
+                   .Ask<std::string>()
+                   .value_or("");
+    }
+    return path;
+}
+
+const std::string& Game::getAppVersion() {
+    return Application::Current().Manifest().version;
+}
+
+void Game::LogWithTraceback(Log::Level level, std::string_view text) {
+    const std::string traceback = LuaApi() != nullptr ? LuaApi()->PrintLuaStack() : "";
+    Log::Write(level, fmt::format("{}{}", text, traceback));
+}
+
+void Game::UnrefLua() {
+    _table.Release();
+    Levels::Loaded().Disconnect(*this);
+}
+
+void Game::CollectMemory(bool immediately) {
+    if (immediately || Clock::Time() - _fLastCollectTime > kCollectInterval) {
+        Assets::UnloadUnused();
+        _fLastCollectTime = Clock::Time();
+    }
+}
+
+void Game::RefLuaRecurisve(const SceneObject& object) {
+    for (SceneObject& child : object.Children()) {
+        if (child.Get<LuaObject>() == nullptr) {
+            LuaObject::MakeVisible(child);
+        }
+        RefLuaRecurisve(child);
+    }
+}
+
+void Game::NotifySdkMsg(const std::string& text) {
+    LuaCall::Global("OnSdkMessage").Run(text);
+}
+
+void Game::OnServerClose() {
+    LuaCall::Method(*this, "OnServerClose").IfDefined().Run();
+}
+
+void Game::OnCreate() {
+    Owner().KeepAcrossLevels();
+}
+
+void Game::OnStart() {
+    if (_instance) {
+        SetEnabled(false);
+        Destroy();
+        return;
+    }
+    BecomeInstance();
+    Screen::SetMaySleep(false);
+    _frameRate.Restart();
+    if (!LibCore::Init()) {
+        Application::Current().Fail();
+        return;
+    }
+    InitLua();
+    Levels::Loaded().Connect(*this, [this](const std::string& name) { OnLevelWasLoadedEx(name); });
+    CreateModules();
+    CheckReplaceGame(GetPersistentDataPath(), getAppVersion());
+    DoPreStartScript();
+    CallPreStartMain();
+}
+
+void Game::SetScriptPaths() {
+    LuaContex& context = Require(Lua());
+    context.RootPath = AppPaths::Package().string();
+    context.ScriptPath = "/Script/";
+    context.ConfigPath = "/ScriptConfig/";
+}
+
+void Game::DoPreStartScript() {
+    Lua()->LoadScriptBundle();
+    Lua()->DoFile(_szStartScript);
+}
+
+void Game::CallPreStartMain() {
+    if (!_table.IsBound()) {
+        return;
+    }
+    LuaCall::Global("prestart")
+        .Prefix("call CallPreStartMain failed maybe not found 'prestart' function")
+        .Run(*this);
+    ImportDisplayPresets();
+}
+
+void Game::OnFrame() {
+    if (LuaApi() == nullptr) {
+        return;
+    }
+    nTimeNow = LuaApi()->GetTime();
+    _frameRate.CountFrame();
+    UpdateManagers();
+    UpdateScript();
+    UpdateScene();
+    ReportLevelProgress();
+    if (m_bEnablePowerSave) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_nSleepInterval));
+    }
+}
+
+void Game::UpdateScript() {
+    _nLastUpdateTime = nTimeNow;
+    LuaCall::Method(*this, "Update")
+        .IfDefined()
+        .Prefix("call Game.UpdateScript failed ")
+        .Run(CacheFTime());
+}
+
+void Game::OnAfterFrame() {
+    FinishInputFrame();
+    CollectMemory(false);
+    UpdatePools();
+}
+
+bool Game::OnQuitRequest() {
+    if (m_bQuitConfirm || Application::Current().IsQuitForced()) {
+        TearDown();
+        return true;
+    }
+    return !LuaCall::Method(*this, "OnConfirmQuit").Ask<bool>().value_or(false);
+}
+
+void Game::TearDown() {
+    if (Lua() == nullptr || Instance() != this) {
+        return;
+    }
+    ReleaseModules();
+    UnrefLua();
+    LibCore::Close();
+    Log::Info("Game destroyed");
+}
+
+} // namespace Vesk

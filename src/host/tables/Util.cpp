@@ -1,0 +1,61 @@
+#include "host/tables/Util.h"
+
+#include "host/LibCore.h"
+#include "platform/base/Error.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/math/Scalar.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Vesk {
+
+void Util::SetObjectLayer(SceneObject& object, int layer) {
+    if (object.Layer() == HLayerMask::ActorEffect) {
+        return;
+    }
+    object.SetLayer(layer);
+    for (SceneObject& child : object.Children()) {
+        SetObjectLayer(child, layer);
+    }
+}
+
+void Util::SetToStaticRecursion(SceneObject& object, bool isStatic) {
+    object.ForEachInTree([&](SceneObject& each) { each.SetStatic(isStatic); });
+}
+
+void Util::BuildBoneMap(const SceneObject& parent, BoneMap& map) {
+    for (SceneObject& child : parent.Children()) {
+        if (map.try_emplace(child.Name(), &child).second) {
+            BuildBoneMap(child, map);
+        }
+    }
+}
+
+std::optional<std::string_view> Util::GetBoneName(std::string_view name) {
+    const std::size_t mark = name.rfind('_');
+    return mark == std::string_view::npos ? std::nullopt : std::optional(name.substr(mark + 1));
+}
+
+std::string Util::ParentObjectNames(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    return parent != nullptr ? object.Name() + "-->" + ParentObjectNames(*parent) : object.Name();
+}
+
+void Util::CopyAppRes2SDCard(std::string_view source, std::string_view destination) {
+    const std::optional<std::string> bytes = LibCore::LocalFileBytes(source);
+    if (!bytes) {
+        Log::Info("CopyAppRes2SDCard failed not found res at path {}", source);
+        return;
+    }
+    try {
+        Files::Write(destination, *bytes);
+    } catch (const Error& error) {
+        Log::Warning("CopyAppRes2SDCard failed dst post can't access {}", error.what());
+    }
+}
+
+float Util::ClampAngle(float angle) {
+    return Math::Mod(angle, 360.0f);
+}
+
+} // namespace Vesk

@@ -1,0 +1,57 @@
+local function SpawnTree()
+    return Test:Spawn([[{"name": "Tree", "position": [10, 0, 0], "children": [
+        {"name": "Trunk", "children": [{"name": "Nest"}]},
+        {"name": "Glow", "layer": "ActorEffect", "children": [{"name": "Spark"}]}]}]])
+end
+
+Test:Case("children become visible once, and GetChild sees only those", function()
+    local tree = SpawnTree()
+    Test:Equal(Game:GetChild(tree, 0), nil)
+    local children = Game:GetChildren(tree)
+    Test:Equal(Game:GetChildren(tree), children)
+    Test:Equal({Game:GetChild(tree, 0), Game:GetChild(tree, -1, "Glow")}, children)
+    Test:Equal(Game:GetChild(children[1], 0), nil)
+    Game:RefLuaRecurisve(tree)
+    Test:Equal(Game:GetChild(children[1], 0), Game:FindChild(tree, "Trunk/Nest"))
+    Game:GetChild(tree, 2)
+    Test:ExpectError("Game Lua_GetChild Index out of range:2:2")
+    Test:Equal({Game:GetChildCount({}), Game:GetChildren(nil), Game:FindChild(7, "x")}, {})
+end)
+
+Test:Case("a layer spreads through the tree but spares actor effects", function()
+    local tree = SpawnTree()
+    Game:SetLayer(tree, 8)
+    Test:Equal(Game:FindChild(tree, "Trunk/Nest").layer, 8)
+    Test:Equal({Game:FindChild(tree, "Glow").layer, Game:FindChild(tree, "Glow/Spark").layer}, {20, 0})
+end)
+
+Test:Case("components are added, switched and removed by class name", function()
+    local tree = SpawnTree()
+    Test:Equal(Game:AddComponent(tree, "AudioListener"), nil)
+    Game:EnableComponent(tree, "AudioListener", false)
+    Game:RemoveComponent(tree, "AudioListener")
+    Test:Equal(Test:Inspect(tree).components.AudioListener, false)
+    Test:Wait()
+    Test:Equal(Test:Inspect(tree).components.AudioListener, nil)
+    Test:Equal(Game:AddComponent(tree, "Vesk.LuaObject").name, "Tree")
+    Game:AddComponent(tree, "Unicorn")
+    Test:ExpectWarning("unhandled enum type in Lua_AddComponent type:Unicorn\nstack traceback")
+end)
+
+Test:Case("SetParent keeps the local pose unless told otherwise; a point tilts LookAt", function()
+    local tree, bird = SpawnTree(), Test:Spawn('{"position": [0, 0, 0]}')
+    Game:SetParent(bird, tree)
+    Test:Equal(bird.position.x, 10)
+    Game:SetParent(bird, Test:Spawn("{}"), true)
+    Test:Equal(bird.position.x, 10)
+    Game:LookAt(bird, 10, 5, 5)
+    Test:Near({bird:GetLocalRotate()}, {315, 0, 0})
+end)
+
+Test:Case("the text hash counts UTF-16 units and wraps", function()
+    for text, hash in pairs({[""] = 0, abc = 96354, ["😀"] = 1772899, ["hello, world"] = -640608884}) do
+        Test:Equal(Game:GetStringHash(text), hash, text)
+    end
+    Game:GetStringHash()
+    Test:ExpectWarning("needs a text")
+end)

@@ -1,0 +1,3 @@
+-- The least that the host expects of scripts. A test replaces whichever of these it is about.
+
+function prestart() end

@@ -1,0 +1,128 @@
+#include "harness/TestTable.h"
+#include "host/Game.h"
+#include "host/lua/LuaContex.h"
+#include "platform/app/Application.h"
+#include "platform/assets/AppPaths.h"
+#include "platform/assets/Assets.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+#include "platform/scene/SceneGraph.h"
+#include "support/LogCapture.h"
+#include "support/TestApp.h"
+
+// Runs one script test file through the real host. See docs/testing.md.
+namespace Vesk::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kStep = 0.02;
+
+const fs::path kHarnessFolder = fs::path(VESK_SOURCE_DIR) / "tests/harness";
+const fs::path kExampleFolder = fs::path(VESK_SOURCE_DIR) / "examples/village";
+
+// The words of a first line such as "-- needs: graphics art".
+struct Needs {
+    explicit Needs(const fs::path& file) {
+        const std::string line = Text::Split(Files::Read(file), '\n').front();
+        const auto has = [&](std::string_view word) {
+            return line.starts_with("-- needs:") && Text::Contains(line, word);
+        };
+        graphics = has("graphics");
+        art = has("art");
+        example = has("example");
+    }
+
+    bool graphics;
+    bool art;
+    bool example;
+};
+
+void CopyIntoPackage(const fs::path& folder) {
+    if (Files::IsFolder(folder)) {
+        fs::copy(folder, AppPaths::Package(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+}
+
+AppOptions PrepareApp(const fs::path& file) {
+    const Needs needs(file);
+    CopyIntoPackage(needs.example ? kExampleFolder : kHarnessFolder / "app");
+    CopyIntoPackage(file.parent_path() / "fixtures");
+    AppOptions options;
+    options.app = AppPaths::Package();
+    options.data = AppPaths::Persistent();
+    options.headless = true;
+    options.fixedStep = kStep;
+    options.graphics = needs.graphics;
+    options.populate = [needs] {
+        if (needs.art) {
+            Assets::AddRoot(kExampleFolder / "BuiltIn");
+            Assets::AddRoot(AppPaths::Package() / "BuiltIn");
+        }
+        Game::AddToLevel();
+    };
+    return options;
+}
+
+void LoadRunner(const fs::path& file, std::string_view filter) {
+    ILuaState& lua = Require(Game::LuaApi());
+    LuaModule().Build<TestTable>();
+    if (lua.L_DoFile((kHarnessFolder / "Runner.lua").string()) != ThreadStatus::Ok) {
+        lua.Error();
+    }
+    LuaCall::GlobalMethod("Test", "Begin").Run(file.string(), filter);
+}
+
+// Returns how many cases failed.
+int RunCases(Application& application) {
+    while (true) {
+        if (application.HasQuit() || Game::LuaApi() == nullptr) {
+            throw Error("the app quit before the last case");
+        }
+        if (Game::LuaApi()->GetTop() != 0) {
+            throw Error("a frame left {} values on the Lua stack", Game::LuaApi()->GetTop());
+        }
+        const auto failures = LuaCall::GlobalMethod("Test", "Resume").Ask<std::optional<int>>();
+        if (!failures || *failures) {
+            return failures ? **failures : 1;
+        }
+        application.Step();
+    }
+}
+
+int RunFile(const fs::path& file, std::string_view filter) {
+    const TestApp folders;
+    Application application(PrepareApp(file));
+    application.Step();
+    LoadRunner(file, filter);
+    const int failures = RunCases(application);
+    application.ForceQuit();
+    application.Step();
+    SceneGraph::Clear();
+    return failures;
+}
+
+} // namespace
+} // namespace Vesk::Testing
+
+int main(int argc, char** argv) {
+    using namespace Vesk::Testing;
+    if (argc < 2) {
+        fmt::print(stderr, "usage: vesk_script_tests FILE.test.lua [part of a case's name]\n");
+        return 2;
+    }
+    BeginLogCapture();
+    int failures = 1;
+    try {
+        failures = RunFile(std::filesystem::absolute(argv[1]), argc > 2 ? argv[2] : "");
+    } catch (const std::exception& error) {
+        fmt::print("FAILED: {}\n", error.what());
+    }
+    for (const std::string& problem : TakeProblems()) {
+        fmt::print("FAILED: unexpected in the log: {}\n", problem);
+        ++failures;
+    }
+    Vesk::Log::Redirect({});
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,114 @@
+local function Spawn(name)
+    return Test:Spawn(string.format('{"name": "%s", "children": [{"name": "Part"}]}', name))
+end
+
+Test:Case("a proxy has class methods, properties and raw fields", function()
+    local box = Spawn("Box")
+    Test:Equal(box.SetParent, __NativeObject.SetParent)
+    box:SetLocalPosition(1, 2, 3)
+    Test:Equal({box:GetLocalPosition()}, {1, 2, 3})
+    Test:Equal(box.position, {x = 1, y = 2, z = 3})
+    Test:Equal(box.childCount, 1)
+    Test:Equal(box.unheardOf, nil)
+
+    box.childCount = 7
+    box[5] = "five"
+    Test:Equal({box.childCount, rawget(box, "5"), rawget(box, 5)}, {7, "five"})
+
+    box.localScale = {x = 2, z = 4}
+    Test:Equal({box.localScales, box.localScale}, {{x = 2, y = 0, z = 4}})
+    box.localScale = 3
+    Test:ExpectWarning("LuaObject set localScales attribute parm table excepted.")
+    box.position = {x = 9}
+    Test:ExpectWarning("LuaObject set position failed ready only!")
+    Test:Equal(box.position.x, 1)
+end)
+
+Test:Case("the parent key keeps the local pose, and SetParent the world pose", function()
+    local cart, load = Spawn("Cart"), Spawn("Load")
+    cart:SetLocalPosition(10, 0, 0)
+    load:SetLocalPosition(1, 0, 0)
+    load.parent = cart
+    Test:Equal({load.position.x, load.parent}, {11, cart})
+    load.parent = nil
+    Test:Equal({load.position.x, load.parent}, {11})
+    load:SetParent(cart)
+    Test:Equal({load:GetLocalPosition()}, {1, 0, 0})
+end)
+
+Test:Case("LookAt stays level, and with any boolean does not turn at once", function()
+    local eye, target = Spawn("Eye"), Spawn("Target")
+    target:SetLocalPosition(5, 5, 0)
+    eye:LookAt(target, false)
+    Test:Near({eye:GetLocalRotate()}, {0, 0, 0})
+    eye:LookAt(target)
+    Test:Near({eye:GetLocalRotate()}, {0, 90, 0})
+end)
+
+Test:Case("a dead proxy never resolves again, and its references are released", function()
+    local references = _GetRegistryCount()
+    local doomed = Spawn("Doomed")
+    local copy = {[_nObjectRef] = doomed[_nObjectRef]}
+    doomed.onMouseDown = print
+    Test:Equal(doomed.onMouseDown, print)
+    Test:Destroy(doomed)
+    Test:Equal(_GetRegistryCount(), references)
+    Test:Wait()
+    Spawn("Successor")
+
+    doomed.name = "Ghost"
+    Test:Equal({doomed.name, rawget(doomed, "name")}, {})
+    for _, dead in ipairs({doomed, copy}) do
+        Test:Equal(select("#", __NativeObject.GetLocalPosition(dead)), 0)
+        Test:ExpectWarning("missing or has been destroyed")
+    end
+end)
+
+Test:Case("nothing but a live proxy is taken for self", function()
+    local _, hostHandle = debug.getupvalue(Game.GetFps, 2)
+    local forgeries = {7, "text", print, {}, {[_nObjectRef] = 1}, {[_nObjectRef] = io.stdout},
+                       {[_nObjectRef] = debug.upvalueid(Game.GetFps, 1)}, {[_nObjectRef] = hostHandle}}
+    for _, forgery in ipairs(forgeries) do
+        __NativeObject.SetLocalPosition(forgery, 1, 2, 3)
+        Test:ExpectWarning("missing or has been destroyed")
+        Test:Equal(__NativeMetaReader(forgery, "name"), nil)
+    end
+end)
+
+Test:Case("a script's own error inside a host function reaches that script", function()
+    local box = Spawn("Box")
+    local hostile = setmetatable({}, {__index = function() error("no fields here") end})
+    local ok, message = pcall(function() box.localScale = hostile end)
+    assert(not ok and message:find("no fields here"))
+    ok, message = pcall(function() box[nil] = 1 end)
+    assert(not ok and message:find("index is nil"))
+end)
+
+Test:Case("text beyond the buffer's limit ends the call with a warning", function()
+    Test:Equal(#Game:EncodeURL(("a"):rep(131071)), 131071)
+    Test:Equal(select("#", Game:EncodeURL(("a"):rep(131072))), 0)
+    Test:ExpectWarning("too long")
+end)
+
+Test:Case("the replaced globals", function()
+    Test:Equal({pcall(function() return 1, 2 end)}, {true})
+    Test:Equal({pcall(error, {code = 3})}, {false, {code = 3}})
+    Test:Equal((pcall()), false)
+    print(nil, true, 1, "a", io.stdout)
+    Test:ExpectInfo("nil,True,1,a,unknow")
+    warn("a", {})
+    Test:ExpectWarning("a,table:")
+end)
+
+Test:Case("a failing frame function is called once a frame, whatever it raises", function()
+    local calls = 0
+    function Game:Update()
+        calls = calls + 1
+        error(calls == 1 and "broken" or {})
+    end
+    Test:Wait(2)
+    Game.Update = nil
+    Test:Equal(calls, 2)
+    Test:ExpectWarning("broken")
+    Test:ExpectWarning("call Game.UpdateScript failed (the error is a table value)")
+end)
