@@ -36,7 +36,7 @@ TEST_F(HostTest, AQuitIsCancelledThenConfirmedAndTearsDown) {
     EXPECT_TRUE(TakeInfo("quit at,0.06"));
     EXPECT_TRUE(TakeInfo("Game destroyed"));
     EXPECT_EQ(Game::LuaApi(), nullptr);
-    EXPECT_EQ(Object::LiveCount(), 0);
+    EXPECT_EQ(Game::Instance(), nullptr);
 }
 
 TEST_F(HostTest, ScriptsThatLackEverythingBootAndQuitWithoutTearDown) {

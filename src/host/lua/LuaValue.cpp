@@ -54,8 +54,8 @@ void LuaValue<Xyz>::Push(ILuaState& lua, const Xyz& vector) {
     lua.PushNumber(vector.z);
 }
 
-template <LuaValueTable T>
-T LuaValue<T>::Read(ILuaState& lua, int index) {
+template <typename T>
+T LuaValueTable<T>::Read(ILuaState& lua, int index) {
     T value{};
     if constexpr (std::same_as<T, Curve>) {
         for (const Keyframe& key : lua.To<std::vector<Keyframe>>(index)) {
@@ -67,8 +67,8 @@ T LuaValue<T>::Read(ILuaState& lua, int index) {
     return value;
 }
 
-template <LuaValueTable T>
-void LuaValue<T>::Push(ILuaState& lua, const T& value) {
+template <typename T>
+void LuaValueTable<T>::Push(ILuaState& lua, const T& value) {
     if constexpr (std::same_as<T, Curve>) {
         lua.Push(std::vector<Keyframe>(value.Keys().begin(), value.Keys().end()));
     } else {
@@ -78,12 +78,12 @@ void LuaValue<T>::Push(ILuaState& lua, const T& value) {
     }
 }
 
-template struct LuaValue<Vector2>;
-template struct LuaValue<Vector3>;
-template struct LuaValue<Quaternion>;
-template struct LuaValue<Color>;
-template struct LuaValue<Keyframe>;
-template struct LuaValue<Curve>;
+template struct LuaValueTable<Vector2>;
+template struct LuaValueTable<Vector3>;
+template struct LuaValueTable<Quaternion>;
+template struct LuaValueTable<Color>;
+template struct LuaValueTable<Keyframe>;
+template struct LuaValueTable<Curve>;
 
 int LuaArrayLength(ILuaState& lua, int index) {
     const int length = lua.L_Len(index);

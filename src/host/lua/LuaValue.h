@@ -88,17 +88,25 @@ struct LuaValue<T> {
 // outTangent} and an array of the last. A missing field reads 0, and reading what cannot be indexed
 // is an error in the calling script.
 template <typename T>
-concept LuaValueTable =
-    std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Quaternion> ||
-    std::same_as<T, Color> || std::same_as<T, Keyframe> || std::same_as<T, Curve>;
-
-template <LuaValueTable T>
-struct LuaValue<T> {
+struct LuaValueTable {
     static constexpr LuaType kType = LuaType::Table;
 
     static T Read(ILuaState& lua, int index);
     static void Push(ILuaState& lua, const T& value);
 };
+
+template <>
+struct LuaValue<Vector2> : LuaValueTable<Vector2> {};
+template <>
+struct LuaValue<Vector3> : LuaValueTable<Vector3> {};
+template <>
+struct LuaValue<Quaternion> : LuaValueTable<Quaternion> {};
+template <>
+struct LuaValue<Color> : LuaValueTable<Color> {};
+template <>
+struct LuaValue<Keyframe> : LuaValueTable<Keyframe> {};
+template <>
+struct LuaValue<Curve> : LuaValueTable<Curve> {};
 
 // Taken only when the value has exactly the expected type. None is pushed as nil.
 template <typename T>
