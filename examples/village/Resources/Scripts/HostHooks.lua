@@ -1,0 +1,26 @@
+-- Every function that the host expects of the scripts. Most only pass an event on.
+
+local Events = Import("Core/Events")
+local Tasks = Import("Core/Tasks")
+
+local lastTime
+
+function Game:Update(time)
+    local elapsed = time - (lastTime or time)
+    lastTime = time
+    Tasks.Advance(elapsed)
+    Events.Emit("Frame", elapsed)
+end
+
+-- True keeps the game running: whoever asks the player calls Game:Quit() on a yes.
+function Game:OnConfirmQuit()
+    return Events.Emit("QuitRequested")
+end
+
+function Game:OnServerClose()
+    Events.Emit("Notice", "The connection to the server was lost.")
+end
+
+function OnSdkMessage(text)
+    Events.Emit("Notice", text)
+end

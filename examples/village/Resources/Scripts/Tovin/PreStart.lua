@@ -1,0 +1,20 @@
+-- The host runs this file first, and then calls prestart.
+
+local modules = {}
+
+-- Runs a script of the bundle once, and gives what it returned.
+function Import(name)
+    if modules[name] == nil then
+        modules[name] = dofile(name .. ".lua") or true
+    end
+    return modules[name]
+end
+
+Import("HostHooks")
+
+function prestart()
+    for _, feature in ipairs(Import("Features")) do
+        Import(feature)
+    end
+    Import("Core/Events").Emit("Started")
+end
