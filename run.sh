@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds Vesk and runs it. The arguments go to the program; the app defaults to the example game.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+# Note which options were given, and whether an app was.
+declare -A given=()
+arguments=("$@")
+while (($# > 0)); do
+    case $1 in
+        --data | --level | --size | --frames | --fixed-step | --input | --screenshot)
+            given[$1]=1
+            shift
+            ;;
+        -*) given[${1%%=*}]=1 ;;
+        *) given[app]=1 ;;
+    esac
+    shift || break
+done
+
+# add_default OPTION VALUE: fails when the option was given.
+add_default() {
+    [[ ! -v given[$1] ]] && arguments=("$1" "$2" "${arguments[@]}")
+}
+
+install_packages
+build release vesk village_art
+
+[[ -v given[app] ]] || arguments=("$root/examples/village" "${arguments[@]}")
+screenshot=
+if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} && ! -v given[--headless] && ! -v given[--help] ]]; then
+    echo "There is no display, so this run is headless."
+    arguments=(--headless "${arguments[@]}")
+    add_default --frames 120 || true
+    add_default --fixed-step 0.033 || true
+    if add_default --screenshot "$root/build/screenshot.png"; then
+        screenshot=$root/build/screenshot.png
+    fi
+fi
+
+"$root/build/release/vesk" "${arguments[@]}"
+[[ -z $screenshot ]] || echo "The last frame is in $screenshot"

@@ -1,0 +1,398 @@
+#include "platform/scene/SceneGraph.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/Error.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Declare.h"
+#include "platform/scene/Template.h"
+#include "support/AllocationCounter.h"
+#include "support/AppTest.h"
+#include "support/LogCapture.h"
+#include "support/Near.h"
+
+namespace Vesk {
+namespace {
+
+using testing::ElementsAre;
+using Testing::Near;
+
+// Reports every hook, and fails the test when one comes out of turn.
+class Witness : public Component {
+public:
+    static inline std::function<void(Witness&, std::string_view hook)> onHook;
+    static inline int alive = 0;
+
+    static void Describe(Fields<Witness>& fields) { fields.Method("Poke", &Witness::Poke); }
+
+    ~Witness() override { EXPECT_EQ(_created, _destroyed); }
+
+    bool BelievesItRuns() const { return _enabled; }
+
+    void OnCreate() override {
+        EXPECT_FALSE(std::exchange(_created, true));
+        ++alive;
+        Report("create");
+    }
+    void OnEnable() override {
+        EXPECT_FALSE(std::exchange(_enabled, true));
+        Report("enable");
+    }
+    void OnStart() override {
+        EXPECT_FALSE(std::exchange(_started, true));
+        StartRoutine(Loop());
+        CallRepeatedly("Poke", 0, 0.01f);
+        ReportRunning("start");
+    }
+    void OnPhysicsStep() override { ReportRunning("physics"); }
+    void OnFrame() override {
+        EXPECT_NE(std::exchange(_lastFrame, Clock::Frame()), Clock::Frame());
+        ReportRunning("frame");
+    }
+    void OnAnimate() override { ReportRunning("animate"); }
+    void OnAfterFrame() override { ReportRunning("after"); }
+    void OnGui() override { ReportRunning("gui"); }
+    void OnDisable() override {
+        EXPECT_TRUE(std::exchange(_enabled, false));
+        Report("disable");
+    }
+    void OnDestroy() override {
+        EXPECT_FALSE(_enabled);
+        EXPECT_FALSE(std::exchange(_destroyed, true));
+        --alive;
+        Tell("destroy");
+    }
+    void OnParentChanged() override { Report("parent"); }
+    void OnLayerChanged() override { Report("layer"); }
+    void OnFocus(bool) override { Report("focus"); }
+    void OnPause(bool) override { Report("pause"); }
+    bool OnQuitRequest() override {
+        Report("quit");
+        return false;
+    }
+
+private:
+    void Poke() { Report("call"); }
+
+    Routine Loop() {
+        for (;;) {
+            co_await NextFrame();
+            Report("routine");
+            co_await EndOfFrame();
+            Report("end");
+        }
+    }
+
+    void ReportRunning(std::string_view hook) {
+        EXPECT_TRUE(_enabled && _started) << hook;
+        Report(hook);
+    }
+
+    void Report(std::string_view hook) {
+        EXPECT_TRUE(_created && !_destroyed) << hook;
+        Tell(hook);
+    }
+
+    void Tell(std::string_view hook) {
+        if (onHook) {
+            onHook(*this, hook);
+        }
+    }
+
+    std::int64_t _lastFrame = -1;
+    bool _created = false;
+    bool _enabled = false;
+    bool _started = false;
+    bool _destroyed = false;
+};
+
+VESK_COMPONENT(Witness, Component);
+
+class SceneGraphTest : public Testing::AppTest {
+protected:
+    void SetUp() override {
+        Start();
+        liveAtStart = Object::LiveCount();
+    }
+
+    void TearDown() override {
+        Witness::onHook = nullptr;
+        SceneGraph::Clear();
+        EXPECT_EQ(Witness::alive, 0);
+        EXPECT_EQ(Object::LiveCount(), liveAtStart);
+    }
+
+    static SceneObject& Make(std::string_view name, SceneObject* parent = nullptr) {
+        return SceneObject::Create(name, parent).Add<Witness>().Owner();
+    }
+
+    void Record() {
+        Witness::onHook = [this](Witness&, std::string_view hook) { _heard.emplace_back(hook); };
+    }
+    std::vector<std::string> Heard() { return std::exchange(_heard, {}); }
+
+    std::size_t liveAtStart = 0;
+
+private:
+    std::vector<std::string> _heard;
+};
+
+TEST_F(SceneGraphTest, HooksComeInTheOrderOfAFrame) {
+    Record();
+    SceneObject& object = Make("A");
+    EXPECT_THAT(Heard(), ElementsAre("create", "enable"));
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("start", "physics", "frame", "call", "animate", "after"));
+    object.Destroy();
+    object.Destroy();
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("physics", "frame", "routine", "call", "animate", "after",
+                                     "end", "disable", "destroy"));
+}
+
+TEST_F(SceneGraphTest, CreationWaitsForActivationAndDisableComesThroughAnAncestor) {
+    Record();
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetActive(false);
+    Make("Child", &parent);
+    Make("Never", &parent).DestroyNow();
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre());
+    parent.SetActive(true);
+    parent.SetActive(false);
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("create", "enable", "disable"));
+}
+
+TEST_F(SceneGraphTest, AnErrorEndsOnlyItsHookAndNamesTheObject) {
+    Make("Child", &SceneObject::Create("Parent"));
+    Make("Other");
+    int frames = 0;
+    Witness::onHook = [&](Witness& witness, std::string_view hook) {
+        if (hook == "frame" && ++frames == 1) {
+            Ref<SceneObject>()->SetName(witness.Owner().Name());
+        }
+    };
+    Step(2);
+    EXPECT_EQ(frames, 4);
+    EXPECT_TRUE(Testing::TakeError("Parent/Child"));
+}
+
+TEST_F(SceneGraphTest, ReferencesLastUntilTheDelayHasPassedAndNeverComeBack) {
+    const Ref<SceneObject> parent = &Make("Parent");
+    const Ref<SceneObject> child = &Make("Child", parent.Get());
+    parent->Destroy(0.1f);
+    Step(4);
+    EXPECT_TRUE(child);
+    Step();
+    Make("Reuser", &Make("Reuser"));
+    EXPECT_FALSE(parent || child);
+    EXPECT_THROW(child->Name(), Error);
+}
+
+TEST_F(SceneGraphTest, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
+    SceneObject& parent = Make("Parent");
+    parent.SetPosition({1, 2, 3});
+    parent.SetEuler({0, 90, 0});
+    parent.SetLocalScale({2, 4, 8});
+    SceneObject& child = Make("Child");
+    child.SetPosition({5, 6, 7});
+
+    ASSERT_TRUE(child.SetParent(&parent));
+    EXPECT_THAT(child.Position(), Near({5, 6, 7}));
+    EXPECT_THAT(child.Forward(), Near(Math::kForward));
+    EXPECT_THAT(child.WorldScale(), Near(Math::kOne));
+    EXPECT_FALSE(parent.SetParent(&child) || parent.SetParent(&parent));
+
+    parent.SetPosition({1, 12, 3});
+    EXPECT_THAT(child.Position(), Near({5, 16, 7}));
+    EXPECT_THAT(child.PointToLocal(child.PointToWorld({1, 2, 3})), Near({1, 2, 3}));
+}
+
+TEST_F(SceneGraphTest, APoseSurvivesAScaleOfZeroAndValuesThatAreNotFinite) {
+    SceneObject& flat = Make("Flat");
+    flat.SetLocalScale(Math::kZero);
+    SceneObject& child = Make("Child");
+    child.SetParent(&flat);
+    child.SetLocalPosition({NAN, 0, 0});
+    child.SetLocalRotation({0, 0, 0, 0});
+    flat.SetLocalScale(Math::kOne);
+    EXPECT_THAT(child.PointToWorld(Math::kOne), Near(Math::kOne));
+}
+
+TEST_F(SceneGraphTest, GlobalSearchesSeeActiveObjectsOnly) {
+    SceneObject& a = Make("a");
+    SceneObject& b = Make("b", &a);
+    SceneObject& c = Make("c", &b);
+    c.SetTag("Lamp");
+    EXPECT_EQ(SceneGraph::Find("b/c"), &c);
+    EXPECT_EQ(SceneGraph::Find("/b/c"), nullptr);
+    EXPECT_EQ(SceneGraph::FindWithTag("Lamp"), &c);
+
+    b.SetActive(false);
+    EXPECT_EQ(SceneGraph::Find("c"), nullptr);
+    EXPECT_EQ(SceneGraph::FindWithTag("Lamp"), nullptr);
+    EXPECT_EQ(a.FindChild("b/c"), &c);
+    EXPECT_EQ(a.GetAllInTree<Witness>().size(), 1U);
+    EXPECT_EQ(a.GetAllInTree<Witness>(Search::IncludeInactive).size(), 3U);
+}
+
+TEST_F(SceneGraphTest, ALevelReplacesTheRootsThatAreNotKept) {
+    const Ref<SceneObject> kept = &Make("Kept");
+    const Ref<SceneObject> lost = &Make("Lost");
+    kept->KeepAcrossLevels();
+    Template level("Level");
+    Make("New", &level.Root());
+    EXPECT_EQ(Witness::alive, 2);
+    SceneGraph::ReplaceLevel(level);
+    EXPECT_TRUE(kept && !lost);
+    EXPECT_TRUE(SceneGraph::Find("/New")->Get<Witness>()->IsRunning());
+}
+
+TEST_F(SceneGraphTest, ASteadyFrameAllocatesNothing) {
+    const Testing::AllocationCounter fromTheStart;
+    Make("Child", &Make("Parent"));
+    Step(3);
+    ASSERT_GT(fromTheStart.Count(), 0U);
+    const Testing::AllocationCounter steady;
+    Step(10);
+    EXPECT_EQ(steady.Count(), 0U);
+}
+
+// What a hook may do to a victim, with a bystander to hand.
+using Mischief = void (*)(Witness& victim, SceneObject& other);
+
+constexpr Mischief kMischiefs[] = {
+    [](Witness& victim, SceneObject&) { victim.DestroyNow(); },
+    [](Witness& victim, SceneObject&) { victim.Destroy(); },
+    [](Witness& victim, SceneObject&) { victim.SetEnabled(!victim.IsEnabled()); },
+    [](Witness& victim, SceneObject&) { victim.StopAllRoutines(); },
+    [](Witness& victim, SceneObject&) { victim.Owner().DestroyNow(); },
+    [](Witness& victim, SceneObject&) { victim.Owner().Destroy(); },
+    [](Witness& victim, SceneObject&) { victim.Owner().SetActive(!victim.Owner().IsActive()); },
+    [](Witness& victim, SceneObject&) { victim.Owner().SetParent(nullptr); },
+    [](Witness& victim, SceneObject&) { victim.Owner().SetSiblingIndex(0); },
+    [](Witness& victim, SceneObject& other) { victim.Owner().SetParent(&other); },
+    [](Witness& victim, SceneObject& other) { other.SetParent(&victim.Owner()); },
+    [](Witness& victim, SceneObject& other) { victim.Owner().Instantiate(&other); },
+    [](Witness& victim, SceneObject& other) { other.Instantiate(&victim.Owner()); },
+    [](Witness& victim, SceneObject&) {
+        if (victim.Owner().IsAlive()) {
+            victim.Owner().Add<Witness>();
+        }
+    },
+};
+
+class MischiefTest : public SceneGraphTest {
+protected:
+    // Root(First, Middle(Leaf), Last) with two witnesses on Middle, and Other; all inactive.
+    void Plant() {
+        SceneObject& root = SceneObject::Create("Root");
+        root.SetActive(false);
+        root.Add<Witness>();
+        Make("First", &root);
+        SceneObject& middle = Make("Middle", &root);
+        middle.Add<Witness>();
+        Make("Leaf", &middle);
+        Make("Last", &root);
+        cast.clear();
+        for (Witness* witness : root.GetAllInTree<Witness>(Search::IncludeInactive)) {
+            cast.emplace_back(witness);
+        }
+        other = &Make("Other");
+        _root = &root;
+    }
+
+    // Makes every hook run.
+    void LiveALife() {
+        WithRoot([](SceneObject& root) { root.SetActive(true); });
+        Step(2);
+        SceneGraph::RunPhase(Hook::Gui);
+        SceneGraph::AnnounceFocus(false);
+        SceneGraph::AnnouncePause(true);
+        SceneGraph::AskToQuit();
+        WithRoot([](SceneObject& root) { root.SetParent(&SceneObject::Create("Top")); });
+        WithRoot([](SceneObject& root) {
+            root.ForEachInTree([](SceneObject& each) { each.SetLayer(3); });
+        });
+        WithRoot([](SceneObject& root) { root.SetActive(false); });
+        WithRoot([](SceneObject& root) { root.SetActive(true); });
+        Step();
+        WithRoot([](SceneObject& root) { root.Destroy(); });
+        Step(2);
+        ExpectConsistent(SceneGraph::Roots(), nullptr);
+        Witness::onHook = nullptr;
+        SceneGraph::Clear();
+        EXPECT_EQ(Object::LiveCount(), liveAtStart);
+    }
+
+    std::vector<Ref<Witness>> cast;
+    Ref<SceneObject> other;
+
+private:
+    void WithRoot(void (*act)(SceneObject&)) {
+        if (_root) {
+            act(*_root);
+        }
+        ExpectConsistent(SceneGraph::Roots(), nullptr);
+    }
+
+    static void ExpectConsistent(const ChildList& objects, const SceneObject* parent) {
+        for (SceneObject& object : objects) {
+            EXPECT_TRUE(object.IsAlive());
+            EXPECT_EQ(object.Parent(), parent);
+            EXPECT_EQ(&objects[object.SiblingIndex()], &object);
+            EXPECT_EQ(object.IsActiveInTree(),
+                      object.IsActive() && (parent == nullptr || parent->IsActiveInTree()));
+            for (const Witness* witness : object.GetAll<Witness>()) {
+                EXPECT_EQ(witness->BelievesItRuns(),
+                          witness->IsEnabled() && object.IsActiveInTree());
+            }
+            ExpectConsistent(object.Children(), &object);
+        }
+    }
+
+    Ref<SceneObject> _root;
+};
+
+TEST_F(MischiefTest, AnyHookMayDoAnythingToAnyNeighbour) {
+    constexpr std::size_t kCulprit = 2; // the first on Middle
+    constexpr std::size_t kCastSize = 6;
+    for (const std::string_view hook :
+         {"create", "enable", "start", "physics", "frame", "routine", "call", "animate", "after",
+          "gui", "end", "focus", "pause", "quit", "parent", "layer", "disable", "destroy"}) {
+        for (std::size_t turn = 0; turn < std::size(kMischiefs) * kCastSize; ++turn) {
+            SCOPED_TRACE(fmt::format("{}, turn {}", hook, turn));
+            Plant();
+            bool done = false;
+            Witness::onHook = [&](Witness& witness, std::string_view heard) {
+                if (heard == hook && cast[kCulprit] == &witness && !std::exchange(done, true)) {
+                    kMischiefs[turn / kCastSize](*cast[turn % kCastSize], *other);
+                }
+            };
+            LiveALife();
+            ASSERT_TRUE(done && !HasFailure());
+        }
+    }
+}
+
+TEST_F(MischiefTest, MischiefMayNestInsideMischief) {
+    for (std::uint32_t seed = 0; seed < 1500 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        Plant();
+        int budget = 8;
+        Witness::onHook = [&](Witness& witness, std::string_view hook) {
+            const bool isChange = hook == "disable" || hook == "destroy" || hook == "parent";
+            if (Random::Value() > (isChange ? 0.4f : 0.03f) || --budget < 0) {
+                return;
+            }
+            Witness* victim = cast[Random::Range(0, static_cast<int>(cast.size()))].Get();
+            kMischiefs[Random::Range(0, static_cast<int>(std::size(kMischiefs)))](
+                victim != nullptr ? *victim : witness, other ? *other : witness.Owner());
+        };
+        LiveALife();
+    }
+}
+
+} // namespace
+} // namespace Vesk

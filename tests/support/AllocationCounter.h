@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Vesk::Testing {
+
+// Counts this thread's C++ allocations from its construction on, under the sanitizers too.
+class AllocationCounter {
+public:
+    AllocationCounter();
+
+    std::size_t Count() const;
+
+private:
+    std::size_t _start;
+};
+
+} // namespace Vesk::Testing
