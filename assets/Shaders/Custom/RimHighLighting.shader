@@ -1,0 +1,1 @@
+{"extends": "RimHighLight2"}

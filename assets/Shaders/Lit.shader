@@ -1,0 +1,94 @@
+// Matte scenery and characters. Each extra costs nothing until its property is set.
+{
+  "castsShadows": true,
+  "fade": "_Color",
+  "properties": {
+    "_Color": [1, 1, 1, 1],
+    "_MainTex": "white",
+    "_Emission": [0, 0, 0, 0],
+    "_GrayFloat": 0,
+    "_Amount": 0,
+    "_DissolveColor": [1, 0.55, 0.15, 1],
+    "_RimColor": [0, 0, 0, 0],
+    "_RimPower": 2
+  },
+  "switches": {
+    "TEXTURED": "_MainTex",
+    "GREY": "_GrayFloat",
+    "DISSOLVE": "_Amount",
+    "RIM": "_RimColor"
+  },
+  "passes": [{"lit": true}]
+}
+---
+VARYING vec2 v_uv;
+VARYING vec4 v_color;
+VARYING vec3 v_local;
+
+#ifdef VERTEX
+#ifdef GRASS
+// Blades bend more towards their tips: with the wind, and with a push near where it was given.
+vec3 Bend(vec3 world) {
+    float height = max(a_position.y, 0.0);
+    float nearness = 1.0 / (1.0 + distance(a_position.xz, _position.xz));
+    float gust = sin(u_time * 1.7 + world.x * 0.6 + world.z * 0.4);
+    vec3 push = mat3(ModelMatrix()) * _Force.xyz * (0.3 * nearness);
+    return (push + vec3(1.0, 0.0, 0.4) * (gust * _Wind)) * height;
+}
+#endif
+
+void main() {
+    mat4 model = ModelMatrix();
+    vec3 world = (model * vec4(a_position, 1.0)).xyz;
+#ifdef GRASS
+    world += Bend(world);
+#endif
+#ifdef HIDDEN_RIM
+    // Drawn a body's width nearer, so that a character never hides itself.
+    world += normalize(u_cameraPosition - world);
+#endif
+    Place(world, WorldNormal(model));
+    v_uv = TILED(a_uv, _MainTex);
+    v_color = a_color * _Color;
+    v_local = a_position;
+}
+#endif
+
+#ifdef FRAGMENT
+float Blotches(vec3 point) {
+    vec3 waves = sin(point * 9.0 + 2.0 * sin(point.yzx * 13.0));
+    return 0.5 + dot(waves, vec3(0.166));
+}
+
+void main() {
+#ifdef HIDDEN_RIM
+    float glow = 0.25 + 0.75 * Rim(_BlockRimPower);
+    fragColor = vec4(_BlockRimColor.rgb, _BlockRimColor.a * glow);
+#else
+    vec4 surface = v_color;
+#ifdef TEXTURED
+    surface *= texture(_MainTex, v_uv);
+#endif
+#ifdef CUTOUT
+    if (surface.a < _Cutoff) {
+        discard;
+    }
+#endif
+    vec3 color = surface.rgb * Lighting() + _Emission.rgb;
+#ifdef RIM
+    color += _RimColor.rgb * (_RimColor.a * Rim(_RimPower));
+#endif
+#ifdef GREY
+    color = mix(color, vec3(Luminance(color)), _GrayFloat);
+#endif
+#ifdef DISSOLVE
+    float remaining = Blotches(v_local) - _Amount;
+    if (remaining <= 0.0) {
+        discard;
+    }
+    color = mix(_DissolveColor.rgb, color, min(remaining * 14.0, 1.0));
+#endif
+    Output(Fogged(color), surface.a);
+#endif
+}
+#endif

@@ -1,0 +1,6 @@
+{
+  "extends": "Unlit",
+  "queue": 3000,
+  "castsShadows": false,
+  "passes": [{"blend": "alpha"}]
+}

@@ -1,0 +1,203 @@
+#include "platform/render/gpu/Gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace Vesk::Gpu {
+namespace {
+
+struct Bindings {
+    std::array<unsigned, kSpareUnit + 1> textures{};
+    int textureUnit = 0;
+    unsigned vertexArray = 0;
+    unsigned framebuffer = 0;
+    unsigned program = 0;
+    PixelRect viewport;
+    RenderState state;
+};
+
+Bindings bound;
+int session = 0;
+int sessionsOpened = 0;
+
+template <typename T>
+bool Changes(T& current, T wanted) {
+    return std::exchange(current, wanted) != wanted;
+}
+
+void Enable(GLenum feature, bool enabled) {
+    if (enabled) {
+        glEnable(feature);
+    } else {
+        glDisable(feature);
+    }
+}
+
+// The target's alpha is kept as coverage, so that a render texture can be laid over something else.
+void ApplyBlend(BlendMode mode) {
+    Enable(GL_BLEND, mode != BlendMode::Off);
+    switch (mode) {
+    case BlendMode::Off:
+        break;
+    case BlendMode::Alpha:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    case BlendMode::Premultiplied:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Multiply:
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+        break;
+    }
+}
+
+void ApplyCull(CullMode mode) {
+    Enable(GL_CULL_FACE, mode != CullMode::Off);
+    glCullFace(mode == CullMode::Front ? GL_FRONT : GL_BACK);
+}
+
+void ApplyDepthTest(DepthTest test) {
+    Enable(GL_DEPTH_TEST, test != DepthTest::Off);
+    glDepthFunc(test == DepthTest::Hidden ? GL_GREATER : GL_LEQUAL);
+}
+
+void ApplyDepthOffset(float offset) {
+    Enable(GL_POLYGON_OFFSET_FILL, offset != 0);
+    glPolygonOffset(offset, offset * 2);
+}
+
+} // namespace
+
+void Open() {
+    session = ++sessionsOpened;
+    bound = {};
+    glFrontFace(GL_CW);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glDepthMask(bound.state.depthWrite);
+    ApplyBlend(bound.state.blend);
+    ApplyCull(bound.state.cull);
+    ApplyDepthTest(bound.state.depthTest);
+    ApplyDepthOffset(bound.state.depthOffset);
+}
+
+void Close() {
+    session = 0;
+}
+
+bool IsOpen() {
+    return session != 0;
+}
+
+int Session() {
+    return session;
+}
+
+void Forget(GpuObject::Kind kind, unsigned id) {
+    using enum GpuObject::Kind;
+    if (kind == Texture) {
+        std::ranges::replace(bound.textures, id, 0u);
+    } else if (kind == VertexArray && bound.vertexArray == id) {
+        bound.vertexArray = 0;
+    } else if (kind == Framebuffer && bound.framebuffer == id) {
+        bound.framebuffer = 0;
+    } else if (kind == Program && bound.program == id) {
+        UseProgram(0);
+    }
+}
+
+void BindTexture(int unit, unsigned texture) {
+    if (Changes(bound.textures[unit], texture)) {
+        SelectTextureUnit(unit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+}
+
+void SelectTextureUnit(int unit) {
+    if (Changes(bound.textureUnit, unit)) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+    }
+}
+
+void BindVertexArray(unsigned vertexArray) {
+    if (Changes(bound.vertexArray, vertexArray)) {
+        glBindVertexArray(vertexArray);
+    }
+}
+
+void BindFramebuffer(unsigned framebuffer) {
+    if (Changes(bound.framebuffer, framebuffer)) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    }
+}
+
+void UseProgram(unsigned program) {
+    if (Changes(bound.program, program)) {
+        glUseProgram(program);
+    }
+}
+
+void SetState(const RenderState& state) {
+    if (state == bound.state) {
+        return;
+    }
+    if (Changes(bound.state.blend, state.blend)) {
+        ApplyBlend(state.blend);
+    }
+    if (Changes(bound.state.cull, state.cull)) {
+        ApplyCull(state.cull);
+    }
+    if (Changes(bound.state.depthTest, state.depthTest)) {
+        ApplyDepthTest(state.depthTest);
+    }
+    if (Changes(bound.state.depthWrite, state.depthWrite)) {
+        glDepthMask(state.depthWrite);
+    }
+    if (Changes(bound.state.depthOffset, state.depthOffset)) {
+        ApplyDepthOffset(state.depthOffset);
+    }
+}
+
+void SetViewport(PixelRect viewport) {
+    if (Changes(bound.viewport, viewport)) {
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    }
+}
+
+void Clear(std::optional<Color> color, bool depth, std::optional<PixelRect> area) {
+    if (color) {
+        glClearColor(color->r, color->g, color->b, color->a);
+    }
+    if (depth && Changes(bound.state.depthWrite, true)) {
+        glDepthMask(GL_TRUE);
+    }
+    if (area) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area->x, area->y, area->width, area->height);
+    }
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    if (area) {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void CopyPixels(PixelRect from, int toX, int toY) {
+    glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, toX, toY,
+                      toX + from.width, toY + from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+TargetScope::TargetScope() : _framebuffer(bound.framebuffer), _state(bound.state) {}
+
+TargetScope::~TargetScope() {
+    BindFramebuffer(_framebuffer);
+    SetState(_state);
+}
+
+} // namespace Vesk::Gpu

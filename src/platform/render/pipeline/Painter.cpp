@@ -1,0 +1,189 @@
+#include "platform/render/pipeline/Painter.h"
+
+#include "platform/base/Clock.h"
+#include "platform/render/gpu/Gpu.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/materials/Shader.h"
+#include "platform/render/meshes/MeshCombiner.h"
+#include "platform/render/textures/RenderTexture.h"
+
+#include <GLES3/gl3.h>
+
+namespace Vesk {
+namespace {
+
+using enum ProgramVariant::Feature;
+
+constexpr float kShadowDepthOffset = 2;
+
+CullMode Opposite(CullMode mode) {
+    if (mode == CullMode::Off) {
+        return mode;
+    }
+    return mode == CullMode::Back ? CullMode::Front : CullMode::Back;
+}
+
+void SendLighting(const ObjectLighting& lighting, Program& program) {
+    program.SetLights(lighting.sunlit, std::span(lighting.lights).first(lighting.lightCount));
+    if (lighting.lightmap) {
+        lighting.lightmap->Bind(Gpu::kLightmapUnit);
+        program.SetLightmap(lighting.lightmapTiling, lighting.lightmap->MipBias());
+    }
+}
+
+} // namespace
+
+int SubMeshCount(const Geometry& geometry) {
+    if (!geometry.mesh || !geometry.mesh->IsDrawable()) {
+        return 0;
+    }
+    return geometry.subMeshes.empty() ? geometry.mesh->SubMeshCount()
+                                      : static_cast<int>(geometry.subMeshes.size());
+}
+
+Mesh::Range SubMeshRange(const Geometry& geometry, int subMesh) {
+    return geometry.mesh->SubMeshRange(geometry.subMeshes.empty() ? subMesh
+                                                                  : geometry.subMeshes[subMesh]);
+}
+
+Painter::Painter() : _noMaterial(std::make_unique<Material>()) {
+    _coveringTriangle.EditPositions() = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}};
+    _coveringTriangle.EditIndices() = {0, 1, 2};
+}
+
+Painter::~Painter() = default;
+
+void Painter::Begin(RenderTexture& target, const ViewUniforms& view) {
+    Begin(target, {0, 0, target.Width(), target.Height()}, view, 0);
+}
+
+void Painter::Begin(RenderTexture& target, PixelRect area, const ViewUniforms& view,
+                    unsigned features) {
+    target.BindForDrawing();
+    _target = &target;
+    SetView(area, view, features);
+}
+
+void Painter::BeginShadows(int size, const ViewUniforms& view) {
+    _target = nullptr;
+    SetView({0, 0, size, size}, view, kShadowCaster);
+}
+
+void Painter::SetView(PixelRect area, ViewUniforms view, unsigned features) {
+    view.viewport = Vector4(area.x, area.y, area.width, area.height);
+    view.time = Clock::Time();
+    Gpu::SetViewport(area);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlockBinding, _viewBuffer.Id());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
+    _viewFeatures = features;
+    _selection = {};
+    _sentBones = nullptr;
+}
+
+void Painter::Draw(const DrawItem& item) {
+    const Material& material = item.material ? *item.material : *_noMaterial;
+    Shader* shader = material.GetShader().get();
+    if (!shader || !DrawPasses(item, *shader, material)) {
+        DrawPasses(item, *Shader::Fallback(), *_noMaterial);
+    }
+}
+
+void Painter::DrawPlain(const Geometry& geometry, Material& material) {
+    for (int subMesh = 0; subMesh < SubMeshCount(geometry); ++subMesh) {
+        Draw({&geometry, SubMeshRange(geometry, subMesh), &material});
+    }
+}
+
+void Painter::DrawOverViewport(Material& material, const Matrix4& model) {
+    DrawPlain({&_coveringTriangle, model}, material);
+}
+
+bool Painter::DrawPasses(const DrawItem& item, Shader& shader, const Material& material) {
+    const std::vector<ShaderPass>& passes = shader.Definition().passes;
+    const auto count = static_cast<unsigned>(passes.size());
+    for (unsigned pass = _viewFeatures & kShadowCaster ? count - 1 : 0; pass < count; ++pass) {
+        const RenderState state = StateFor(item, passes[pass], material);
+        const ProgramVariant variant{pass, FeaturesFor(item, passes[pass], state.blend),
+                                     material.Switches()};
+        const Selection selection{&shader, variant.Key(), material.Stamp()};
+        if (selection != _selection) {
+            Program* program = shader.ProgramFor(variant);
+            if (!program) {
+                return false;
+            }
+            program->Use(material, _target);
+            _program = program;
+            _selection = selection;
+        }
+        if (item.lighting && passes[pass].lit) {
+            SendLighting(*item.lighting, *_program);
+        }
+        Gpu::SetState(state);
+        Submit(item, *_program);
+    }
+    return true;
+}
+
+RenderState Painter::StateFor(const DrawItem& item, const ShaderPass& pass,
+                              const Material& material) const {
+    RenderState state = pass.state;
+    if (material.IsDoubleSided()) {
+        state.cull = CullMode::Off;
+    } else if (Mirrors(item.geometry->transform)) {
+        state.cull = Opposite(state.cull);
+    }
+    if (_viewFeatures & kShadowCaster) {
+        return {.cull = state.cull, .depthOffset = kShadowDepthOffset};
+    }
+    if (material.IsFading() && state.blend == BlendMode::Off) {
+        state.blend = BlendMode::Alpha;
+    }
+    return state;
+}
+
+unsigned Painter::FeaturesFor(const DrawItem& item, const ShaderPass& pass, BlendMode blend) const {
+    unsigned features = pass.fog ? _viewFeatures : _viewFeatures & ~kFog;
+    if (item.lighting && pass.lit) {
+        features |= item.lighting->features;
+    }
+    if (!item.geometry->bones.empty()) {
+        features |= kSkinned;
+    }
+    if (blend != BlendMode::Off) {
+        features |= kBlended;
+    }
+    return features;
+}
+
+void Painter::Submit(const DrawItem& item, Program& program) {
+    const Geometry& geometry = *item.geometry;
+    if (geometry.bones.empty()) {
+        program.SetModel(geometry.transform);
+    } else {
+        SendBones(geometry.bones);
+    }
+    if (item.projector) {
+        program.SetProjector(*item.projector);
+    }
+    geometry.mesh->Bind();
+    const bool triangles = geometry.mesh->GetTopology() == Topology::Triangles;
+    glDrawElements(triangles ? GL_TRIANGLES : GL_LINES, item.range.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(item.range.first * sizeof(Mesh::Index)));
+
+    ++statistics.drawCalls;
+    statistics.shadowDrawCalls += (_viewFeatures & kShadowCaster) != 0;
+    statistics.triangles += triangles ? item.range.count / 3 : 0;
+}
+
+// Always the whole block: a vertex may name any bone, if only with no weight.
+void Painter::SendBones(std::span<const Matrix4> bones) {
+    if (std::exchange(_sentBones, bones.data()) == bones.data()) {
+        return;
+    }
+    static std::array<Matrix4, Mesh::kMaxBones> block{};
+    std::ranges::copy(bones, block.begin());
+    glBindBufferBase(GL_UNIFORM_BUFFER, kBonesBlockBinding, _bonesBuffer.Id());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, block.data(), GL_STREAM_DRAW);
+}
+
+} // namespace Vesk

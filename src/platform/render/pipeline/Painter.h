@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/render/Graphics.h"
+#include "platform/render/gpu/Program.h"
+#include "platform/render/meshes/Mesh.h"
+#include "platform/render/renderers/Renderer.h"
+
+namespace Vesk {
+
+class Shader;
+
+// The light that reaches one object.
+struct ObjectLighting {
+    unsigned features = 0; // of ProgramVariant, for its lit passes
+    bool sunlit = false;
+    int lightCount = 0;
+    std::array<LightUniforms, kMaxLightsPerObject> lights;
+    Texture* lightmap = nullptr;
+    Vector4 lightmapTiling{};
+
+    bool operator==(const ObjectLighting&) const = default;
+};
+
+// One range of a mesh in one material.
+struct DrawItem {
+    const Geometry* geometry;
+    Mesh::Range range;
+    Material* material; // none draws in the fallback shader
+    const ObjectLighting* lighting = nullptr;
+    const Matrix4* projector = nullptr;
+};
+
+// The numbering of a geometry's own sub-meshes.
+int SubMeshCount(const Geometry& geometry);
+Mesh::Range SubMeshRange(const Geometry& geometry, int subMesh);
+
+// Turns draw items into the driver's calls. No game code runs between Begin and the last draw.
+class Painter {
+public:
+    Painter();
+    ~Painter();
+
+    // Starts on the whole target, or on an area of it. `features` may hold kFog.
+    void Begin(RenderTexture& target, const ViewUniforms& view);
+    void Begin(RenderTexture& target, PixelRect area, const ViewUniforms& view, unsigned features);
+    // The same for the bound shadow map.
+    void BeginShadows(int size, const ViewUniforms& view);
+
+    void Draw(const DrawItem& item);
+    // Every sub-mesh, without lights.
+    void DrawPlain(const Geometry& geometry, Material& material);
+    // For skies and image effects.
+    void DrawOverViewport(Material& material, const Matrix4& model = Math::kIdentityMatrix);
+
+    RenderStatistics statistics;
+
+private:
+    void SetView(PixelRect area, ViewUniforms view, unsigned features);
+    bool DrawPasses(const DrawItem& item, Shader& shader, const Material& material);
+    RenderState StateFor(const DrawItem& item, const ShaderPass& pass,
+                         const Material& material) const;
+    unsigned FeaturesFor(const DrawItem& item, const ShaderPass& pass, BlendMode blend) const;
+    void Submit(const DrawItem& item, Program& program);
+    void SendBones(std::span<const Matrix4> bones);
+
+    // The program that is current, with its material's values.
+    struct Selection {
+        const Shader* shader = nullptr;
+        std::uint64_t variant = 0;
+        std::uint64_t materialStamp = 0;
+
+        bool operator==(const Selection&) const = default;
+    };
+
+    GpuObject _viewBuffer{GpuObject::Kind::Buffer};
+    GpuObject _bonesBuffer{GpuObject::Kind::Buffer};
+    Mesh _coveringTriangle;
+    std::unique_ptr<Material> _noMaterial;
+
+    const Texture* _target = nullptr;
+    unsigned _viewFeatures = 0;
+    Selection _selection;
+    Program* _program = nullptr;
+    const Matrix4* _sentBones = nullptr;
+};
+
+} // namespace Vesk

@@ -1,0 +1,117 @@
+#include "platform/render/textures/Image.h"
+
+#include "platform/base/Error.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+namespace Vesk {
+namespace {
+
+int CheckedSize(int size) {
+    if (size > Image::kMaxSize) {
+        throw Error("an image may be {} pixels a side, not {}", Image::kMaxSize, size);
+    }
+    return std::max(size, 1);
+}
+
+// The decoder fills in what a cut-off JPEG lacks, so the end mark is looked for here.
+bool IsWholePngOrJpeg(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xD8")) {
+        return bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != std::string_view::npos;
+    }
+    return bytes.starts_with("\x89PNG");
+}
+
+} // namespace
+
+Image::Image(int width, int height, PixelFormat format)
+    : _width(CheckedSize(width)), _height(CheckedSize(height)), _format(format),
+      _bytes(Offset(0, _height)) {}
+
+Image Image::Decode(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+    int width = 0;
+    int height = 0;
+    if (!IsWholePngOrJpeg(bytes) || !stbi_info_from_memory(data, size, &width, &height, nullptr)) {
+        throw Error("not a whole PNG or JPEG image");
+    }
+    Image image(width, height);
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(data, size, &width, &height, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
+    if (!pixels || width != image._width || height != image._height) {
+        throw Error("the image is damaged or cut short");
+    }
+    std::copy_n(pixels.get(), image._bytes.size(), image._bytes.begin());
+    image.FlipVertically();
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    Image topFirst = *this;
+    topFirst.FlipVertically();
+    const auto append = [](void* file, void* data, int size) {
+        static_cast<std::string*>(file)->append(static_cast<const char*>(data), size);
+    };
+    std::string file;
+    if (!stbi_write_png_to_func(append, &file, _width, _height, static_cast<int>(_format),
+                                topFirst._bytes.data(), 0)) {
+        throw Error("the image cannot be encoded");
+    }
+    return file;
+}
+
+std::span<std::uint8_t> Image::Row(int y) {
+    return Bytes().subspan(Offset(0, std::clamp(y, 0, _height - 1)), Offset(0, 1));
+}
+
+std::span<const std::uint8_t> Image::Row(int y) const {
+    return Bytes().subspan(Offset(0, std::clamp(y, 0, _height - 1)), Offset(0, 1));
+}
+
+Color Image::Pixel(int x, int y) const {
+    const std::uint8_t* pixel =
+        &_bytes[Offset(std::clamp(x, 0, _width - 1), std::clamp(y, 0, _height - 1))];
+    if (_format == PixelFormat::Alpha) {
+        return Color::FromBytes(255, 255, 255, pixel[0]);
+    }
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+void Image::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return;
+    }
+    const auto channels = color.ToBytes();
+    std::copy(channels.end() - static_cast<int>(_format), channels.end(), &_bytes[Offset(x, y)]);
+}
+
+void Image::Fill(Color color) {
+    for (int x = 0; x < _width; ++x) {
+        SetPixel(x, 0, color);
+    }
+    for (int y = 1; y < _height; ++y) {
+        std::ranges::copy(Row(0), Row(y).begin());
+    }
+}
+
+void Image::FlipVertically() {
+    std::vector<std::uint8_t> spare(Offset(0, 1));
+    for (int low = 0, high = _height - 1; low < high; ++low, --high) {
+        std::ranges::copy(Row(low), spare.begin());
+        std::ranges::copy(Row(high), Row(low).begin());
+        std::ranges::copy(spare, Row(high).begin());
+    }
+}
+
+std::size_t Image::Offset(int x, int y) const {
+    return (static_cast<std::size_t>(y) * _width + x) * static_cast<std::size_t>(_format);
+}
+
+} // namespace Vesk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/render/textures/Image.h"
+#include "platform/render/textures/Texture.h"
+
+namespace Vesk {
+
+// A texture that cameras and image effects draw into. It starts clear and clamps at its edges.
+class RenderTexture final : public Texture {
+public:
+    // The format number is kept for scripts to read back; every format is 8-bit colour with alpha.
+    // Sizes are clamped to what an image may have.
+    RenderTexture(int width, int height, int depthBits = 0, int format = 0);
+    ~RenderTexture() override;
+
+    // One from the pool of temporaries, with whatever its last user drew.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
+                                                       int format = 0);
+    // It stays usable, and is handed out again only once nothing else holds it.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    // Once a frame: frees the released temporaries that have long been idle.
+    static void TrimTemporaries();
+
+    static int LiveCount();
+    // Temporaries taken and not released.
+    static int TemporaryCount();
+
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
+    int DepthBits() const { return _depthBits; }
+    int Format() const { return _format; }
+
+    // Samples a pixel. Changing it drops the picture.
+    int AntiAliasing() const { return _samples; }
+    void SetAntiAliasing(int samples);
+
+    // All clear when there is no device.
+    Image ReadPixels();
+    Color ReadPixel(int x, int y);
+
+    // For the renderer: makes this the target of drawing, or the source of copies.
+    void BindForDrawing();
+    void BindForReading();
+
+private:
+    bool IsStale() const override { return _unresolved; }
+    void Refresh(bool isNew) override;
+    void Allocate();
+    void Resolve();
+    void Read(int x, int y, Image& image);
+
+    int _width;
+    int _height;
+    int _depthBits;
+    int _format;
+    int _samples = 1;
+    bool _isTaken = false;
+    bool _unresolved = false; // the samples are newer than the texture
+    GpuObject _framebuffer{GpuObject::Kind::Framebuffer};
+    GpuObject _sampleFramebuffer{GpuObject::Kind::Framebuffer};
+    GpuObject _sampleBuffer{GpuObject::Kind::Renderbuffer};
+    GpuObject _depthBuffer{GpuObject::Kind::Renderbuffer};
+};
+
+} // namespace Vesk
