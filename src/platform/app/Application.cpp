@@ -10,12 +10,14 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/SceneGraph.h"
 
 #include <cstdlib>
@@ -88,6 +90,7 @@ void Application::Start() {
     }
     if (_options.graphics) {
         _window = std::make_unique<Window>(_manifest.name, _options.headless);
+        Graphics::Start();
     }
     Navigation::Start();
     LoadFirstLevel();
@@ -99,6 +102,7 @@ void Application::Stop() {
     WorkQueue::Shutdown();
     Assets::Shutdown();
     AudioDevice::SetOutput(AudioDevice::Output::None);
+    Graphics::Stop();
     _window.reset();
     current = nullptr;
 }
@@ -118,6 +122,9 @@ int Application::Run() {
         const auto frameStart = std::chrono::steady_clock::now();
         Step();
         WaitForNextFrame(frameStart);
+    }
+    if (!_options.screenshot.empty()) {
+        Files::Write(_options.screenshot, Graphics::ReadScreen().EncodePng());
     }
     // What goes wrong while the scene is torn down counts too.
     SceneGraph::Clear();
@@ -160,7 +167,11 @@ void Application::Draw() const {
     if (!_window) {
         return;
     }
-    if (!_options.headless) {
+    Graphics::DrawFrame();
+    SceneGraph::RunPhase(Hook::Gui);
+    if (_options.headless) {
+        Graphics::Finish();
+    } else {
         _window->Swap();
     }
 }

@@ -49,8 +49,8 @@ public:
     int PixelWidth() const { return static_cast<int>(PixelArea().width); }
     int PixelHeight() const { return static_cast<int>(PixelArea().height); }
 
-    // Screen points are pixels from the target's bottom left, viewport points run from 0 to 1 across
-    // the viewport, and in both z is the distance ahead.
+    // Screen points are pixels from the target's bottom left, viewport points run from 0 to 1
+    // across the viewport, and in both z is the distance ahead.
     Vector3 WorldToScreenPoint(Vector3 point) const;
     Vector3 WorldToViewportPoint(Vector3 point) const;
     Vector3 ScreenToWorldPoint(Vector3 point) const;

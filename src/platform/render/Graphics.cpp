@@ -112,7 +112,8 @@ void Finish() {
 
 RenderTexture& ScreenTarget() {
     if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height()) {
-        screen = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), kScreenDepthBits);
+        screen =
+            std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), kScreenDepthBits);
     }
     screen->SetAntiAliasing(Quality::Settings().antiAliasing);
     return *screen;

@@ -6,6 +6,7 @@
 #include "platform/base/Screen.h"
 #include "platform/input/Clipboard.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 
 #include <SDL.h>
 
@@ -101,6 +102,10 @@ void Window::Update(Application& application) {
 }
 
 void Window::Swap() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    Graphics::Present(width, height);
     SDL_GL_SwapWindow(_window.get());
 }
 

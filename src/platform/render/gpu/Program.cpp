@@ -43,7 +43,8 @@ std::string Declarations(const ShaderDefinition& definition) {
     std::string text;
     for (const ShaderProperty& property : definition.properties) {
         const std::string& name = property.id.Name();
-        text += fmt::format("uniform {} {};\n", kUniformTypes[static_cast<int>(property.type)], name);
+        text +=
+            fmt::format("uniform {} {};\n", kUniformTypes[static_cast<int>(property.type)], name);
         if (property.type == Type::Texture) {
             text += fmt::format("uniform vec4 {}_Tiling;\n", name);
         }

@@ -118,11 +118,11 @@ void ReadPasses(const DataNode& list, ShaderDefinition& definition) {
 }
 
 ShaderDefinition ScreenEffect() {
-    return {.isScreenEffect = true,
-            .properties = {{PropertyId::MainTexture(), ShaderProperty::Type::Texture, {},
-                            Texture2D::White()}},
-            .passes = {{.state = {.cull = CullMode::Off, .depthTest = DepthTest::Off},
-                        .fog = false}}};
+    return {
+        .isScreenEffect = true,
+        .properties =
+            {{PropertyId::MainTexture(), ShaderProperty::Type::Texture, {}, Texture2D::White()}},
+        .passes = {{.state = {.cull = CullMode::Off, .depthTest = DepthTest::Off}, .fog = false}}};
 }
 
 ShaderDefinition StartingPoint(const DataNode& header, AssetResolver& resolver) {

@@ -58,7 +58,8 @@ void AddCapsule(Mesh& mesh, float gap) {
     std::vector<ProfilePoint> profile;
     for (int half : {0, 1}) {
         for (int ring = 0; ring <= kRingsPerCap; ++ring) {
-            const float pitch = (half - 1 + static_cast<float>(ring) / kRingsPerCap) * Math::kPi / 2;
+            const float pitch =
+                (half - 1 + static_cast<float>(ring) / kRingsPerCap) * Math::kPi / 2;
             const Vector2 normal(std::cos(pitch), std::sin(pitch));
             profile.push_back({normal * kRadius + Vector2(0, (half - 0.5f) * gap), normal});
         }
@@ -67,9 +68,9 @@ void AddCapsule(Mesh& mesh, float gap) {
 }
 
 void AddCylinder(Mesh& mesh) {
-    static constexpr ProfilePoint kProfile[] = {
-        {{0, -1}, {0, -1}},     {{kRadius, -1}, {0, -1}}, {{kRadius, -1}, {1, 0}},
-        {{kRadius, 1}, {1, 0}}, {{kRadius, 1}, {0, 1}},   {{0, 1}, {0, 1}}};
+    static constexpr ProfilePoint kProfile[] = {{{0, -1}, {0, -1}},      {{kRadius, -1}, {0, -1}},
+                                                {{kRadius, -1}, {1, 0}}, {{kRadius, 1}, {1, 0}},
+                                                {{kRadius, 1}, {0, 1}},  {{0, 1}, {0, 1}}};
     AddTurned(mesh, kProfile);
 }
 

@@ -222,7 +222,8 @@ void CameraPass::PostProcess(Camera& camera) {
     }
 
     // Held, since an effect may take the target from the camera.
-    const auto target = std::static_pointer_cast<RenderTexture>(TargetOf(camera).shared_from_this());
+    const auto target =
+        std::static_pointer_cast<RenderTexture>(TargetOf(camera).shared_from_this());
     const PixelRect area = AreaOf(camera);
     TemporaryTexture picture(area.width, area.height);
     target->BindForReading();

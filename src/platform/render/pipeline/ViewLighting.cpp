@@ -53,7 +53,8 @@ LightUniforms UniformsOf(const Light& light) {
 std::optional<Vector4> FogFactors(const RenderSettings& settings) {
     using std::numbers::log2e_v;
     const float density = std::max(settings.fogDensity, 0.0f);
-    const float length = std::max(settings.fogEndDistance - settings.fogStartDistance, kShortestFog);
+    const float length =
+        std::max(settings.fogEndDistance - settings.fogStartDistance, kShortestFog);
     switch (settings.fogMode) {
     case FogMode::Linear:
         return Vector4(-1 / length, settings.fogEndDistance / length, 0, 0);
@@ -110,7 +111,8 @@ ObjectLighting ViewLighting::For(const Renderer& renderer, const Bounds& bounds)
     ObjectLighting lighting;
     lighting.sunlit = _sun && (_sun->CullingMask() & MaskOf(layer)) != 0;
     if (lighting.sunlit && renderer.ReceivesShadows() && ShadowLight()) {
-        lighting.features = _sun->Shadows() == ShadowType::Soft ? kShadows | kSoftShadows : kShadows;
+        lighting.features =
+            _sun->Shadows() == ShadowType::Soft ? kShadows | kSoftShadows : kShadows;
     }
 
     const auto& lightmaps = RenderSettings::Current().lightmaps;

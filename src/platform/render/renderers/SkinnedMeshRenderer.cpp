@@ -44,7 +44,8 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::Bake() const {
     if (skinned) {
         UpdatePose();
     }
-    const Matrix4 toLocal = Math::ComposeInverse(Owner().Position(), Owner().Rotation(), Math::kOne);
+    const Matrix4 toLocal =
+        Math::ComposeInverse(Owner().Position(), Owner().Rotation(), Math::kOne);
     std::shared_ptr<Mesh> baked = _mesh->Clone();
     std::vector<Vector3>& positions = baked->EditPositions();
     std::vector<Vector3>& normals = baked->EditNormals();

@@ -30,7 +30,9 @@ bool IsWholePngOrJpeg(std::string_view bytes) {
 } // namespace
 
 Image::Image(int width, int height, PixelFormat format)
-    : _width(CheckedSize(width)), _height(CheckedSize(height)), _format(format),
+    : _width(CheckedSize(width)),
+      _height(CheckedSize(height)),
+      _format(format),
       _bytes(Offset(0, _height)) {}
 
 Image Image::Decode(std::string_view bytes) {

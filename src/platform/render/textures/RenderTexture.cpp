@@ -28,7 +28,9 @@ int ClampedSize(int size) {
 } // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, int format)
-    : _width(ClampedSize(width)), _height(ClampedSize(height)), _depthBits(depthBits),
+    : _width(ClampedSize(width)),
+      _height(ClampedSize(height)),
+      _depthBits(depthBits),
       _format(format) {
     SetWrap(TextureWrap::Clamp);
     ++liveCount;

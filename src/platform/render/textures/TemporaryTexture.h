@@ -7,7 +7,8 @@ namespace Vesk {
 // A render texture from the pool for the length of a scope.
 class TemporaryTexture {
 public:
-    TemporaryTexture(int width, int height) : _texture(RenderTexture::GetTemporary(width, height)) {}
+    TemporaryTexture(int width, int height)
+        : _texture(RenderTexture::GetTemporary(width, height)) {}
     TemporaryTexture(TemporaryTexture&&) = delete;
     ~TemporaryTexture() { RenderTexture::ReleaseTemporary(_texture); }
 
