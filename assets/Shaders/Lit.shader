@@ -48,7 +48,7 @@ void main() {
     world += normalize(u_cameraPosition - world);
 #endif
     Place(world, WorldNormal(model));
-    v_uv = TILED(a_uv, _MainTex);
+    v_uv = Tiled(a_uv, _MainTex_Tiling);
     v_color = a_color * _Color;
     v_local = a_position;
 }

@@ -14,7 +14,7 @@ VARYING vec4 v_color;
 #ifdef VERTEX
 void main() {
     PlaceVertex();
-    v_uv = TILED(a_uv, _MainTex);
+    v_uv = Tiled(a_uv, _MainTex_Tiling);
     v_maskUv = a_uv;
     v_color = a_color * _Color;
 }

@@ -27,8 +27,8 @@ VARYING vec4 v_color;
 #ifdef VERTEX
 void main() {
     PlaceVertex();
-    v_uv = TILED((_Rotation * vec4(a_uv, 0.0, 1.0)).xy, _MainTex);
-    v_cutoutUv = TILED(a_uv, _Cutout);
+    v_uv = Tiled((_Rotation * vec4(a_uv, 0.0, 1.0)).xy, _MainTex_Tiling);
+    v_cutoutUv = Tiled(a_uv, _Cutout_Tiling);
     v_color = a_color * _Color * _TintColor;
 }
 #endif

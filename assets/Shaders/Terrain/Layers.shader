@@ -25,11 +25,11 @@ void main() {
 
 #ifdef FRAGMENT
 void main() {
-    vec4 weights = texture(_Control, TILED(v_uv, _Control));
-    vec3 ground = weights.r * texture(_Layer0, TILED(v_uv, _Layer0)).rgb +
-                  weights.g * texture(_Layer1, TILED(v_uv, _Layer1)).rgb +
-                  weights.b * texture(_Layer2, TILED(v_uv, _Layer2)).rgb +
-                  weights.a * texture(_Layer3, TILED(v_uv, _Layer3)).rgb;
+    vec4 weights = texture(_Control, Tiled(v_uv, _Control_Tiling));
+    vec3 ground = weights.r * texture(_Layer0, Tiled(v_uv, _Layer0_Tiling)).rgb +
+                  weights.g * texture(_Layer1, Tiled(v_uv, _Layer1_Tiling)).rgb +
+                  weights.b * texture(_Layer2, Tiled(v_uv, _Layer2_Tiling)).rgb +
+                  weights.a * texture(_Layer3, Tiled(v_uv, _Layer3_Tiling)).rgb;
     ground /= max(dot(weights, vec4(1.0)), 0.001);
     Output(Fogged(ground * v_color * Lighting()), 1.0);
 }

@@ -43,9 +43,6 @@ uniform sampler2DShadow u_shadowMap;
 #define VARYING in
 #endif
 
-// Applies the scale and offset that the material gives a texture.
-#define TILED(uv, name) ((uv) * name##_Tiling.xy + name##_Tiling.zw)
-
 VARYING vec3 v_position; // in the world, as is the normal
 VARYING vec3 v_normal;
 VARYING float v_depth;
@@ -53,6 +50,11 @@ VARYING vec3 v_ambient;
 VARYING vec3 v_sun;
 VARYING vec3 v_shadowPoint;
 VARYING vec2 v_lightmapUv;
+
+// A texture _Name comes with _Name_Tiling: the scale and offset that the material gives it.
+vec2 Tiled(vec2 uv, vec4 tiling) {
+    return uv * tiling.xy + tiling.zw;
+}
 
 float Luminance(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
