@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/physics/colliders/Collider.h"
+#include "platform/physics/shapes/CollisionMesh.h"
 #include "platform/physics/simulation/Dynamics.h"
 #include "platform/scene/Declare.h"
 
@@ -13,6 +14,13 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kMaxMass = 1e6f;
 constexpr float kMaxSpeed = 1000;
 constexpr float kMaxSpin = 7;
+
+Vector3 MiddleOf(const Shape& shape) {
+    if (shape.kind != Shape::Kind::Hull) {
+        return shape.center;
+    }
+    return shape.center + shape.rotation * (shape.mesh->HullMiddle() * shape.size);
+}
 
 } // namespace
 
@@ -53,7 +61,13 @@ void RigidBody::SetAngularVelocity(Vector3 velocity) {
 }
 
 Vector3 RigidBody::CenterOfMass() const {
-    return SolidBounds().center;
+    Vector3 sum{};
+    int count = 0;
+    ForEachSolid([&](const Shape& shape) {
+        sum += MiddleOf(shape);
+        ++count;
+    });
+    return count > 0 ? sum / static_cast<float>(count) : Owner().Position();
 }
 
 void RigidBody::AddForce(Vector3 force, ForceMode mode) {
@@ -70,11 +84,10 @@ void RigidBody::AddForceAt(Vector3 force, Vector3 point, ForceMode mode) {
 }
 
 void RigidBody::AddExplosionForce(float force, Vector3 center, float radius, float lift) {
-    const Bounds bounds = SolidBounds();
-    const Vector3 nearest = bounds.ClosestPoint(center);
+    const Vector3 nearest = SolidBounds().ClosestPoint(center);
     const float share = 1 - Math::Distance(center, nearest) / radius;
     if (radius > 0 && share > 0) {
-        const Vector3 away = Math::Normalized(bounds.center - (center - Math::kUp * lift));
+        const Vector3 away = Math::Normalized(CenterOfMass() - (center - Math::kUp * lift));
         AddForceAt(away * force * share, nearest);
     }
 }
@@ -87,14 +100,21 @@ void RigidBody::OnDisable() {
     Dynamics::Instance().Remove(*this);
 }
 
+void RigidBody::ForEachSolid(const std::function<void(const Shape&)>& visit) const {
+    Owner().Dispatch<Collider>([&](const Collider& collider) {
+        const Shape shape = collider.WorldShape();
+        if (collider.IsRunning() && !collider.IsTrigger() && shape.IsSound()) {
+            visit(shape);
+        }
+    });
+}
+
 Bounds RigidBody::SolidBounds() const {
     std::optional<Bounds> bounds;
-    Owner().Dispatch<Collider>([&](const Collider& collider) {
-        if (collider.IsRunning() && !collider.IsTrigger()) {
-            const Bounds own = collider.WorldBounds();
-            bounds = bounds.value_or(own);
-            bounds->Encapsulate(own);
-        }
+    ForEachSolid([&](const Shape& shape) {
+        const Bounds own = shape.WorldBounds();
+        bounds = bounds.value_or(own);
+        bounds->Encapsulate(own);
     });
     return bounds.value_or(Bounds{Owner().Position(), Math::kZero});
 }

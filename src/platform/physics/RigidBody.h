@@ -3,7 +3,11 @@
 #include "platform/math/Bounds.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
+
 namespace Vesk {
+
+struct Shape;
 
 // A force acts for one physics step; an impulse is the change of momentum itself.
 enum class ForceMode { Force, Impulse };
@@ -48,6 +52,7 @@ private:
     friend class SimulatedBody;
 
     bool IsFree() const { return !_isKinematic && !(_freezePosition && _freezeRotation); }
+    void ForEachSolid(const std::function<void(const Shape&)>& visit) const;
     Bounds SolidBounds() const;
 
     float _mass = 1;

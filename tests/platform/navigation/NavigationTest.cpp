@@ -8,6 +8,7 @@
 #include "platform/physics/colliders/SphereCollider.h"
 #include "support/AppTest.h"
 #include "support/Colliders.h"
+#include "support/Hills.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
 
@@ -100,6 +101,21 @@ TEST_F(NavigationTest, OpenGroundIsCrossedStraightAndIsNeverFarFromANode) {
         }
     }
     EXPECT_THAT(Find({0, 2, 0}, {60, 2, 0}).points.back(), Near({31.25f, 2, 0}, 0.3f));
+}
+
+TEST_F(NavigationTest, PathsOverHillsLieOnTheGroundAndRepeatExactly) {
+    PlaceHills(60);
+    PlaceBox("House", {0, 0, 0}, {9, 12, 7}, HLayerMask::Wall).Owner().SetEuler({0, 30, 0});
+    Navigation::Bake();
+    EXPECT_EQ(Find(OnHills(-25, 12), OnHills(24, 21)).points.size(), 2u);
+
+    const PathRequest path = Find(OnHills(-22, -19), OnHills(23, 20));
+    EXPECT_THAT(path.points.size(), testing::AllOf(testing::Gt(2u), testing::Lt(7u)));
+    for (const Vector3& point : path.points) {
+        EXPECT_THAT(point, Near(OnHills(point.x, point.z), 0.03f));
+    }
+    Navigation::Bake();
+    EXPECT_EQ(Find(path.start, path.end).points, path.points);
 }
 
 TEST_F(NavigationTest, APathBendsOnlyRoundTheWall) {

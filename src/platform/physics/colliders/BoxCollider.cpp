@@ -1,5 +1,6 @@
 #include "platform/physics/colliders/BoxCollider.h"
 
+#include "platform/render/meshes/Mesh.h"
 #include "platform/scene/Declare.h"
 
 namespace Vesk {
@@ -31,6 +32,10 @@ void BoxCollider::Fill(Shape& shape) const {
 
 void BoxCollider::OnCreate() {
     Collider::OnCreate();
+    if (const std::shared_ptr<Mesh> mesh = _size ? nullptr : DrawnMesh()) {
+        _size = mesh->LocalBounds().Size();
+        _center = _center.value_or(mesh->LocalBounds().center);
+    }
 }
 
 } // namespace Vesk

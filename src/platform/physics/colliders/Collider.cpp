@@ -1,6 +1,7 @@
 #include "platform/physics/colliders/Collider.h"
 
 #include "platform/physics/colliders/ColliderIndex.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Declare.h"
 
 namespace Vesk {
@@ -31,6 +32,11 @@ Bounds Collider::WorldBounds() const {
 
 void Collider::ShapeChanged() {
     ColliderIndex::Instance().MarkStale(*this);
+}
+
+std::shared_ptr<Mesh> Collider::DrawnMesh() const {
+    const MeshRenderer* renderer = Owner().Get<MeshRenderer>();
+    return renderer != nullptr ? renderer->GetMesh() : nullptr;
 }
 
 void Collider::OnCreate() {

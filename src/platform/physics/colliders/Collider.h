@@ -7,6 +7,8 @@ struct btDbvtNode;
 
 namespace Vesk {
 
+class Mesh;
+
 // A solid on a scene object, which rays hit and bodies rest on. It counts while it is running.
 class Collider : public Component {
 public:
@@ -24,6 +26,8 @@ protected:
     // The object's pose and scale come in `shape`, which is to be given its kind and dimensions.
     virtual void Fill(Shape& shape) const = 0;
     void ShapeChanged();
+    // What the object's mesh renderer draws, if anything.
+    std::shared_ptr<Mesh> DrawnMesh() const;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -88,4 +88,12 @@ std::span<btVector3> CollisionMesh::HullPoints() {
     return points;
 }
 
+Vector3 CollisionMesh::HullMiddle() {
+    Vector3 sum{};
+    for (const btVector3& point : HullPoints()) {
+        sum += FromBullet(point);
+    }
+    return sum / static_cast<float>(HullPoints().size());
+}
+
 } // namespace Vesk

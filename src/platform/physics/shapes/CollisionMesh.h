@@ -32,6 +32,8 @@ public:
 
     btBvhTriangleMeshShape& Tree();
     std::span<btVector3> HullPoints();
+    // The mean of the hull's points.
+    Vector3 HullMiddle();
 
 private:
     struct Derived;

@@ -1,7 +1,6 @@
 #include "platform/physics/simulation/SimulatedBody.h"
 
 #include "platform/physics/RigidBody.h"
-#include "platform/physics/colliders/Collider.h"
 #include "platform/scene/SceneObject.h"
 
 #include <BulletDynamics/Dynamics/btDynamicsWorld.h>
@@ -66,19 +65,16 @@ void SimulatedBody::EndStep() {
     _source.SetAngularVelocity(FromBullet(_body->getAngularVelocity()));
 }
 
+Vector3 SimulatedBody::InObjectFrame(Vector3 point) const {
+    const SceneObject& object = _source.Owner();
+    return object.DirectionToLocal(point - object.Position());
+}
+
 void SimulatedBody::GatherShapes() {
-    SceneObject& object = _source.Owner();
-    const Quaternion unturn = Math::Inverse(object.Rotation());
     _shapes.clear();
-    object.Dispatch<Collider>([&](const Collider& collider) {
-        Shape shape = collider.WorldShape();
-        if (collider.IsRunning() && !collider.IsTrigger() && shape.IsSound()) {
-            // Bullet cannot move concave meshes.
-            shape.kind = shape.kind == Shape::Kind::Mesh ? Shape::Kind::Hull : shape.kind;
-            shape.center = unturn * (shape.center - object.Position());
-            shape.rotation = Math::kIdentity;
-            _shapes.push_back(std::move(shape));
-        }
+    _source.ForEachSolid([this](const Shape& shape) {
+        _shapes.push_back(
+            {shape.kind, InObjectFrame(shape.center), Math::kIdentity, shape.size, shape.mesh});
     });
 }
 
@@ -95,7 +91,7 @@ void SimulatedBody::Build() {
     for (const Shape& shape : _shapes) {
         bounds.Encapsulate(shape.WorldBounds());
     }
-    _centerOfMass = bounds.center;
+    _centerOfMass = InObjectFrame(_source.CenterOfMass());
     _halfSize = glm::max(bounds.extents, kMinHalfSize);
 
     _compound.emplace(false);

@@ -30,6 +30,7 @@ public:
     void EndStep();
 
 private:
+    Vector3 InObjectFrame(Vector3 point) const;
     void GatherShapes();
     bool ShapesMatch() const;
     void Build();
