@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/SceneGraph.h"
+#include "platform/video/MoviePlayer.h"
 
 #include <cstdlib>
 #include <thread>
@@ -97,6 +98,7 @@ void Application::Start() {
 }
 
 void Application::Stop() {
+    MoviePlayer::Stop();
     SceneGraph::Clear();
     Navigation::Stop();
     WorkQueue::Shutdown();
@@ -132,6 +134,10 @@ int Application::Run() {
 }
 
 void Application::Step() {
+    if (MoviePlayer::IsPlaying()) {
+        StepMovie();
+        return;
+    }
     Clock::Advance();
     Navigation::Update();
     WorkQueue::Deliver();
@@ -139,6 +145,25 @@ void Application::Step() {
     Simulate();
     Draw();
     SceneGraph::EndFrame();
+    SettleQuit();
+}
+
+void Application::StepMovie() {
+    const float timeScale = Clock::TimeScale();
+    Clock::SetTimeScale(0);
+    Clock::Advance();
+    Clock::SetTimeScale(timeScale);
+
+    ReadInput();
+    MoviePlayer::Update();
+    if (_window && MoviePlayer::IsPlaying()) {
+        MoviePlayer::Draw();
+        Present();
+    }
+    // The scripts may answer a quit with a question, which the movie would hide.
+    if (_quitRequested) {
+        MoviePlayer::Stop();
+    }
     SettleQuit();
 }
 
@@ -169,6 +194,10 @@ void Application::Draw() const {
     }
     Graphics::DrawFrame();
     SceneGraph::RunPhase(Hook::Gui);
+    Present();
+}
+
+void Application::Present() const {
     if (_options.headless) {
         Graphics::Finish();
     } else {

@@ -48,9 +48,11 @@ private:
     void Start();
     void Stop();
     void LoadFirstLevel() const;
+    void StepMovie();
     void ReadInput();
     void Simulate() const;
     void Draw() const;
+    void Present() const;
     void SettleQuit();
     void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) const;
 

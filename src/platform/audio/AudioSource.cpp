@@ -5,6 +5,7 @@
 #include "platform/audio/Voice.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Declare.h"
+#include "platform/scene/SceneGraph.h"
 
 namespace Vesk {
 
@@ -19,6 +20,14 @@ void AudioSource::Describe(Fields<AudioSource>& fields) {
     fields.Add("loop", &AudioSource::_loop);
     fields.Add("mute", &AudioSource::_mute);
     fields.Add("playOnCreate", &AudioSource::_playOnCreate);
+}
+
+void AudioSource::HoldAll() {
+    for (const AudioSource* source : SceneGraph::FindAll<AudioSource>()) {
+        if (source->_voice) {
+            source->_voice->Pause();
+        }
+    }
 }
 
 AudioSource::AudioSource() = default;

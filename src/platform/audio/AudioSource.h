@@ -15,6 +15,9 @@ class AudioSource final : public Component {
 public:
     static void Describe(Fields<AudioSource>& fields);
 
+    // Keeps every source quiet while the game is held. Each goes on with the game's next frame.
+    static void HoldAll();
+
     AudioSource();
     ~AudioSource() override;
 
