@@ -3,6 +3,8 @@
 #include "host/binding/LuaBinding.h"
 #include "platform/base/Quality.h"
 #include "platform/base/Screen.h"
+#include "platform/render/lighting/RenderSettings.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Vesk {
 namespace {
@@ -37,6 +39,23 @@ void Lua_QualitySettingProperty(std::string_view key, ILuaState& lua) {
     }
 }
 
+void Lua_ReloadLightMap(std::optional<float> mipBias) {
+    for (const auto& lightmap : RenderSettings::Current().lightmaps) {
+        if (lightmap) {
+            lightmap->SetMipBias(mipBias.value_or(Quality::Settings().lodBias));
+            lightmap->EditPixels(); // has it uploaded again, with new mip levels
+        }
+    }
+}
+
+// Every change of quality applies at once here, however expensive.
+void Lua_SetQualityLevel(int level, bool /*applyExpensiveChanges*/, bool reloadLightMaps) {
+    Quality::SetLevel(level);
+    if (reloadLightMaps) {
+        Lua_ReloadLightMap(std::nullopt);
+    }
+}
+
 } // namespace
 
 void GameTable::BindDevice(LuaBinding<GameTable>& bind) {
@@ -46,6 +65,8 @@ void GameTable::BindDevice(LuaBinding<GameTable>& bind) {
     bind.Method("GetResolution", [] { return std::tuple(Screen::Width(), Screen::Height()); });
     bind.Method("SetResolution", Screen::SetResolution);
     bind.Method("GetQualityLevel", Quality::Level);
+    bind.Method("SetQualityLevel", Lua_SetQualityLevel);
+    bind.Method("ReloadLightMap", Lua_ReloadLightMap);
     bind.Method("QualitySettingProperty", Lua_QualitySettingProperty);
 }
 

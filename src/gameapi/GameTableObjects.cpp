@@ -4,6 +4,8 @@
 #include "host/binding/LuaBinding.h"
 #include "host/binding/LuaObject.h"
 #include "host/tables/Util.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneGraph.h"
 
 namespace Vesk {
@@ -116,6 +118,22 @@ void Lua_SetParent(LuaObject* object, LuaObject* parent, std::optional<bool> kee
     }
 }
 
+std::optional<Xyz> Lua_GetDirectToMouse(LuaObject* object) {
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    return Util::GetDirectToMouse(object->Owner());
+}
+
+Xyz Lua_GetMouseWorldPosition() {
+    constexpr float kDistanceWithoutGround = 30;
+    if (const std::optional<Vector3> ground = Util::HeightFromMouse()) {
+        return *ground;
+    }
+    const Ray ray = Require(Camera::Main()).ScreenPointToRay(Input::PointerPosition());
+    return ray.origin + ray.direction * kDistanceWithoutGround;
+}
+
 } // namespace
 
 void GameTable::BindObjects(LuaBinding<GameTable>& bind) {
@@ -131,6 +149,8 @@ void GameTable::BindObjects(LuaBinding<GameTable>& bind) {
     bind.Method("EnableComponent", Lua_EnableComponent);
     bind.Method("LookAt", Lua_LookAt);
     bind.Method("SetParent", Lua_SetParent);
+    bind.Method("GetDirectToMouse", Lua_GetDirectToMouse);
+    bind.Method("GetMouseWorldPosition", Lua_GetMouseWorldPosition);
 }
 
 } // namespace Vesk

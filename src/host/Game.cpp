@@ -10,6 +10,7 @@
 #include "platform/assets/levels/Levels.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Declare.h"
 #include "platform/scene/SceneGraph.h"
 
@@ -52,6 +53,10 @@ LuaContex* Game::Lua() {
 
 ILuaState* Game::LuaApi() {
     return Lua() != nullptr ? Lua()->Lua() : nullptr;
+}
+
+Camera* Game::GetMainCamera() {
+    return _instance ? _instance->_pMainCamera.Get() : nullptr;
 }
 
 std::string Game::GetPersistentDataPath() {
@@ -158,6 +163,7 @@ void Game::OnFrame() {
     nTimeNow = LuaApi()->GetTime();
     _frameRate.CountFrame();
     UpdateManagers();
+    _picker.Update();
     UpdateScript();
     UpdateScene();
     ReportLevelProgress();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/FrameRateMeter.h"
+#include "host/PointerPicker.h"
 #include "host/binding/LuaModule.h"
 #include "host/lua/LuaCallback.h"
 #include "platform/scene/Component.h"
@@ -137,6 +138,7 @@ private:
     std::shared_ptr<Scene> _scene;
     std::shared_ptr<Scene> _storyScene;
     FrameRateMeter _frameRate;
+    PointerPicker _picker;
     float _fLastCollectTime = 0;
     std::string m_cachePreDataPath;
     LuaCallback m_pfnSceneLoaded;

@@ -2,7 +2,7 @@
 
 #include "gameapi/GameTable.h"
 #include "host/LibCore.h"
-#include "host/binding/LuaObject.h"
+#include "host/binding/LuaExport.h"
 #include "host/tables/LuaPlayerPrefs.h"
 #include "host/tables/Util.h"
 
@@ -17,6 +17,7 @@ void Game::InitLua() {
     ILuaState& lua = Require(LuaApi());
     RefLua();
     LuaObject::RegistClass<LuaObject>(lua);
+    LuaObject::RegistClass<LuaExport>(lua);
     SetScriptPaths();
 }
 

@@ -124,10 +124,11 @@ public:
         return LuaMemberBinding<Part, decltype(locate)>(this->_members, locate);
     }
 
-    // For a module whose functions are methods of the object that it was built with.
-    template <typename Self>
+    // For a module whose functions are methods of the object that it was built with; or, with a
+    // Locate of one's own, for members that act on something else altogether.
+    template <typename Self, typename Locate = LocateSelf<Self>>
     auto On() {
-        return LuaMemberBinding<Self, LocateSelf<Self>>(this->_members, {});
+        return LuaMemberBinding<Self, Locate>(this->_members, {});
     }
 
     // Members that act on the component's scene object.

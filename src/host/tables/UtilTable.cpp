@@ -7,6 +7,8 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/services/SystemInfo.h"
 #include "platform/base/Md5.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneGraph.h"
 
 namespace Vesk {
 namespace {
@@ -44,6 +46,24 @@ void Lua_AsyncCall(ILuaState& lua) {
 std::optional<std::string_view> Lua_GetBoneName(std::string_view name) {
     const auto bone = Util::GetBoneName(name);
     return bone && !bone->empty() ? bone : std::nullopt;
+}
+
+std::optional<std::vector<LuaObject*>> Lua_FindObjectsOfType(std::string_view typeName) {
+    if (typeName != "Camera") {
+        Game::LogWithTraceback(
+            Log::Level::Warning,
+            fmt::format("Util:FindObjectsOfType failed unknow component type {}", typeName));
+        return std::nullopt;
+    }
+    std::vector<LuaObject*> proxies;
+    for (const Camera* camera : SceneGraph::FindAll<Camera>()) {
+        if (camera->Owner().Get<LuaObject>() == nullptr) {
+            // By name, since that class lies above the host.
+            camera->Owner().Add(Require(ComponentClass::Find("LuaCamera")));
+        }
+        proxies.push_back(&LuaObject::MakeVisible(camera->Owner()));
+    }
+    return proxies;
 }
 
 // Lua's heap is the one collected heap there is.
@@ -106,6 +126,7 @@ void Util::Bind(LuaBinding<Util>& bind) {
                 [](LuaObject& object, Xyz scale) { object.Owner().SetLocalScale(scale); });
     bind.Method("SetObjectLayer",
                 [](LuaObject& object, int layer) { SetObjectLayer(object.Owner(), layer); });
+    bind.Method("FindObjectsOfType", Lua_FindObjectsOfType);
     bind.Method("ResUnloadUnusedAssets", Assets::UnloadUnused);
     bind.Ignored("BeginSample");
     bind.Ignored("EndSample");

@@ -1,0 +1,30 @@
+local holder = Test:Spawn([[{"name": "Holder", "layer": 9, "components": {"LuaExport": {}},
+    "children": [{"name": "Bare"}, {"name": "Bound", "components": {"LuaObject": {}}}]}]])
+
+Test:Case("an import writes the known keys and logs the others", function()
+    holder:SetLocalRotate(10, 20, 30)
+    holder:ImportProperty({fDir = 90, fogMode = 3, ambientLight = {r = 1}, colour = 1, "numbered"})
+    Test:Near(holder.localRotate, {x = 0, y = 90, z = 0})
+    Test:Equal({holder.fogMode, holder.ambientLight}, {3, {r = 1, g = 0, b = 0, a = 0}})
+    Test:ExpectInfo("LuaExport ImportProperty can't find Property key[:colour:] check....")
+    holder:ImportProperty(5)
+    Test:ExpectWarning("LuaExport:ImportProperty param1 is not table...")
+end)
+
+Test:Case("the plain object's keys are no properties here", function()
+    holder.active = false
+    Test:Equal({holder.typeinfo, Test:Inspect(holder).active}, {nil, true})
+end)
+
+Test:Case("OperateObject loads, finds below and finds anywhere", function()
+    Test:Write("BuiltIn/Model/storyCameraPath/Dive.json", "{}")
+    local loaded = Test:Inspect(holder:OperateObject(1, "Dive"))
+    Test:Equal({loaded.path, loaded.layer}, {"Holder/Dive(Clone)", 9})
+    Test:Equal(holder:OperateObject(2, "Bound").name, "Bound")
+    Test:Equal({holder:OperateObject(2, "Missing"), holder:OperateObject(4, "Bound")}, {})
+    holder:OperateObject(2, "Bare")
+    Test:ExpectWarning("GetChildWidget failed, not have luaObject script attach on. Bare")
+    Test:Equal(holder:OperateObject(3, "Bare").fDir ~= nil, true)
+    holder:OperateObject(1, "Missing")
+    Test:ExpectWarning("can't find LuaExport in path:Missing")
+end)
