@@ -1,0 +1,155 @@
+#include "platform/animation/clips/PoseBlender.h"
+
+#include "platform/animation/clips/AnimatedField.h"
+#include "platform/animation/clips/AnimationClip.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/declaration/ComponentClass.h"
+
+#include <algorithm>
+
+namespace Vesk {
+namespace {
+
+using Property = AnimationTrack::Property;
+
+bool IsInMask(const SceneObject* object, const SceneObject& root, PoseBlender::Mask mask) {
+    for (; object != root.Parent(); object = object->Parent()) {
+        if (std::ranges::count(mask, object->Name()) > 0) {
+            return true;
+        }
+    }
+    return mask.empty();
+}
+
+// Of the two quaternions for a rotation, the one that blends the short way with the other.
+Vector4 Aligned(Property property, const Vector4& value, const Vector4& other) {
+    return property == Property::Rotation && glm::dot(value, other) < 0 ? -value : value;
+}
+
+} // namespace
+
+void PoseBlender::Add(SceneObject& root, const AnimationClip& clip, float phase, float weight,
+                      Mask mask) {
+    const float time = phase * clip.Length();
+    for (Link& link : Bind(root, clip, mask).links) {
+        Vector4 sample = link.track->Sample(time, link.cursor);
+        if (link.track->property == Property::EulerAngles) {
+            sample = RotationToKey(Math::FromEuler(Vector3(sample)));
+        }
+        Channel& channel = _channels[link.channel];
+        channel.sum += Aligned(channel.property, sample, channel.sum) * weight;
+        channel.weight += weight;
+    }
+}
+
+void PoseBlender::EndLayer(float weight) {
+    for (Channel& channel : _channels) {
+        if (channel.weight <= 0) {
+            continue;
+        }
+        const Vector4 below = channel.moved ? channel.value : channel.rest;
+        const Vector4 layer = channel.sum / channel.weight;
+        const float share = channel.weight * weight;
+        channel.value =
+            share >= 1 ? layer : glm::mix(below, Aligned(channel.property, layer, below), share);
+        channel.moved = true;
+        channel.sum = {};
+        channel.weight = 0;
+    }
+}
+
+void PoseBlender::Write() {
+    for (Channel& channel : _channels) {
+        Object* target = channel.target.Get();
+        if (target && (channel.moved || channel.wasMoved)) {
+            WriteChannel(channel, *target, channel.moved ? channel.value : channel.rest);
+        }
+        channel.wasMoved = std::exchange(channel.moved, false);
+    }
+}
+
+void PoseBlender::Unbind() {
+    _bindings.clear();
+    // The living channels stay: read again, their rest values would be in mid-movement.
+    std::erase_if(_channels, [](const Channel& channel) { return !channel.target; });
+}
+
+PoseBlender::Binding& PoseBlender::Bind(SceneObject& root, const AnimationClip& clip, Mask mask) {
+    for (Binding& binding : _bindings) {
+        if (binding.tracks == clip.Tracks() && binding.mask == mask.data()) {
+            return binding;
+        }
+    }
+
+    Binding& binding = _bindings.emplace_back(Binding{clip.Tracks(), mask.data()});
+    for (const AnimationTrack& track : *binding.tracks) {
+        SceneObject* object = track.path.empty() ? &root : root.FindChild(track.path);
+        if (!object || !IsInMask(object, root, mask)) {
+            continue;
+        }
+        if (const auto channel = MakeChannel(*object, track)) {
+            binding.links.push_back({&track, FindOrAdd(*channel), 0});
+        }
+    }
+    return binding;
+}
+
+std::optional<PoseBlender::Channel> PoseBlender::MakeChannel(SceneObject& object,
+                                                             const AnimationTrack& track) {
+    Channel channel{.property = track.property, .target = &object};
+    switch (track.property) {
+    case Property::Position:
+        channel.rest = Vector4(object.LocalPosition(), 0);
+        return channel;
+    case Property::Scale:
+        channel.rest = Vector4(object.LocalScale(), 0);
+        return channel;
+    case Property::Rotation:
+    case Property::EulerAngles:
+        channel.property = Property::Rotation;
+        channel.rest = RotationToKey(object.LocalRotation());
+        return channel;
+    case Property::Field:
+        break;
+    }
+
+    const ComponentClass* type = ComponentClass::Find(track.className);
+    Component* component = type ? object.Get(*type) : nullptr;
+    channel.field = component ? component->Class().Declared().FindField(track.fieldName) : nullptr;
+    const auto rest = channel.field ? ReadAnimatedField(*component, *channel.field) : std::nullopt;
+    if (!rest) {
+        return std::nullopt;
+    }
+    channel.target = component;
+    channel.rest = *rest;
+    return channel;
+}
+
+std::uint32_t PoseBlender::FindOrAdd(const Channel& channel) {
+    const auto found = std::ranges::find_if(_channels, [&](const Channel& known) {
+        return known.target.GetHandle() == channel.target.GetHandle() &&
+               known.property == channel.property && known.field == channel.field;
+    });
+    const auto index = static_cast<std::uint32_t>(found - _channels.begin());
+    if (found == _channels.end()) {
+        _channels.push_back(channel);
+    }
+    return index;
+}
+
+void PoseBlender::WriteChannel(const Channel& channel, Object& target, const Vector4& value) {
+    if (channel.field) {
+        WriteAnimatedField(static_cast<Component&>(target), *channel.field, value);
+        return;
+    }
+    auto& object = static_cast<SceneObject&>(target);
+    if (channel.property == Property::Position) {
+        object.SetLocalPosition(Vector3(value));
+    } else if (channel.property == Property::Scale) {
+        object.SetLocalScale(Vector3(value));
+    } else {
+        object.SetLocalRotation(KeyToRotation(value));
+    }
+}
+
+} // namespace Vesk

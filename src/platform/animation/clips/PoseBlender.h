@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/animation/clips/AnimationTrack.h"
+#include "platform/base/Ref.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Vesk {
+
+class AnimationClip;
+class SceneObject;
+struct Field;
+
+// Mixes clips and writes the result to a tree of objects. A clip's targets are looked up when it is
+// first added; after that a frame searches for nothing and allocates nothing.
+//
+// Each frame: Add the clips of a layer, EndLayer, repeat for the other layers, then Write.
+class PoseBlender {
+public:
+    // The names of the objects whose subtrees may be moved; none for all. Known by its address.
+    using Mask = std::span<const std::string>;
+
+    void Add(SceneObject& root, const AnimationClip& clip, float phase, float weight,
+             Mask mask = {});
+    // Lays what has been added over the earlier layers.
+    void EndLayer(float weight);
+    // A property that no clip moves any more gets back the value it had at first.
+    void Write();
+
+    // Makes every clip look for its targets anew.
+    void Unbind();
+
+private:
+    // One animated property of one object or component.
+    struct Channel {
+        Vector4 rest{};
+        Vector4 value{};
+        Vector4 sum{};
+        float weight = 0;
+        bool moved = false;
+        bool wasMoved = false;
+        AnimationTrack::Property property{};
+        Ref<Object> target;
+        const Field* field = nullptr;
+    };
+
+    struct Link {
+        const AnimationTrack* track;
+        std::uint32_t channel;
+        std::uint32_t cursor;
+    };
+
+    struct Binding {
+        std::shared_ptr<const AnimationTracks> tracks;
+        const std::string* mask;
+        std::vector<Link> links;
+    };
+
+    Binding& Bind(SceneObject& root, const AnimationClip& clip, Mask mask);
+    static std::optional<Channel> MakeChannel(SceneObject& object, const AnimationTrack& track);
+    std::uint32_t FindOrAdd(const Channel& channel);
+    static void WriteChannel(const Channel& channel, Object& target, const Vector4& value);
+
+    std::vector<Channel> _channels;
+    std::vector<Binding> _bindings;
+};
+
+} // namespace Vesk
