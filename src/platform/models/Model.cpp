@@ -2,6 +2,8 @@
 
 #include "platform/render/textures/Texture.h"
 
+#include <utility>
+
 namespace Vesk {
 namespace {
 

@@ -113,7 +113,7 @@ Bounds ParticleRenderer::WorldBounds() const {
     return bounds;
 }
 
-Renderer::Geometry ParticleRenderer::GeometryFor(const Camera& camera) {
+Geometry ParticleRenderer::GeometryFor(const Camera& camera) {
     if (_particles.empty()) {
         return {};
     }

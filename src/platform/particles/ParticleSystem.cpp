@@ -3,6 +3,8 @@
 #include "platform/base/Clock.h"
 #include "platform/scene/Declare.h"
 
+#include <utility>
+
 namespace Vesk {
 namespace {
 

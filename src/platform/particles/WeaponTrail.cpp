@@ -27,7 +27,7 @@ void WeaponTrail::Deactivate() {
     Forget();
 }
 
-Renderer::Geometry WeaponTrail::GeometryFor(const Camera&) {
+Geometry WeaponTrail::GeometryFor(const Camera&) {
     return _samples.size() < 2 ? Geometry{} : Geometry{&_ribbon, Math::kIdentityMatrix};
 }
 

@@ -16,7 +16,7 @@
 namespace Vesk {
 namespace {
 
-using Materials = std::vector<std::shared_ptr<Material>>;
+using Materials = Renderer::Materials;
 
 constexpr int kMaxPieces = 256;
 // Light enough for the force of a single physics step to throw a piece.
@@ -63,13 +63,13 @@ void AddMesh(Solid& solid, const Mesh& mesh, const Matrix4& toWorld, const Mater
 Solid GatherSolid(SceneObject& root) {
     Solid solid;
     for (MeshRenderer* renderer : root.GetAllInTree<MeshRenderer>()) {
-        if (renderer->IsRunning() && renderer->SharedMesh()) {
-            AddMesh(solid, *renderer->SharedMesh(), renderer->Owner().LocalToWorld(),
+        if (renderer->IsRunning() && renderer->GetMesh()) {
+            AddMesh(solid, *renderer->GetMesh(), renderer->Owner().LocalToWorld(),
                     renderer->SharedMaterials());
         }
     }
     for (SkinnedMeshRenderer* renderer : root.GetAllInTree<SkinnedMeshRenderer>()) {
-        if (renderer->IsRunning() && renderer->SharedMesh()) {
+        if (renderer->IsRunning() && renderer->GetMesh()) {
             const SceneObject& object = renderer->Owner();
             AddMesh(solid, *renderer->Bake(),
                     Math::Compose(object.Position(), object.Rotation(), Math::kOne),

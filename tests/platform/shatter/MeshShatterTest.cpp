@@ -36,7 +36,7 @@ TEST_F(MeshShatterTest, ClosedPiecesAddUpToTheWholeFlyApartAndVanish) {
     EXPECT_FALSE(crate.IsActive());
     float total = 0;
     for (SceneObject* piece : pieces) {
-        const float volume = VolumeOf(*piece->Get<MeshRenderer>()->SharedMesh());
+        const float volume = VolumeOf(*piece->Get<MeshRenderer>()->GetMesh());
         EXPECT_GT(volume, 0);
         total += volume;
         piece->Get<RigidBody>()->AddExplosionForce(10, {0, -1, 0}, 5, 2);

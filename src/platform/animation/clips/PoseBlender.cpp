@@ -6,6 +6,7 @@
 #include "platform/scene/declaration/ComponentClass.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vesk {
 namespace {

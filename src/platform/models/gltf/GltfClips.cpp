@@ -3,6 +3,8 @@
 #include "platform/models/gltf/GltfDocument.h"
 #include "platform/models/gltf/GltfParts.h"
 
+#include <algorithm>
+
 namespace Vesk {
 namespace {
 

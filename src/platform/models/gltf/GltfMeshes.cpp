@@ -3,6 +3,7 @@
 #include "platform/models/gltf/GltfParts.h"
 #include "platform/render/meshes/Mesh.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace Vesk {
