@@ -136,7 +136,8 @@ Geometry ParticleRenderer::GeometryFor(const Camera& camera) {
                 : Turned(plane, particle.rotation);
         const Vector3 center = Math::TransformPoint(toWorld, particle.position);
         const float width = particle.size * scale * SampleRamp(sizeOverLife, particle.Age(), 1.0f);
-        const Color tint = particle.color * SampleRamp(colorOverLife, particle.Age(), Color::kWhite);
+        const Color tint =
+            particle.color * SampleRamp(colorOverLife, particle.Age(), Color::kWhite);
         for (const Vector2 uv : kCornerUvs) {
             const Vector2 offset = (uv - 0.5f) * width;
             positions.push_back(center + axes.right * offset.x + axes.up * offset.y);

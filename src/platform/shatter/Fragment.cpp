@@ -113,7 +113,8 @@ void Close(const std::vector<Seam>& outline, const Plane& plane, Fragment& front
         middle.color += seam.from.color * share;
     }
     for (const Seam& seam : outline) {
-        front.faces.push_back(FreshFace({middle, seam.to, seam.from}, -plane.normal, seam.material));
+        front.faces.push_back(
+            FreshFace({middle, seam.to, seam.from}, -plane.normal, seam.material));
         back.faces.push_back(FreshFace({middle, seam.from, seam.to}, plane.normal, seam.material));
     }
 }

@@ -239,9 +239,11 @@ TEST_F(AnimatorTest, AClipExtendsItsSourceWithDeclaredFields) {
 TEST_F(AnimatorTest, BadFilesGiveOneLineAndNoAsset) {
     const std::string_view cases[][3] = {
         {"A.clip.json", R"({"curves": [{"property": "scale", "keys": []}]})", "needs a key"},
-        {"B.clip.json", R"({"curves": [{"property": "scale", "keys": [[1, 1], [0, 1]]}]})", "order"},
+        {"B.clip.json", R"({"curves": [{"property": "scale", "keys": [[1, 1], [0, 1]]}]})",
+         "order"},
         {"C.controller.json", R"({"layers": [{"states": []}]})", "needs a state"},
-        {"D.controller.json", R"({"layers": [{"states": [{"name": "a"}], "anyState": [{"to": "b"}]}]})",
+        {"D.controller.json",
+         R"({"layers": [{"states": [{"name": "a"}], "anyState": [{"to": "b"}]}]})",
          "unknown state"},
         {"E.controller.json",
          R"({"layers": [{"states": [{"name": "a"}], "anyState": [{"to": "a", "when": ["x"]}]}]})",

@@ -49,15 +49,14 @@ constexpr std::string_view kFlag = R"({
 
 void WriteFlag(const TestApp& files, std::string_view name, std::string_view text) {
     const std::vector<float> accessors[] = {
-        {1.5f, -0.5f, 0, 2.5f, -0.5f, 0, 2, 0.5f, 0},
-        {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0},
-        {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1},
-        {0, 0.1f},
+        {1.5f, -0.5f, 0, 2.5f, -0.5f, 0, 2, 0.5f, 0},      {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0},
+        {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1}, {0, 0.1f},
         {0, 0, 0, 1, 0, 0, 0.7071068f, 0.7071068f},
     };
     std::string buffer;
     for (const std::vector<float>& numbers : accessors) {
-        buffer.append(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float));
+        buffer.append(reinterpret_cast<const char*>(numbers.data()),
+                      numbers.size() * sizeof(float));
     }
     files.Write("BuiltIn/Flag.bin", buffer);
     files.Write(fmt::format("BuiltIn/{}.gltf", name), text);
@@ -72,12 +71,19 @@ protected:
 };
 
 TEST_F(GltfImportTest, LoadsOtherToolsFilesAndRefusesTheDamagedInOneLine) {
-    const std::set<std::string> refused = {
-        "BoxTextured-glTF-techniqueWebGL", "BoxWithInfinites-glTF-Binary", "IncorrectVertexArrays",
-        "IndexOutOfRange", "MissingBin", "NoScene", "RecursiveNodes", "SchemaFailures", "draco",
-        "wrongTypes"};
+    const std::set<std::string> refused = {"BoxTextured-glTF-techniqueWebGL",
+                                           "BoxWithInfinites-glTF-Binary",
+                                           "IncorrectVertexArrays",
+                                           "IndexOutOfRange",
+                                           "MissingBin",
+                                           "NoScene",
+                                           "RecursiveNodes",
+                                           "SchemaFailures",
+                                           "draco",
+                                           "wrongTypes"};
     int count = 0;
-    for (const fs::path file : fs::recursive_directory_iterator(kSamples)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSamples)) {
+        const fs::path& file = entry.path();
         if (file.extension() != ".gltf" && file.extension() != ".glb") {
             continue;
         }
@@ -115,8 +121,10 @@ TEST_F(GltfImportTest, EveryKindOfTriangleListFacesItsNormals) {
 
 TEST_F(GltfImportTest, FindsTexturesBesideInsideAndEmbeddedInTheFile) {
     for (const std::string_view kind : {"", "-Binary", "-Embedded"}) {
-        const auto model = Assets::Load<Template>(fmt::format("BoxTextured-glTF{}/BoxTextured", kind));
-        const auto& texture = model->Root().GetInTree<MeshRenderer>()->SharedMaterial()->MainTexture();
+        const auto model =
+            Assets::Load<Template>(fmt::format("BoxTextured-glTF{}/BoxTextured", kind));
+        const auto& texture =
+            model->Root().GetInTree<MeshRenderer>()->SharedMaterial()->MainTexture();
         ASSERT_NE(texture, nullptr);
         EXPECT_GT(texture->Width(), 100);
         EXPECT_EQ(model->FindPart(texture->Name(), typeid(Texture)), texture);
@@ -143,7 +151,8 @@ TEST_F(GltfImportTest, RefusesWhatWouldReachOutOfBounds) {
     }
 
     const std::string whole = *Assets::ReadFile("BoxTextured-glTF-Binary/BoxTextured.glb");
-    for (const std::size_t size : {std::size_t{0}, std::size_t{19}, std::size_t{300}, whole.size() - 4}) {
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{19}, std::size_t{300}, whole.size() - 4}) {
         files.Write(fmt::format("BuiltIn/Cut{}.glb", size), whole.substr(0, size));
         EXPECT_EQ(Assets::Load<Template>(fmt::format("Cut{}", size)), nullptr);
         EXPECT_EQ(TakeProblems().size(), 1u);

@@ -39,8 +39,7 @@ Vector4 AnimationTrack::Sample(float time, std::uint32_t& cursor) const {
     const float span = times[cursor + 1] - times[cursor];
     const float fraction = (time - times[cursor]) / span;
     if (interpolation == Interpolation::Cubic) {
-        return Hermite(from, slopes[cursor].out * span, to, slopes[cursor + 1].in * span,
-                            fraction);
+        return Hermite(from, slopes[cursor].out * span, to, slopes[cursor + 1].in * span, fraction);
     }
     if (property == Property::Rotation) {
         return RotationToKey(glm::slerp(KeyToRotation(from), KeyToRotation(to), fraction));

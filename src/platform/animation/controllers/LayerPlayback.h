@@ -30,8 +30,7 @@ public:
     // The states that this interrupts send no more events: an old end must not pass for the new.
     void Enter(std::size_t state, float phase, float fadeSeconds);
 
-    void Advance(const AnimatorController& controller, float seconds,
-                 PassedEvents& events);
+    void Advance(const AnimatorController& controller, float seconds, PassedEvents& events);
 
     // Takes the first transition that fits, if any, and resets the triggers it used.
     void FollowTransitions(const StateGraph& graph, std::span<double> parameters);

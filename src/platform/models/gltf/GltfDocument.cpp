@@ -129,8 +129,8 @@ std::vector<std::uint32_t> GltfDocument::ReadIndices(int accessor, std::size_t w
     indices.reserve(numbers.size());
     for (const double number : numbers) {
         if (!(number >= 0 && number < static_cast<double>(limit))) {
-            throw Error("accessor {} holds the index {}, but there are only {}", accessor,
-                             number, limit);
+            throw Error("accessor {} holds the index {}, but there are only {}", accessor, number,
+                        limit);
         }
         indices.push_back(static_cast<std::uint32_t>(number));
     }

@@ -1,9 +1,9 @@
 #include "platform/animation/clips/AnimationClip.h"
 #include "platform/assets/Importer.h"
 #include "platform/base/Error.h"
+#include "platform/models/Model.h"
 #include "platform/models/gltf/GltfDocument.h"
 #include "platform/models/gltf/GltfParts.h"
-#include "platform/models/Model.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/meshes/Mesh.h"
 #include "platform/render/renderers/MeshRenderer.h"
@@ -26,7 +26,8 @@ void ReadPose(const tinygltf::Node& node, SceneObject& object) {
     Quaternion rotation = Math::kIdentity;
     Vector3 scale = Math::kOne;
     if (node.matrix.size() == 16) {
-        Math::Decompose(MirrorMatrix(glm::make_mat4(node.matrix.data())), position, rotation, scale);
+        Math::Decompose(MirrorMatrix(glm::make_mat4(node.matrix.data())), position, rotation,
+                        scale);
     }
     if (node.translation.size() == 3) {
         position = MirrorVector(glm::make_vec3(node.translation.data()));

@@ -1,6 +1,6 @@
+#include "platform/models/Model.h"
 #include "platform/models/gltf/GltfDocument.h"
 #include "platform/models/gltf/GltfParts.h"
-#include "platform/models/Model.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/textures/Texture2D.h"
 

@@ -185,7 +185,8 @@ void SetVertices(Mesh& mesh, const std::vector<Vertex>& vertices, const tinygltf
 
 bool HasTriangles(const tinygltf::Primitive& primitive) {
     return primitive.mode >= TINYGLTF_MODE_TRIANGLES &&
-           primitive.mode <= TINYGLTF_MODE_TRIANGLE_FAN && primitive.attributes.contains("POSITION");
+           primitive.mode <= TINYGLTF_MODE_TRIANGLE_FAN &&
+           primitive.attributes.contains("POSITION");
 }
 
 } // namespace
