@@ -73,7 +73,7 @@ protected:
 TEST_F(GltfImportTest, LoadsOtherToolsFilesAndRefusesTheDamagedInOneLine) {
     const std::set<std::string> refused = {"BoxTextured-glTF-techniqueWebGL",
                                            "BoxWithInfinites-glTF-Binary",
-                                           "IncorrectVertexArrays",
+
                                            "IndexOutOfRange",
                                            "MissingBin",
                                            "NoScene",
