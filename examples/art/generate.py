@@ -43,24 +43,31 @@ class Output:
 def write_atlas(output):
     sprites = [sprite for module in (chrome, icons, emoticons) for sprite in module.sprites()]
     sheet, places = pack({name: image for name, image, _ in sprites}, 1024, 1024)
-    table = {name: {"rect": places[name], "border": [border] * 4 if isinstance(border, int) else border}
-             for name, _, border in sprites}
+    table = {
+        name: {"rect": places[name], "border": [border] * 4 if isinstance(border, int) else border}
+        for name, _, border in sprites
+    }
     output.image(f"{INTERFACE}/AtlasSheet", sheet)
-    output.json(f"{INTERFACE}/Atlas.atlas.json",
-                {"texture": f"{INTERFACE}/AtlasSheet", "sprites": table})
+    output.json(
+        f"{INTERFACE}/Atlas.atlas.json", {"texture": f"{INTERFACE}/AtlasSheet", "sprites": table}
+    )
 
 
 def write_fonts(output):
     sheet, glyphs = number_font.build()
     output.image(f"{INTERFACE}/NumbersSheet", sheet)
-    output.json(f"{INTERFACE}/Numbers.font.json", {
-        "texture": f"{INTERFACE}/NumbersSheet", "size": number_font.LINE_HEIGHT, "glyphs": glyphs})
+    output.json(
+        f"{INTERFACE}/Numbers.font.json",
+        {"texture": f"{INTERFACE}/NumbersSheet", "size": number_font.LINE_HEIGHT, "glyphs": glyphs},
+    )
 
     symbols = {}
     for index, sequence in enumerate(emoticons.SEQUENCES):
         symbols[sequence] = symbols[f"#{index + 1:02}"] = emoticons.sprite_name(index)
-    output.json(f"{INTERFACE}/ChatFont.font.json",
-                {"family": "WenQuanYi Micro Hei", "atlas": f"{INTERFACE}/Atlas", "symbols": symbols})
+    output.json(
+        f"{INTERFACE}/ChatFont.font.json",
+        {"family": "WenQuanYi Micro Hei", "atlas": f"{INTERFACE}/Atlas", "symbols": symbols},
+    )
 
 
 def write_effects(output):
@@ -97,8 +104,10 @@ def write_pictures(output, app, models, figures):
 
 
 def write_bundle(app):
-    files = {"Extras/Chest.glb": Document().add_mesh("Mesh", props.chest()).encode(),
-             "Extras/Fanfare.wav": sounds.fanfare()}
+    files = {
+        "Extras/Chest.glb": Document().add_mesh("Mesh", props.chest()).encode(),
+        "Extras/Fanfare.wav": sounds.fanfare(),
+    }
     (app / "Resources").mkdir(exist_ok=True)
     with zipfile.ZipFile(app / "Resources/Extras.zip", "w") as bundle:
         for path, content in files.items():

@@ -18,7 +18,9 @@ def tone(seconds, pitch, end_pitch=None, overtone=0.25):
     samples, phase = [], 0
     for i in range(count):
         phase += math.tau / RATE * pitch * ((end_pitch or pitch) / pitch) ** (i / count)
-        samples.append((math.sin(phase) + overtone * math.sin(3 * phase)) * envelope(i / count, 0.02))
+        samples.append(
+            (math.sin(phase) + overtone * math.sin(3 * phase)) * envelope(i / count, 0.02)
+        )
     return samples
 
 

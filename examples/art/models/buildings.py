@@ -28,8 +28,10 @@ def window(shutter):
     frame = box(1.05, 1.1, 0.16, BARK) + box(0.81, 0.86, 0.2, GLASS).at(y=0.12)
     bars = box(0.07, 1, 0.24, CREAM).at(y=0.05) + box(0.9, 0.07, 0.24, CREAM).at(y=0.52)
     planter = box(1.2, 0.24, 0.36, WOOD).at(0, -0.24, 0.2)
-    blooms = join(cone(0.19, 0.2, colour, 4).at(x, 0, 0.22) for x, colour in
-                  ((-0.42, PINK), (-0.14, GREEN), (0.14, GOLD), (0.42, RED)))
+    blooms = join(
+        cone(0.19, 0.2, colour, 4).at(x, 0, 0.22)
+        for x, colour in ((-0.42, PINK), (-0.14, GREEN), (0.14, GOLD), (0.42, RED))
+    )
     return frame + bars + box(0.36, 1.1, 0.14, shutter).at(0.72).paired() + planter + blooms
 
 
@@ -50,8 +52,12 @@ def facade(width, storeys, accent, has_door):
 
 def walls(width, depth, storeys, accent):
     body = box(width, storeys * STOREY, depth, CREAM)
-    for yaw, length, reach in ((0, width, depth), (90, depth, width), (180, width, depth),
-                               (270, depth, width)):
+    for yaw, length, reach in (
+        (0, width, depth),
+        (90, depth, width),
+        (180, width, depth),
+        (270, depth, width),
+    ):
         body += facade(length, storeys, accent, yaw == 0).at(z=reach / 2).turned(yaw=yaw)
     return body.at(y=PLINTH) + box(width + 0.4, PLINTH + 1, depth + 0.4, STONE).at(y=-1)
 
@@ -78,11 +84,18 @@ def roof(width, depth, storeys, colour):
     gable = slab([(-width / 2, 0), (width / 2, 0), (0, rise)], depth, CREAM)
     porthole = cylinder(0.5, 0.14, BARK) + cylinder(0.34, 0.18, GLASS)
     trim = porthole.turned(pitch=90).at(y=rise * 0.42)
-    trim = (trim + beam((width * 0.13, 0), (width * 0.29, rise * 0.4), 0.18, BARK).paired()).at(z=depth / 2)
+    trim = (trim + beam((width * 0.13, 0), (width * 0.29, rise * 0.4), 0.18, BARK).paired()).at(
+        z=depth / 2
+    )
     chimney = box(0.85, rise, 0.85, STONE) + box(1.05, 0.22, 1.05, darker(STONE, 0.15)).at(y=rise)
     chimney += box(0.55, 0.03, 0.55, INK).at(y=rise + 0.22)
-    top = (gable + trim + trim.turned(yaw=180) + shingles(width, depth, rise, colour) +
-           chimney.at(width * 0.24, 0.5, -depth * 0.2))
+    top = (
+        gable
+        + trim
+        + trim.turned(yaw=180)
+        + shingles(width, depth, rise, colour)
+        + chimney.at(width * 0.24, 0.5, -depth * 0.2)
+    )
     return top.at(y=PLINTH + storeys * STOREY)
 
 
@@ -94,29 +107,53 @@ def shelter():
 
 
 def well():
-    ring = lathe([(1.2, -0.2), (1.15, 0.75), (1.28, 0.75), (1.28, 0.98), (0.88, 0.98), (0.88, 0.55)],
-                 [STONE, STONE, lighter(STONE), lighter(STONE), darker(STONE)], 10).mottled(0.1)
-    frame = box(0.18, 1.7, 0.18, BARK).at(1.05, 0.9).paired() + beam((-1.3, 2), (1.3, 2), 0.13, WOOD)
+    ring = lathe(
+        [(1.2, -0.2), (1.15, 0.75), (1.28, 0.75), (1.28, 0.98), (0.88, 0.98), (0.88, 0.55)],
+        [STONE, STONE, lighter(STONE), lighter(STONE), darker(STONE)],
+        10,
+    ).mottled(0.1)
+    frame = box(0.18, 1.7, 0.18, BARK).at(1.05, 0.9).paired() + beam(
+        (-1.3, 2), (1.3, 2), 0.13, WOOD
+    )
     bucket = lathe([(0.16, 1.2), (0.22, 1.52)], WOOD, 6) + box(0.04, 0.5, 0.04, SAND).at(y=1.5)
     cover = shingles(1.5, 2.4, 0.62, BLUE, 2).scaled(0.75).turned(yaw=90).at(y=2.55)
     return ring + cylinder(0.88, 0.65, mix(BLUE, TEAL, 0.4), 10) + frame + bucket + cover
 
 
+def awning_stripe(colour):
+    fringe = slab([(-0.25, 0), (-0.15, -0.24), (0.15, -0.24), (0.25, 0)], 0.05, colour)
+    return box(0.5, 0.06, 2.2, colour).turned(pitch=17).at(y=2.52) + fringe.at(0, 2.24, 1.06)
+
+
+def fruit_tray(colour):
+    pair = ball(0.16, colour, 5, 3).at(0.18, 0.22).paired()
+    return box(0.8, 0.12, 0.8, BARK) + pair.at(z=0.18) + pair.at(z=-0.18)
+
+
 def stall():
     counter = box(3, 0.85, 1.3, WOOD) + box(3.2, 0.1, 1.5, lighter(WOOD)).at(y=0.85)
-    posts = (box(0.13, 2.3, 0.13, BARK).at(1.5, 0, 0.7) + box(0.13, 2.75, 0.13, BARK).at(1.5, 0, -0.7))
-    awning = join((box(0.5, 0.06, 2.2, colour).turned(pitch=17).at(y=2.52) +
-                   slab([(-0.25, 0), (-0.15, -0.24), (0.15, -0.24), (0.25, 0)], 0.05, colour).at(0, 2.24, 1.06))
-                  .at(stripe * 0.5 - 1.5) for stripe, colour in enumerate([RED, CREAM] * 3 + [RED]))
-    wares = join((box(0.8, 0.12, 0.8, BARK) + join(
-        ball(0.16, colour, 5, 3).at(dx, 0.22, dz) for dx in (-0.18, 0.18) for dz in (-0.18, 0.18)))
-        .at(x, 0.95, 0.15) for x, colour in ((-1, RED), (0, LIME), (1, ORANGE)))
+    posts = join(
+        box(0.13, tall, 0.13, BARK).at(1.5, 0, z) for tall, z in ((2.3, 0.7), (2.75, -0.7))
+    )
+    awning = join(awning_stripe(CREAM if i % 2 else RED).at(i * 0.5 - 1.5) for i in range(7))
+    wares = join(fruit_tray(c).at(x, 0.95, 0.15) for x, c in ((-1, RED), (0, LIME), (1, ORANGE)))
     return counter + posts.paired() + awning + wares
 
 
 def windmill():
-    tower = lathe([(2.9, -1.5), (2.75, 1), (2.6, 1), (2.3, 4), (2.4, 4), (2.37, 4.3), (2.27, 4.3), (1.9, 7.5)],
-                  [STONE, STONE, CREAM, BARK, BARK, BARK, CREAM])
+    tower = lathe(
+        [
+            (2.9, -1.5),
+            (2.75, 1),
+            (2.6, 1),
+            (2.3, 4),
+            (2.4, 4),
+            (2.37, 4.3),
+            (2.27, 4.3),
+            (1.9, 7.5),
+        ],
+        [STONE, STONE, CREAM, BARK, BARK, BARK, CREAM],
+    )
     cap = lathe([(2.5, 7.4), (1.7, 9), (0, 10.6)], RED).mottled(0.06)
     axle = cylinder(0.25, 1.4, BARK, 6).turned(pitch=90).at(0, 7.6, 1.6)
     windows = join(window(RED).scaled(0.7).at(0, 5, 2.03).turned(yaw=yaw) for yaw in (0, 90, 270))
@@ -130,14 +167,20 @@ def windmill_sails():
 
 
 def stake(height, colour, radius=0.33):
-    return lathe([(radius, -1), (radius, height), (0, height + 0.6)], [colour, lighter(colour, 0.35)], 5)
+    return lathe(
+        [(radius, -1), (radius, height), (0, height + 0.6)], [colour, lighter(colour, 0.35)], 5
+    )
 
 
 def palisade():
     """12 long."""
     chance = random.Random(9)
-    stakes = join(stake(chance.uniform(2.3, 2.8), vary(WOOD, 0.16, chance))
-                  .turned(yaw=chance.uniform(0, 70)).at(index * 0.6 - 5.7) for index in range(20))
+    stakes = join(
+        stake(chance.uniform(2.3, 2.8), vary(WOOD, 0.16, chance))
+        .turned(yaw=chance.uniform(0, 70))
+        .at(index * 0.6 - 5.7)
+        for index in range(20)
+    )
     return stakes + join(box(12, 0.2, 0.74, BARK).at(y=y) for y in (0.6, 1.8))
 
 
@@ -152,8 +195,12 @@ def gatehouse():
 
 def gate_leaf():
     """Hinged at the origin; it reaches 2.5 along x."""
-    planks = join(box(0.48, 2.9 + 0.12 * index, 0.16, mix(WOOD, SAND, 0.2 * (index % 2)))
-                  .at(0.25 + index * 0.5, 0.05) for index in range(5))
+    planks = join(
+        box(0.48, 2.9 + 0.12 * index, 0.16, mix(WOOD, SAND, 0.2 * (index % 2))).at(
+            0.25 + index * 0.5, 0.05
+        )
+        for index in range(5)
+    )
     bands = join(box(2.46, 0.2, 0.26, SLATE).at(1.25, y) for y in (0.55, 2.3))
     return planks + bands + beam((0.2, 0.7), (2.3, 2.35), 0.22, BARK)
 
@@ -161,21 +208,34 @@ def gate_leaf():
 def tent():
     hide = mix(PURPLE, BARK, 0.45)
     cover = lathe([(2.4, -0.2), (1.75, 1), (1.55, 1.35), (0.25, 3.5)], [hide, SAND, hide], 7)
-    flap = skin([[(0.8, 0, 2.2), (0.8, 0, 1), (-0.8, 0, 1), (-0.8, 0, 2.2)], [(0, 2, 1.15)] * 4], INK)
-    poles = join(cone(0.09, 1.5, BARK, 4).turned(pitch=22, yaw=yaw).at(y=3.1) for yaw in (30, 150, 270))
+    flap = skin(
+        [[(0.8, 0, 2.2), (0.8, 0, 1), (-0.8, 0, 1), (-0.8, 0, 2.2)], [(0, 2, 1.15)] * 4], INK
+    )
+    poles = join(
+        cone(0.09, 1.5, BARK, 4).turned(pitch=22, yaw=yaw).at(y=3.1) for yaw in (30, 150, 270)
+    )
     return cover.mottled(0.06) + flap + poles
 
 
 def models():
     result = {
-        "Shelter": shelter(), "ShelterRoof": shingles(5.6, 5.6, 1.7, mix(GOLD, EARTH, 0.5)).at(y=3.4),
-        "Well": well(), "Stall": stall(), "Windmill": windmill(), "WindmillSails": windmill_sails(),
-        "Palisade": palisade(), "Gatehouse": gatehouse(), "GateLeaf": gate_leaf(), "Tent": tent(),
+        "Shelter": shelter(),
+        "ShelterRoof": shingles(5.6, 5.6, 1.7, mix(GOLD, EARTH, 0.5)).at(y=3.4),
+        "Well": well(),
+        "Stall": stall(),
+        "Windmill": windmill(),
+        "WindmillSails": windmill_sails(),
+        "Palisade": palisade(),
+        "Gatehouse": gatehouse(),
+        "GateLeaf": gate_leaf(),
+        "Tent": tent(),
         "GatehouseRoof": shingles(1.8, 7.8, 0.8, RED, 2).turned(yaw=90).at(y=5.15),
     }
     for name, width, depth, storeys, tiles, accent in (
-            ("Cottage", 6, 6, 1, RED, TEAL), ("Farmhouse", 6.5, 8, 1, mix(BLUE, SLATE, 0.3), ORANGE),
-            ("Inn", 7.5, 7, 2, mix(ORANGE, RED, 0.4), BLUE)):
+        ("Cottage", 6, 6, 1, RED, TEAL),
+        ("Farmhouse", 6.5, 8, 1, mix(BLUE, SLATE, 0.3), ORANGE),
+        ("Inn", 7.5, 7, 2, mix(ORANGE, RED, 0.4), BLUE),
+    ):
         result[name] = walls(width, depth, storeys, accent)
         result[name + "Roof"] = roof(width, depth, storeys, tiles)
     return result

@@ -14,11 +14,16 @@ class Face(NamedTuple):
     corners: tuple
     colour: tuple
     weigh: object = None
+    is_sunlit: bool = False
 
     def normal(self):
         a, b, c = self.corners[:3]
-        return unit(cross(subtract(c, a), subtract(self.corners[-1], b) if len(self.corners) > 3
-                          else subtract(c, b)))
+        return unit(
+            cross(
+                subtract(c, a),
+                subtract(self.corners[-1], b) if len(self.corners) > 3 else subtract(c, b),
+            )
+        )
 
 
 class Mesh:
@@ -31,7 +36,7 @@ class Mesh:
         return Mesh(self.faces + other.faces)
 
     def warped(self, move):
-        return Mesh(Face(tuple(map(move, f.corners)), f.colour, f.weigh) for f in self.faces)
+        return Mesh(Face(tuple(map(move, face.corners)), *face[1:]) for face in self.faces)
 
     def at(self, x=0, y=0, z=0):
         return self.warped(lambda point: add(point, (x, y, z)))
@@ -55,6 +60,10 @@ class Mesh:
     def mottled(self, amount, seed=0):
         chance = random.Random(seed)
         return Mesh(face._replace(colour=vary(face.colour, amount, chance)) for face in self.faces)
+
+    def sunlit(self):
+        """Lit like level ground whichever way it faces, as suits thin leaves and lamps."""
+        return Mesh(face._replace(is_sunlit=True) for face in self.faces)
 
     def bound(self, bone):
         return self.weighted(lambda point: ((bone, 1),))
@@ -112,8 +121,10 @@ def loft(sections, colour, bevel=0.45):
     inner = 1 - bevel
     outline = [(inner, 1), (1, inner), (1, -inner), (inner, -1)]
     outline += [(-x, -z) for x, z in outline]
-    return skin([[(x * width / 2, y, z * depth / 2) for x, z in outline]
-                 for y, width, depth in sections], colour)
+    return skin(
+        [[(x * width / 2, y, z * depth / 2) for x, z in outline] for y, width, depth in sections],
+        colour,
+    )
 
 
 def slab(outline, thickness, colour):
@@ -136,8 +147,11 @@ def lump(radius, colour, seed, roughness=0.14):
         reach, y = around(radius, latitude)
         spokes = (around(round(reach, 6), (i + band / 2) * 360 / 7) for i in range(7))
         rings.append([(x, y, z) for x, z in spokes])
-    shifts = {point: tuple(chance.uniform(-1, 1) * roughness * radius for _ in range(3))
-              for ring in rings for point in ring}
+    shifts = {
+        point: tuple(chance.uniform(-1, 1) * roughness * radius for _ in range(3))
+        for ring in rings
+        for point in ring
+    }
     faces = []
     for face in skin(rings, colour).warped(lambda point: add(point, shifts[point])).faces:
         a, b, c, *rest = face.corners

@@ -26,11 +26,19 @@ class Bone(NamedTuple):
 
 def bones(size=1, head_size=1):
     """Parents come before their children."""
-    layout = [("Root", None, (0, 0, 0)), ("Hips", "Root", (0, 0.72, 0)), ("Spine", "Hips", WAIST),
-              ("Chest", "Spine", (0, 1.05, 0)), ("Head", "Spine", NECK), ("HeadTop", "Head", (0, 1.95, 0))]
+    layout = [
+        ("Root", None, (0, 0, 0)),
+        ("Hips", "Root", (0, 0.72, 0)),
+        ("Spine", "Hips", WAIST),
+        ("Chest", "Spine", (0, 1.05, 0)),
+        ("Head", "Spine", NECK),
+        ("HeadTop", "Head", (0, 1.95, 0)),
+    ]
     for side, sign in (("R", 1), ("L", -1)):
-        chains = (("Spine", ("Arm", SHOULDER), ("Forearm", ELBOW), ("Hand", WRIST), ("WuQi_", GRIP)),
-                  ("Hips", ("Thigh", HIP), ("Shin", KNEE), ("Foot", ANKLE)))
+        chains = (
+            ("Spine", ("Arm", SHOULDER), ("Forearm", ELBOW), ("Hand", WRIST), ("WuQi_", GRIP)),
+            ("Hips", ("Thigh", HIP), ("Shin", KNEE), ("Foot", ANKLE)),
+        )
         for parent, *links in chains:
             for name, (x, y, z) in links:
                 layout.append((name + side, parent, (x * sign, y, z)))
@@ -38,13 +46,22 @@ def bones(size=1, head_size=1):
     places = {None: (0, 0, 0), **{name: place for name, _, place in layout}}
     scales = {"Root": size, "Head": head_size}
     # A weapon's socket is tipped so that the weapon points forward out of the fist.
-    return [Bone(name, parent, place, subtract(place, places[parent]),
-                 (90 if name.startswith("WuQi") else 0, 0, 0), scales.get(name, 1))
-            for name, parent, place in layout]
+    return [
+        Bone(
+            name,
+            parent,
+            place,
+            subtract(place, places[parent]),
+            (90 if name.startswith("WuQi") else 0, 0, 0),
+            scales.get(name, 1),
+        )
+        for name, parent, place in layout
+    ]
 
 
 def joint(upper, lower, pivot):
     """Weights for a limb that bends at a pivot: corners level with it follow both bones."""
+
     def weigh(point):
         above = point[1] - pivot[1]
         if abs(above) < 0.03:

@@ -44,8 +44,12 @@ def around(radius, degrees):
 def rotation(pitch=0, yaw=0, roll=0):
     """The quaternion (x, y, z, w) that rolls, then pitches, then yaws."""
     (sx, cx), (sy, cy), (sz, cz) = (around(1, angle / 2) for angle in (pitch, yaw, roll))
-    return (sx * cy * cz + cx * sy * sz, cx * sy * cz - sx * cy * sz,
-            cx * cy * sz - sx * sy * cz, cx * cy * cz + sx * sy * sz)
+    return (
+        sx * cy * cz + cx * sy * sz,
+        cx * sy * cz - sx * cy * sz,
+        cx * cy * sz - sx * sy * cz,
+        cx * cy * cz + sx * sy * sz,
+    )
 
 
 def rotate(quaternion, point):

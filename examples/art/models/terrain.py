@@ -8,13 +8,20 @@ from models.nature import far_pine, flower, tuft
 from models.space import around, lerp, smoothstep
 from palette import *
 
+PATH = mix(EARTH, SAND, 0.45)
+MORTAR = darker(mix(STONE, EARTH, 0.5), 0.14)
+
 HALF_SIZE = 60
 CELL = 2
 SQUARE = (0, -18)
 SQUARE_RADIUS = 9.5
+PAVED_RADIUS = 7.85
 PALISADE_Z = 10
 POND = (-31, -33)
 CAMP = (16, 36)
+GARDEN = (27, -27)
+# (centre, radius of level ground, radius from which it is as uneven as elsewhere)
+LEVELLED = ((POND, 9, 26), (CAMP, 4, 14), (GARDEN, 6, 14))
 # (x, z, radius, height)
 KNOLLS = ((33, -6, 15, 3.2), (-26, 37, 17, 3.5), (-36, -6, 13, 2), (38, 28, 12, 2))
 # (half width, points)
@@ -34,12 +41,15 @@ PATHS = (
 def waves(x, z, length):
     """Smooth irregular swells from about -1 to 1."""
     x, z = x / length, z / length
-    return (math.sin(x + 1.7 * math.sin(z * 0.7 + 1)) + math.sin(z * 1.2 + 1.3 * math.sin(x * 0.8))) / 2
+    return (
+        math.sin(x + 1.7 * math.sin(z * 0.7 + 1)) + math.sin(z * 1.2 + 1.3 * math.sin(x * 0.8))
+    ) / 2
 
 
 def height(x, z):
     wildness = 0.15 + 0.85 * smoothstep(18, 34, math.dist((x, z), SQUARE))
-    wildness *= smoothstep(8, 30, math.dist((x, z), POND)) * smoothstep(4, 14, math.dist((x, z), CAMP))
+    for centre, inner, outer in LEVELLED:
+        wildness *= smoothstep(inner, outer, math.dist((x, z), centre))
     land = wildness * (0.8 * waves(x, z, 6) + 0.2 * waves(z, x, 2.1))
     for knoll_x, knoll_z, radius, top in KNOLLS:
         land += top * smoothstep(radius, 3, math.dist((x, z), (knoll_x, knoll_z)))
@@ -57,22 +67,26 @@ def distance_to_segment(x, z, start, end):
 
 def distance_to_path(x, z):
     """Negative on bare earth."""
-    distances = [distance_to_segment(x, z, start, end) - width
-                 for width, points in PATHS for start, end in zip(points, points[1:])]
+    distances = [
+        distance_to_segment(x, z, start, end) - width
+        for width, points in PATHS
+        for start, end in zip(points, points[1:])
+    ]
     clearings = ((SQUARE, SQUARE_RADIUS), (CAMP, 6.5), (POND, 7.6))
     distances += [math.dist((x, z), centre) - radius for centre, radius in clearings]
     return min(distances) + 0.25 * waves(x, z, 1.3)
 
 
 def split(corners, values):
-    """The part of a polygon where a value, interpolated between its corners, is negative."""
-    part = []
+    """The parts of a polygon where a value, given at its corners, is negative and is not."""
+    inside, outside = [], []
     for i, (corner, value) in enumerate(zip(corners, values)):
         if (value < 0) != (values[i - 1] < 0):
-            part.append(lerp(corner, corners[i - 1], value / (value - values[i - 1])))
-        if value < 0:
-            part.append(corner)
-    return tuple(part)
+            crossing = lerp(corner, corners[i - 1], value / (value - values[i - 1]))
+            inside.append(crossing)
+            outside.append(crossing)
+        (inside if value < 0 else outside).append(corner)
+    return tuple(inside), tuple(outside)
 
 
 def grid_triangles(half_size, cell):
@@ -97,12 +111,10 @@ def ground():
     for triangle in grid_triangles(HALF_SIZE, CELL):
         corners = [points[place] for place in triangle]
         values = [distances[place] for place in triangle]
-        earth = split(corners, values)
-        grass = split(corners, [-value for value in values])
-        if earth:
-            faces.append(Face(earth, vary(mix(EARTH, SAND, 0.45), 0.03, chance)))
-        if grass:
-            faces.append(Face(grass, vary(grass_colour(*corners[0]), 0.035, chance)))
+        bare, grass = split(corners, values)
+        paved, earth = split(bare, [math.dist((x, z), SQUARE) - PAVED_RADIUS for x, _, z in bare])
+        patches = ((grass, grass_colour(*corners[0])), (earth, PATH), (paved, MORTAR))
+        faces += [Face(part, vary(colour, 0.035, chance)) for part, colour in patches if part]
     return Mesh(faces)
 
 
@@ -118,13 +130,15 @@ def paving(chance):
             start = (stone + ring / 2) * 360 / count + gap
             end = start + 360 / count - 2 * gap
             spokes = ((inner, start), (outer, start), (outer, end), (inner, end))
-            corners = tuple((SQUARE[0] + x, 0.02, SQUARE[1] + z) for x, z in (around(*s) for s in spokes))
-            colour = mix(SAND, RED, 0.3) if ring == 4 else mix(STONE, CREAM, 0.42)
-            yield Mesh([Face(corners, vary(colour, 0.1, chance))])
+            corners = tuple(
+                (SQUARE[0] + x, 0.03, SQUARE[1] + z) for x, z in (around(*s) for s in spokes)
+            )
+            colour = mix(EARTH, RED, 0.25) if ring == 4 else mix(STONE, SAND, 0.35)
+            yield Mesh([Face(corners, vary(colour, 0.13, chance))])
 
 
 def growth(chance):
-    for _ in range(520):
+    for _ in range(900):
         x, z = chance.uniform(-48, 48), chance.uniform(-48, 48)
         distance = distance_to_path(x, z)
         if distance < -0.3 and math.dist((x, z), SQUARE) > SQUARE_RADIUS:
@@ -135,7 +149,9 @@ def growth(chance):
         petals = chance.choice((WHITE, GOLD, PINK, None, None, None, None))
         for _ in range(3 if petals else 1):
             x, z = x + chance.uniform(-0.6, 0.6), z + chance.uniform(-0.6, 0.6)
-            plant = flower(petals) if petals else tuft(3, 0.5, chance)
+            plant = (
+                flower(petals) if petals else tuft(4, 0.42, chance, chance.choice((GREEN, LIME)))
+            )
             yield plant.turned(yaw=chance.uniform(0, 360)).at(x, height(x, z) - 0.03, z)
 
 
@@ -179,5 +195,9 @@ def mountains():
 
 def models():
     sides = {"North": 0, "East": 90, "South": 180, "West": 270}
-    return {"Ground": ground(), "GroundCover": ground_cover(), "Mountains": mountains(),
-            **{"Forest" + side: forest(yaw) for side, yaw in sides.items()}}
+    return {
+        "Ground": ground(),
+        "GroundCover": ground_cover(),
+        "Mountains": mountains(),
+        **{"Forest" + side: forest(yaw) for side, yaw in sides.items()},
+    }

@@ -89,7 +89,8 @@ class Canvas:
     def outline(self, width, colour):
         """Puts a border behind everything drawn so far."""
         blurred = self._image.getchannel("A").filter(
-            ImageFilter.GaussianBlur(width * self._zoom / 1.6))
+            ImageFilter.GaussianBlur(width * self._zoom / 1.6)
+        )
         border = Image.new("RGBA", self._image.size, colour)
         border.putalpha(blurred.point(lambda alpha: colour[3] if alpha > 14 else 0))
         self._image = Image.alpha_composite(border, self._image)

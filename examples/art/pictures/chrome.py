@@ -75,8 +75,13 @@ def panels():
 
 
 def buttons():
-    for name, colour in (("Button", BLUE), ("ButtonGreen", GREEN), ("ButtonRed", RED),
-                         ("ButtonGold", mix(GOLD, ORANGE, 0.6)), ("ButtonWhite", WHITE)):
+    for name, colour in (
+        ("Button", BLUE),
+        ("ButtonGreen", GREEN),
+        ("ButtonRed", RED),
+        ("ButtonGold", mix(GOLD, ORANGE, 0.6)),
+        ("ButtonWhite", WHITE),
+    ):
         yield name, button(colour), 16
         yield name + "Hover", button(lighter(colour, 0.18)), 16
         yield name + "Pressed", button(darker(colour, 0.15), is_pressed=True), 16
@@ -115,8 +120,13 @@ def controls():
     yield "ScrollTrack", plate((14, 14), 5, (0, fade(WELL, 0.85))), 6
     yield "ScrollThumb", plate((14, 14), 6, (1, lighter(SLATE, 0.4))), 6
     yield "Bar", plate((32, 20), 7, (0, INK), (2, WELL)), (8, 7, 8, 7)
-    for name, colour in (("", WHITE), ("Red", RED), ("Green", GREEN), ("Blue", BLUE),
-                         ("Gold", GOLD)):
+    for name, colour in (
+        ("", WHITE),
+        ("Red", RED),
+        ("Green", GREEN),
+        ("Blue", BLUE),
+        ("Gold", GOLD),
+    ):
         shine = [lighter(colour, 0.45), colour, darker(colour, 0.15)]
         yield "BarFill" + name, plate((32, 16), 5, (0, shine)), (6, 0, 6, 0)
 
@@ -125,7 +135,9 @@ def controls():
         tip = [polar(96, 96, 84, angle), polar(96, 96, 72, angle - 8), polar(96, 96, 72, angle + 8)]
         base.polygon(tip, fade(CREAM, 0.75))
     yield "JoystickBase", base, 0
-    yield "JoystickThumb", medal(80, (1, fade(INK, 0.7)), (3, [WHITE, SAND]), (14, [SAND, CREAM])), 0
+    yield "JoystickThumb", medal(
+        80, (1, fade(INK, 0.7)), (3, [WHITE, SAND]), (14, [SAND, CREAM])
+    ), 0
 
 
 def shapes():

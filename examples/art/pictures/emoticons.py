@@ -22,7 +22,7 @@ def open_eyes(c, height=5):
 
 def smile(c, beat):
     face(c)
-    open_eyes(c, 5 - 3.5 * beat ** 3)
+    open_eyes(c, 5 - 3.5 * beat**3)
     c.arc(32, 32, 15, 125, 235, 3.5, INK)
 
 

@@ -32,8 +32,22 @@ def shield(c):
 
 
 def tunic(c, cloth=BLUE, trim=BARK):
-    c.polygon([(23, 9), (32, 17), (41, 9), (58, 21), (52, 32), (45, 28), (48, 56), (16, 56),
-               (19, 28), (12, 32), (6, 21)], glossy(cloth))
+    c.polygon(
+        [
+            (23, 9),
+            (32, 17),
+            (41, 9),
+            (58, 21),
+            (52, 32),
+            (45, 28),
+            (48, 56),
+            (16, 56),
+            (19, 28),
+            (12, 32),
+            (6, 21),
+        ],
+        glossy(cloth),
+    )
     c.box(17, 40, 47, 46, trim)
     c.box(28, 38, 36, 48, GOLD, 2)
 
@@ -200,9 +214,18 @@ def star(c):
 
 def heart(c, x=32, y=31, size=1.55, paint=glossy(RED)):
     angles = [i * math.tau / 40 for i in range(40)]
-    c.polygon([(x + size * 16 * math.sin(t) ** 3,
-                y - size * (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t)
-                            - math.cos(4 * t))) for t in angles], paint)
+    c.polygon(
+        [
+            (
+                x + size * 16 * math.sin(t) ** 3,
+                y
+                - size
+                * (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)),
+            )
+            for t in angles
+        ],
+        paint,
+    )
 
 
 def quest(c):
@@ -254,8 +277,15 @@ def whirl(c):
 
 def fan(c):
     for angle in (-36, -6, 24):
-        c.polygon([(32, 52), polar(32, 52, 35, angle - 3), polar(32, 52, 42, angle + 6),
-                   polar(32, 52, 35, angle + 15)], [CREAM, GOLD])
+        c.polygon(
+            [
+                (32, 52),
+                polar(32, 52, 35, angle - 3),
+                polar(32, 52, 42, angle + 6),
+                polar(32, 52, 35, angle + 15),
+            ],
+            [CREAM, GOLD],
+        )
 
 
 def dash(c):
@@ -285,20 +315,56 @@ def heal(c):
 
 
 ICONS = {
-    "Sword": sword, "Axe": axe, "Shield": shield, "Tunic": tunic, "Armour": armour,
-    "Helmet": helmet, "Boots": boots, "Ring": ring, "PotionRed": potion,
-    "PotionBlue": lambda c: potion(c, BLUE), "Gem": gem, "Coin": coin, "Apple": apple, "Key": key,
-    "Scroll": scroll, "Chest": chest, "Bag": bag, "Hero": hero, "Settings": settings,
-    "Map": folded_map, "Chat": chat, "Trophy": trophy, "Calendar": calendar, "Mail": mail,
-    "Sound": sound, "Quit": power, "Lock": lock, "Star": star, "Heart": heart, "Quest": quest,
+    "Sword": sword,
+    "Axe": axe,
+    "Shield": shield,
+    "Tunic": tunic,
+    "Armour": armour,
+    "Helmet": helmet,
+    "Boots": boots,
+    "Ring": ring,
+    "PotionRed": potion,
+    "PotionBlue": lambda c: potion(c, BLUE),
+    "Gem": gem,
+    "Coin": coin,
+    "Apple": apple,
+    "Key": key,
+    "Scroll": scroll,
+    "Chest": chest,
+    "Bag": bag,
+    "Hero": hero,
+    "Settings": settings,
+    "Map": folded_map,
+    "Chat": chat,
+    "Trophy": trophy,
+    "Calendar": calendar,
+    "Mail": mail,
+    "Sound": sound,
+    "Quit": power,
+    "Lock": lock,
+    "Star": star,
+    "Heart": heart,
+    "Quest": quest,
 }
 SKILLS = {
-    "Attack": (sword, RED), "Whirl": (whirl, TEAL), "Fan": (fan, ORANGE), "Dash": (dash, BLUE),
-    "Leap": (leap, SLATE), "Fire": (flame, RED), "Bolt": (bolt, PURPLE), "Heal": (heal, GREEN),
+    "Attack": (sword, RED),
+    "Whirl": (whirl, TEAL),
+    "Fan": (fan, ORANGE),
+    "Dash": (dash, BLUE),
+    "Leap": (leap, SLATE),
+    "Fire": (flame, RED),
+    "Bolt": (bolt, PURPLE),
+    "Heal": (heal, GREEN),
 }
 MARKERS = {
-    "Player": pointer, "Party": lambda c: pointer(c, SKY), "Pin": pin, "Quest": quest,
-    "House": house, "Gate": gate, "Monster": skull, "Chest": chest,
+    "Player": pointer,
+    "Party": lambda c: pointer(c, SKY),
+    "Pin": pin,
+    "Quest": quest,
+    "House": house,
+    "Gate": gate,
+    "Monster": skull,
+    "Chest": chest,
 }
 DOTS = {"": WHITE, "Red": RED, "Green": LIME, "Blue": SKY, "Gold": GOLD}
 

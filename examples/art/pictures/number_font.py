@@ -19,8 +19,9 @@ def draw_glyph(font, character):
 
     def mask(stroke):
         image = Image.new("L", size)
-        ImageDraw.Draw(image).text((size[0] / 2, 38 * ZOOM), character, 255, font, anchor="ms",
-                                   stroke_width=stroke * ZOOM)
+        ImageDraw.Draw(image).text(
+            (size[0] / 2, 38 * ZOOM), character, 255, font, anchor="ms", stroke_width=stroke * ZOOM
+        )
         return image
 
     glyph = Image.new("RGBA", size, INK)
@@ -34,6 +35,8 @@ def build():
     font = ImageFont.truetype("DejaVuSans-Bold.ttf", 38 * ZOOM)
     drawn = {character: draw_glyph(font, character) for character in CHARACTERS}
     sheet, places = pack({character: image for character, (image, _) in drawn.items()}, 512, 256)
-    glyphs = {character: {"rect": places[character], "offset": [-OUTLINE, 0], "advance": advance}
-              for character, (_, advance) in drawn.items()}
+    glyphs = {
+        character: {"rect": places[character], "offset": [-OUTLINE, 0], "advance": advance}
+        for character, (_, advance) in drawn.items()
+    }
     return sheet, glyphs

@@ -20,7 +20,17 @@ def pack(images, width, height):
             raise ValueError(f"the sheet has no room for {name}")
         left, top = x + PADDING, y + PADDING
         # The edges are repeated outwards, so that a stretched sprite does not fade at its rim.
-        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
+        for dx, dy in (
+            (-1, -1),
+            (1, -1),
+            (-1, 1),
+            (1, 1),
+            (-1, 0),
+            (1, 0),
+            (0, -1),
+            (0, 1),
+            (0, 0),
+        ):
             sheet.paste(image, (left + dx, top + dy))
         places[name] = (left, top, image.width, image.height)
         x += image.width + 2 * PADDING

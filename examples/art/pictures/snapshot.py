@@ -10,7 +10,11 @@ from palette import darker, lighter
 
 def shade(face, light):
     lit = dot(face.normal(), light)
-    return lighter(face.colour, (lit - 0.7) * 0.4) if lit > 0.7 else darker(face.colour, (0.7 - lit) * 0.36)
+    return (
+        lighter(face.colour, (lit - 0.7) * 0.4)
+        if lit > 0.7
+        else darker(face.colour, (0.7 - lit) * 0.36)
+    )
 
 
 def spans(corners, height):
@@ -28,14 +32,17 @@ def front_view(mesh, size, centre_y, extent):
     light = unit((0.45, 0.6, 0.7))
     pixels = size * 2
     scale = pixels / extent
-    colours = [(0, 0, 0, 0)] * pixels ** 2
-    depths = [-math.inf] * pixels ** 2
+    colours = [(0, 0, 0, 0)] * pixels**2
+    depths = [-math.inf] * pixels**2
     for face in mesh.faces:
         nx, ny, nz = face.normal()
         if nz < 0.01:
             continue
         colour = shade(face, light)
-        corners = [(pixels / 2 - x * scale, pixels / 2 - (y - centre_y) * scale) for x, y, _ in face.corners]
+        corners = [
+            (pixels / 2 - x * scale, pixels / 2 - (y - centre_y) * scale)
+            for x, y, _ in face.corners
+        ]
         per_column, per_row = nx / nz / scale, ny / nz / scale
         origin = face.corners[0][2] - per_column * corners[0][0] - per_row * corners[0][1]
         for row, first, end in spans(corners, pixels):
@@ -58,6 +65,8 @@ def top_view(layers, size, extent):
     for mesh in layers:
         faces = (face for face in mesh.faces if face.normal()[1] > 0.01)
         for face in sorted(faces, key=lambda face: min(corner[1] for corner in face.corners)):
-            pen.polygon([(pixels / 2 + x * scale, pixels / 2 - z * scale) for x, _, z in face.corners],
-                        shade(face, light))
+            pen.polygon(
+                [(pixels / 2 + x * scale, pixels / 2 - z * scale) for x, _, z in face.corners],
+                shade(face, light),
+            )
     return image.reduce(2)

@@ -44,10 +44,26 @@ def water():
 
 
 def textures():
-    flame = [polar(32, 40, 17, angle) for angle in range(70, 291, 20)] + [(25, 17), (34, 4), (39, 19)]
+    flame = [polar(32, 40, 17, angle) for angle in range(70, 291, 20)] + [
+        (25, 17),
+        (34, 4),
+        (39, 19),
+    ]
     puff = [polar(32, 32, 24 + 3 * math.sin(math.radians(a * 5)), a) for a in range(0, 360, 8)]
-    cross = [(25, 8), (39, 8), (39, 25), (56, 25), (56, 39), (39, 39), (39, 56), (25, 56), (25, 39),
-             (8, 39), (8, 25), (25, 25)]
+    cross = [
+        (25, 8),
+        (39, 8),
+        (39, 25),
+        (56, 25),
+        (56, 39),
+        (39, 39),
+        (39, 56),
+        (25, 56),
+        (25, 39),
+        (8, 39),
+        (8, 25),
+        (25, 25),
+    ]
     return {
         "Glow": from_opacity(64, lambda x, y: max(1 - math.hypot(x, y), 0) ** 1.8 * 1.3),
         "Blob": from_opacity(64, lambda x, y: (1 - math.hypot(x, y)) * 2),
