@@ -127,7 +127,7 @@ def gait(stance, phase, effort):
                     stance["Arm" + side][2],
                 ),
                 "Forearm" + side: -20 - 52 * effort + 12 * forward,
-                "Hand" + side: 28 * effort,
+                "Hand" + side: (36 - 22 * forward) * effort,
             }
         )
     return result

@@ -7,20 +7,23 @@ from models.space import around
 from palette import *
 
 
-def broadleaf(leaves, seed):
-    trunk = lathe([(0.62, -0.6), (0.36, 0.45), (0.27, 3)], BARK, 6)
+def trunk():
+    stem = lathe([(0.62, -0.6), (0.36, 0.45), (0.27, 3)], BARK, 6)
     branches = beam((0, 1.7), (1.1, 3), 0.22, BARK) + beam((0, 2), (-1, 3.2), 0.2, BARK)
+    return stem + branches
+
+
+def crown(leaves, seed):
     clumps = (
         (1.95, 0, 4.4, 0, 0.1),
         (1.35, 1.5, 3.5, 0.4, 0),
         (1.3, -1.4, 3.6, -0.5, 0),
         (1.15, -0.3, 3.4, 1.4, 0.05),
     )
-    crown = join(
+    return join(
         lump(radius, lighter(leaves, light), seed + index).scaled(1, 0.85).at(x, y, z)
         for index, (radius, x, y, z, light) in enumerate(clumps)
     )
-    return trunk + branches + crown
 
 
 def pine():
@@ -113,9 +116,10 @@ def clouds():
 
 def models():
     return {
-        "Oak": broadleaf(GREEN, 1),
-        "Maple": broadleaf(mix(ORANGE, GOLD, 0.35), 11),
-        "Cherry": broadleaf(PINK, 21),
+        "Trunk": trunk(),
+        "OakCrown": crown(GREEN, 1),
+        "MapleCrown": crown(mix(ORANGE, GOLD, 0.35), 11),
+        "CherryCrown": crown(PINK, 21),
         "Pine": pine(),
         "Bush": bush(),
         "Rock": rock(),

@@ -105,17 +105,20 @@ def backdrop(models, hero):
     def house(name):
         return models[name] + models[name + "Roof"]
 
+    def tree(name):
+        return models["Trunk"] + models[name + "Crown"]
+
     mill = models["Windmill"] + models["WindmillSails"].at(0, 7.6, 3)
     # (mesh, yaw, x and y of its foot, size in pixels, size in units), from far to near
     cast = (
         (models["Pine"], 0, 900, 530, 110, 8),
         (mill, 20, 1010, 548, 270, 14),
-        (models["Maple"], 0, 440, 550, 130, 7),
+        (tree("Maple"), 0, 440, 550, 130, 7),
         (house("Inn"), -28, 210, 566, 270, 13),
         (house("Cottage"), -35, 375, 588, 200, 11),
         (house("Farmhouse"), 35, 1150, 600, 250, 13),
-        (models["Cherry"], 0, 890, 600, 160, 7),
-        (models["Oak"], 40, 40, 690, 330, 7),
+        (tree("Cherry"), 0, 890, 600, 160, 7),
+        (tree("Oak"), 40, 40, 690, 330, 7),
         (models["Bush"], 0, 1200, 705, 190, 3.4),
         (models["Rock"], 0, 1070, 700, 110, 3.6),
         (hero, -25, 250, 706, 170, 2.6),
