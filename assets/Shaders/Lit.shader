@@ -4,19 +4,25 @@
   "fade": "_Color",
   "properties": {
     "_Color": [1, 1, 1, 1],
+    "_TintColor": [1, 1, 1, 1],
     "_MainTex": "white",
     "_Emission": [0, 0, 0, 0],
     "_GrayFloat": 0,
     "_Amount": 0,
     "_DissolveColor": [1, 0.55, 0.15, 1],
     "_RimColor": [0, 0, 0, 0],
-    "_RimPower": 2
+    "_RimPower": 2,
+    "_MaskX0": 0,
+    "_MaskY0": 0,
+    "_MaskX2": 1,
+    "_MaskY2": 1
   },
   "switches": {
     "TEXTURED": "_MainTex",
     "GREY": "_GrayFloat",
     "DISSOLVE": "_Amount",
-    "RIM": "_RimColor"
+    "RIM": "_RimColor",
+    "SCREEN_CLIP": ["_MaskX0", "_MaskY0", "_MaskX2", "_MaskY2"]
   },
   "passes": [{"lit": true}]
 }
@@ -49,7 +55,7 @@ void main() {
 #endif
     Place(world, WorldNormal(model));
     v_uv = Tiled(a_uv, _MainTex_Tiling);
-    v_color = a_color * _Color;
+    v_color = a_color * _Color * _TintColor;
     v_local = a_position;
 }
 #endif
@@ -61,6 +67,11 @@ float Blotches(vec3 point) {
 }
 
 void main() {
+#if defined(SCREEN_CLIP) && !defined(SHADOW_CASTER)
+    if (Inside(ViewportPoint(), vec2(_MaskX0, _MaskY0), vec2(_MaskX2, _MaskY2)) == 0.0) {
+        discard;
+    }
+#endif
 #ifdef HIDDEN_RIM
     float glow = 0.25 + 0.75 * Rim(_BlockRimPower);
     fragColor = vec4(_BlockRimColor.rgb, _BlockRimColor.a * glow);

@@ -150,13 +150,17 @@ TEST_F(ShaderTest, DissolveEatsTheSurfaceAndAlphaFadesIt) {
     EXPECT_THAT(Draw(), LooksLike((solid * 0.5f).WithAlpha(1)));
 }
 
-TEST_F(ShaderTest, ParticlesAreCutToTheScreenMask) {
-    const auto material = Paint(Color::kGreen, "Effects/Additive");
+TEST_F(ShaderTest, ParticlesAndModelsAreCutToTheScreenMask) {
+    const auto material = Paint(Color::kGreen);
+    material->SetColor("_Emission", Color::kGreen);
     material->SetFloat("_MaskX0", 0.5f);
     material->SetFloat("_MaskY2", 0.25f);
     AddQuad(material, {0, 0, 5}, 2);
-    EXPECT_THAT(Draw(0.5f, -0.8f), LooksLike(Color::kGreen));
-    EXPECT_EQ(CountPixels(Graphics::ReadScreen(), Color::kGreen), kSize * kSize / 8);
+    for (const char* shader : {"Effects/Additive", "Lit"}) {
+        material->SetShader(Shader::Find(shader));
+        EXPECT_THAT(Draw(0.5f, -0.8f), LooksLike(Color::kGreen)) << shader;
+        EXPECT_EQ(CountPixels(Graphics::ReadScreen(), Color::kGreen), kSize * kSize / 8) << shader;
+    }
 }
 
 TEST_F(ShaderTest, ABlockVariantGlowsOnlyWhereItIsHidden) {

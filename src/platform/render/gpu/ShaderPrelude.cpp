@@ -165,12 +165,9 @@ void Output(vec3 color, float alpha) {
 float Sunlit() {
 #ifdef SHADOWS
 #ifdef SOFT_SHADOWS
-    vec3 along = vec3(0.7, 0.25, 0.0) * u_shadowTexel;
-    vec3 across = vec3(-along.y, along.x, 0.0);
-    float lit = 0.25 * (texture(u_shadowMap, v_shadowPoint + along) +
-                        texture(u_shadowMap, v_shadowPoint - along) +
-                        texture(u_shadowMap, v_shadowPoint + across) +
-                        texture(u_shadowMap, v_shadowPoint - across));
+    vec3 aside = vec3(0.5, 0.5, 0.0) * u_shadowTexel;
+    float lit = 0.5 * (texture(u_shadowMap, v_shadowPoint + aside) +
+                       texture(u_shadowMap, v_shadowPoint - aside));
 #else
     float lit = texture(u_shadowMap, v_shadowPoint);
 #endif
