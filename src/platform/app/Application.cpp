@@ -18,6 +18,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
+#include "platform/widgets/core/UIPanel.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/video/MoviePlayer.h"
 
@@ -186,6 +187,7 @@ void Application::Simulate() const {
     SceneGraph::RunRoutines();
     SceneGraph::RunPhase(Hook::Animate);
     SceneGraph::RunPhase(Hook::AfterFrame);
+    UIPanel::UpdateAll();
 }
 
 void Application::Draw() const {

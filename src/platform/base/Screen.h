@@ -13,6 +13,10 @@ public:
     static int Height() { return _height; }
     static float Aspect() { return static_cast<float>(_width) / static_cast<float>(_height); }
     static bool IsFullScreen() { return _fullScreen; }
+    // Pixels an inch; 0 when unknown.
+    static float Dpi() { return _dpi; }
+    static void SetDpi(float dpi) { _dpi = dpi; }
+
     // A size without area keeps the present one.
     static void SetResolution(int width, int height, bool fullScreen);
 
@@ -27,6 +31,7 @@ public:
 private:
     static inline int _width = 1280;
     static inline int _height = 720;
+    static inline float _dpi = 0;
     static inline bool _fullScreen = false;
     static inline bool _maySleep = true;
     static inline int _targetFrameRate = 0;

@@ -1,0 +1,5 @@
+// Labels in a dynamic font. Texture coordinates count texels.
+{
+  "extends": "UI/Image",
+  "passes": [{"blend": "alpha", "cull": "off", "fog": false, "define": ["GLYPHS"]}]
+}

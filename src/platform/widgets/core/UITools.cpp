@@ -1,0 +1,152 @@
+#include "platform/widgets/core/UITools.h"
+
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Declare.h"
+#include "platform/widgets/core/UIPanel.h"
+#include "platform/widgets/core/UIRoot.h"
+#include "platform/widgets/sprites/UISprite.h"
+
+namespace Vesk {
+
+VESK_COMPONENT(UINoBounds, Component);
+
+namespace UITools {
+namespace {
+
+// In world units, where the screen is 2 high. At a height of 720 that is 3,600 interface units:
+// head panels keep their distance from the camera as z and show, panels parked at -5000 do not.
+constexpr float kCameraReach = 10;
+
+// Grows a box over the rectangles of a tree.
+struct Measurer {
+    const SceneObject* space;
+    bool includeInactive;
+    std::optional<Bounds> bounds{};
+
+    void Visit(const SceneObject& object, bool isTop) {
+        if (object.Get<UINoBounds>() || !(includeInactive || object.IsActive())) {
+            return;
+        }
+        if (const UIPanel* panel = object.Get<UIPanel>(); !isTop && panel && panel->Clips()) {
+            Include(*panel);
+            return;
+        }
+        const UIWidget* widget = object.Get<UIWidget>();
+        if (widget && (includeInactive || widget->IsEnabled())) {
+            Include(*widget);
+        }
+        for (const SceneObject& child : object.Children()) {
+            Visit(child, false);
+        }
+    }
+
+    void Include(const UIRect& rect) {
+        const Bounds box = rect.BoundsIn(space);
+        if (bounds) {
+            bounds->Encapsulate(box);
+        } else {
+            bounds = box;
+        }
+    }
+};
+
+Bounds Measure(const SceneObject* space, const SceneObject& content, bool includeInactive) {
+    Measurer measurer{space, includeInactive};
+    measurer.Visit(content, true);
+    return measurer.bounds.value_or(Bounds{});
+}
+
+} // namespace
+
+UIPanel& CreateUI() {
+    SceneObject& root = SceneObject::Create("UI Root");
+    root.SetLayer(HLayerMask::UI);
+    root.Add<UIRoot>();
+
+    SceneObject& eye = AddChild(&root, "Camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(1);
+    camera.SetNearClip(-kCameraReach);
+    camera.SetFarClip(kCameraReach);
+    camera.SetCullingMask(MaskOf(HLayerMask::UI));
+    camera.SetClearFlags(ClearFlags::Depth);
+    camera.SetDepth(1);
+    if (const ComponentClass* events = ComponentClass::Find("UICamera")) {
+        eye.Add(*events);
+    }
+    return root.Add<UIPanel>();
+}
+
+SceneObject& AddChild(SceneObject* parent, std::string_view name) {
+    SceneObject& child = SceneObject::Create(name, parent);
+    if (parent) {
+        child.SetLayer(parent->Layer());
+    }
+    return child;
+}
+
+SceneObject& AddChild(SceneObject* parent, const SceneObject& original) {
+    SceneObject& child = original.Instantiate(parent);
+    if (parent) {
+        child.ResetLocalPose();
+        child.SetLayer(parent->Layer());
+    }
+    return child;
+}
+
+int NextDepth(const SceneObject& object) {
+    const UIWidget* widget = object.Get<UIWidget>();
+    int next = widget ? std::max(Math::ToInt(widget->Depth() + 1.0), 0) : 0;
+    for (const SceneObject& child : object.Children()) {
+        next = std::max(next, NextDepth(child));
+    }
+    return next;
+}
+
+UISprite& AddSprite(SceneObject* parent, std::shared_ptr<UIAtlas> atlas, std::string_view name) {
+    UISprite& sprite = AddWidget<UISprite>(parent, "Sprite");
+    sprite.SetAtlas(std::move(atlas));
+    sprite.SetSpriteName(name);
+    sprite.SetType(sprite.Border().IsZero() ? ImageType::Simple : ImageType::Sliced);
+    return sprite;
+}
+
+Bounds RelativeBounds(const SceneObject& space, const SceneObject& content, bool includeInactive) {
+    return Measure(&space, content, includeInactive);
+}
+
+Bounds WorldBounds(const SceneObject& content) {
+    return Measure(nullptr, content, false);
+}
+
+void AddWidgetCollider(SceneObject& object) {
+    BoxCollider& box = object.GetOrAdd<BoxCollider>();
+    box.SetTrigger(true);
+    if (UIWidget* widget = object.Get<UIWidget>()) {
+        widget->SetAutoResizeCollider(true);
+        widget->ResizeCollider();
+        return;
+    }
+    const Bounds bounds = RelativeBounds(object, object);
+    box.SetCenter(bounds.center);
+    box.SetSize(bounds.Size());
+}
+
+Camera* FindCameraForLayer(int layer) {
+    Camera* found = nullptr;
+    for (Camera* camera : Camera::All()) {
+        if (!camera->SeesLayer(layer)) {
+            continue;
+        }
+        if (camera->Owner().GetInParents<UIRoot>()) {
+            return camera;
+        }
+        found = found ? found : camera;
+    }
+    return found;
+}
+
+} // namespace UITools
+} // namespace Vesk

@@ -1,0 +1,164 @@
+#include "platform/widgets/drawing/UIDrawCall.h"
+
+#include "platform/render/materials/Material.h"
+#include "platform/render/meshes/Mesh.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/core/UIWidget.h"
+
+namespace Vesk {
+namespace {
+
+SceneObject& DrawCallHolder() {
+    static Ref<SceneObject> holder;
+    if (!holder) {
+        holder = &SceneObject::Create("UI Draw Calls");
+        holder->KeepAcrossLevels();
+    }
+    return *holder;
+}
+
+} // namespace
+
+void UIDrawCall::Assign(std::span<UIWidget* const> widgets) {
+    if (_showsModel) {
+        Clear();
+    }
+    if (const UISurface& surface = widgets.front()->_batch.surface; surface != _surface) {
+        _surface = surface;
+        _material = nullptr;
+    }
+    _changed |= !std::ranges::equal(widgets, _widgets);
+    _widgets.assign(widgets.begin(), widgets.end());
+    for (UIWidget* widget : widgets) {
+        widget->_batch.drawCall = this;
+        _changed |= widget->_batch.outdated;
+    }
+}
+
+void UIDrawCall::AssignModel(UIWidget& widget) {
+    Clear();
+    _showsModel = true;
+    _modelWidget = &widget;
+    _changed = true;
+    widget._batch.drawCall = this;
+}
+
+void UIDrawCall::Clear() {
+    _widgets.clear();
+    _surface = {};
+    _material = nullptr;
+    _showsModel = false;
+    mUIParticleData.reset();
+    if (_renderer) {
+        _renderer->SetEnabled(false);
+        _renderer->SetSharedMaterial(nullptr);
+    }
+}
+
+void UIDrawCall::DestroyObject() {
+    if (_renderer) {
+        _renderer->Owner().DestroyNow();
+    }
+}
+
+MeshRenderer& UIDrawCall::GetRenderer() {
+    if (!_renderer) {
+        _renderer = &SceneObject::Create("Draw Call", &DrawCallHolder()).Add<MeshRenderer>();
+        _renderer->SetMesh(_mesh);
+        _renderer->SetCastShadows(false);
+        _renderer->SetReceiveShadows(false);
+        _material = nullptr;
+        _panelPoseVersion.reset();
+    }
+    return *_renderer;
+}
+
+void UIDrawCall::UpdateMesh() {
+    if (_showsModel || !std::exchange(_changed, false)) {
+        return;
+    }
+    if (!_mesh) {
+        _mesh = std::make_shared<Mesh>();
+    }
+    std::size_t count = 0;
+    for (const UIWidget* widget : _widgets) {
+        count += widget->Geometry().size();
+    }
+    const auto start = [count](auto& array) {
+        array.resize(count);
+        return array.begin();
+    };
+    auto position = start(_mesh->EditPositions());
+    auto uv = start(_mesh->EditUvs());
+    auto color = start(_mesh->EditColors());
+
+    for (UIWidget* widget : _widgets) {
+        UIWidget::Batching& state = widget->_batch;
+        state.outdated = false;
+        const Color scale = Color{1, 1, 1, state.alpha} / 255;
+        for (const UIVertex& vertex : widget->Geometry()) {
+            const auto [red, green, blue, alpha] = vertex.color;
+            *position++ = state.toPanel * Vector3(vertex.position, 1);
+            *uv++ = vertex.uv;
+            *color++ = Color::FromVector(Vector4(red, green, blue, alpha)) * scale;
+        }
+    }
+    _mesh->SetQuadIndices(static_cast<int>(count / 4));
+}
+
+void UIDrawCall::UpdateModel() {
+    if (!_showsModel || !std::exchange(_changed, false) || !_modelWidget) {
+        return;
+    }
+    _modelWidget->_batch.outdated = false;
+    UIParticleData data(*_modelWidget);
+    data.RebuildMaterials();
+    mUIParticleData = std::move(data);
+}
+
+void UIDrawCall::Place(const SceneObject& panel, const UIClipping& clipping, int sortingOrder) {
+    if (_showsModel) {
+        return;
+    }
+    MeshRenderer& renderer = GetRenderer();
+    renderer.SetEnabled(true);
+    renderer.SetSortingOrder(sortingOrder);
+    if (std::exchange(_panelPoseVersion, panel.PoseVersion()) != panel.PoseVersion()) {
+        renderer.Owner().SetLocalPosition(panel.Position());
+        renderer.Owner().SetLocalRotation(panel.Rotation());
+        renderer.Owner().SetLocalScale(panel.WorldScale());
+    }
+    UpdateMaterial(clipping);
+}
+
+void UIDrawCall::UpdateMaterial(const UIClipping& clipping) {
+    const std::uint64_t stamp = _surface.material ? _surface.material->Stamp() : 0;
+    if (std::exchange(_sourceStamp, stamp) != stamp || !_material) {
+        _material = _surface.MakeMaterial();
+        _renderer->SetSharedMaterial(_material);
+        _clipping.reset();
+    }
+    if (_clipping != clipping) {
+        _clipping = clipping;
+        clipping.ApplyTo(*_material);
+    }
+}
+
+void UIDrawCall::SetRenderQueue(int queue) {
+    _queue = queue;
+    if (mUIParticleData) {
+        mUIParticleData->SetRenderQueue(queue);
+    } else if (_material) {
+        _material->SetQueue(queue);
+    }
+}
+
+void UIDrawCall::SetLayer(int layer) {
+    _layer = layer;
+    if (_renderer) {
+        _renderer->Owner().SetLayer(layer);
+    }
+}
+
+} // namespace Vesk

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/widgets/core/UISurface.h"
+#include "platform/widgets/drawing/UIClipping.h"
+#include "platform/widgets/drawing/UIParticleData.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Vesk {
+
+class Mesh;
+class MeshRenderer;
+
+// One step of a panel's drawing order: either a run of widgets in one mesh, or the place of a
+// widget's 3D object. The mesh is in the panel's space, so scrolling uploads nothing.
+class UIDrawCall {
+public:
+    int RenderQueue() const { return _queue; }
+    int Layer() const { return _layer; }
+    // None for the place of a model.
+    const Mesh* GetMesh() const { return ShowsModel() ? nullptr : _mesh.get(); }
+    UIParticleData* ParticleData() { return mUIParticleData ? &*mUIParticleData : nullptr; }
+
+private:
+    friend class UIBatcher;
+    friend class UIPanel;
+
+    // Keeps its mesh if these are the widgets that it had, and none of them has changed.
+    void Assign(std::span<UIWidget* const> widgets);
+    void AssignModel(UIWidget& widget);
+    void Clear();
+    void DestroyObject();
+    bool ShowsModel() const { return _showsModel; }
+    void MarkAsChanged() { _changed = true; }
+
+    void UpdateMesh();
+    void UpdateModel();
+    void Place(const SceneObject& panel, const UIClipping& clipping, int sortingOrder);
+    void SetRenderQueue(int queue);
+    void SetLayer(int layer);
+
+    MeshRenderer& GetRenderer();
+    void UpdateMaterial(const UIClipping& clipping);
+
+    std::vector<UIWidget*> _widgets; // only compared, once any of them has left the panel
+    UISurface _surface;
+    bool _changed = false;
+    int _queue = 0;
+    int _layer = 0;
+
+    // Its object is outside the panel's tree, where walks over that tree do not meet it.
+    Ref<MeshRenderer> _renderer;
+    std::shared_ptr<Mesh> _mesh;
+    std::shared_ptr<Material> _material; // its own, for its queue and clipping
+    std::uint64_t _sourceStamp = 0;      // of the material that it was copied from
+    std::optional<UIClipping> _clipping;
+    std::optional<std::uint32_t> _panelPoseVersion;
+
+    bool _showsModel = false;
+    Ref<UIWidget> _modelWidget;
+    std::optional<UIParticleData> mUIParticleData;
+};
+
+} // namespace Vesk

@@ -1,0 +1,208 @@
+#include "platform/base/Error.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/meshes/Mesh.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/scene/Declare.h"
+#include "platform/widgets/WidgetFixture.h"
+#include "platform/widgets/drawing/UIDrawCall.h"
+
+namespace Vesk::Testing {
+namespace {
+
+class ModelWidget : public UIWidget {
+public:
+    SceneObject* modelGameObject() const override { return model.Get(); }
+    bool IsLayerChanglable() const override { return changeable; }
+
+    Ref<SceneObject> model;
+    bool changeable = true;
+};
+
+VESK_COMPONENT(ModelWidget, UIWidget);
+
+using PanelTest = WithWidgets<AppTest>;
+
+TEST_F(PanelTest, BatchesByDepthAndUploadsOnlyWhatChanged) {
+    UISprite& sprite = AddSprite();
+    AddSprite();
+    UILabel& label = AddLabel("a :)");
+    AddLabel("b").SetDepth(label.Depth());
+    label.InitEmotion();
+    Step();
+    ASSERT_EQ(panel->DrawCalls().size(), 3);
+    const auto versions = [&] {
+        return std::pair(sprite.DrawCall()->GetMesh()->ShapeVersion(),
+                         label.DrawCall()->GetMesh()->ShapeVersion());
+    };
+    const auto first = versions();
+
+    sprite.SetColor(Color::kWhite);
+    sprite.SetSize(100, 100);
+    label.SetText("a :)");
+    root->SetLocalPosition({0.37f, 0.11f, 0});
+    Step(2);
+    EXPECT_EQ(versions(), first);
+
+    sprite.Owner().SetLocalPosition({5, 0, 0});
+    AddSprite().SetDepth(-1);
+    Step();
+    EXPECT_NE(versions().first, first.first);
+    EXPECT_EQ(versions().second, first.second);
+    EXPECT_EQ(sprite.DrawCall()->GetMesh()->VertexCount(), 3 * 4);
+
+    sprite.SetDepth(50);
+    Step();
+    EXPECT_EQ(sprite.DrawCall(), panel->DrawCalls().back().get());
+}
+
+TEST_F(PanelTest, WidgetsFindTheirPanelAndInheritItsAlpha) {
+    UISprite& loose = UITools::AddSprite(nullptr, atlas, "white");
+    Step();
+    ASSERT_NE(loose.DrawCall(), nullptr);
+
+    SceneObject& group = UITools::AddWidget<UIWidget>(root).Owner();
+    loose.Owner().SetParent(&group);
+    Step();
+    EXPECT_EQ(loose.Panel(), panel);
+
+    UIPanel& inner = group.Add<UIPanel>();
+    inner.SetDepth(-1);
+    inner.SetAlpha(0.5f);
+    group.Get<UIWidget>()->SetAlpha(0.5f);
+    UISprite& front = AddSprite();
+    Step();
+    EXPECT_FLOAT_EQ(loose.DrawCall()->GetMesh()->Colors()[0].a, 0.25f);
+    EXPECT_EQ(loose.DrawCall()->RenderQueue(), 3000);
+    EXPECT_EQ(front.DrawCall()->RenderQueue(), 3001);
+
+    inner.SetEnabled(false);
+    Step();
+    EXPECT_EQ(loose.DrawCall(), nullptr);
+    inner.DestroyNow();
+    Step();
+    EXPECT_EQ(loose.DrawCall(), front.DrawCall());
+    panel->SetAlpha(0);
+    Step();
+    EXPECT_TRUE(panel->DrawCalls().empty());
+}
+
+TEST_F(PanelTest, ModelSplitsTheBatchAndRaisesTheLayerBarrier) {
+    UISprite& below = AddSprite();
+    auto& widget = UITools::AddWidget<ModelWidget>(root);
+    UISprite& above = AddSprite();
+    UISprite& later = AddSprite("white", &AddClipper(root, {0, 0, 9, 9}).Owner());
+    widget.model = &SceneObject::Create("Sparks");
+    auto& renderer = SceneObject::Create("Part", widget.model.Get()).Add<MeshRenderer>();
+    const auto shared = Material::Create("Unlit");
+    renderer.SetSharedMaterial(shared);
+    widget.model->SetActive(false);
+    Step();
+    EXPECT_TRUE(widget.model->IsActive());
+    EXPECT_EQ(renderer.SharedMaterial()->Queue(), 3001);
+    EXPECT_NE(shared->Queue(), 3001);
+    EXPECT_EQ(above.DrawCall()->RenderQueue(), 3002);
+    EXPECT_EQ(renderer.Owner().Layer(), 5);
+
+    widget.changeable = false;
+    widget.RemoveFromPanel();
+    renderer.Owner().SetLayer(19);
+    Step();
+    EXPECT_EQ(renderer.Owner().Layer(), 19);
+    EXPECT_EQ(below.DrawCall()->Layer(), 5);
+    EXPECT_EQ(above.DrawCall()->Layer(), 20);
+    EXPECT_EQ(later.DrawCall()->Layer(), 20);
+
+    widget.model->DestroyNow();
+    Step();
+    EXPECT_EQ(above.DrawCall(), below.DrawCall());
+    EXPECT_EQ(later.DrawCall()->Layer(), 5);
+    EXPECT_THAT([&] { below.IsLayerChanglable(); },
+                testing::ThrowsMessage<Error>("UISprite has no IsLayerChanglable getter"));
+}
+
+TEST_F(PanelTest, ClipRectIsCutByOneParentOnly) {
+    EXPECT_FALSE(panel->getClipRect());
+    UIPanel& outer = AddClipper(root, {0, 0, 36, 36});
+    UIPanel& middle = AddClipper(&outer.Owner(), {0, 0, 360, 360});
+    UIPanel& inner = AddClipper(&middle.Owner(), {180, 0, 360, 72});
+    EXPECT_THAT(inner.getClipRect().value()[0], Near({0, -0.1f, 0}));
+    EXPECT_THAT(inner.getClipRect().value()[2], Near({0.5f, 0.1f, 0}));
+    EXPECT_EQ(UIPanel::RectCross(CornersOf({1, 1, 2, 2}), CornersOf({2, 1, 3, 2})), CornersOf({}));
+
+    EXPECT_TRUE(inner.IsVisible(root->PointToWorld({10, 0, 0})));
+    EXPECT_FALSE(inner.IsVisible(root->PointToWorld({30, 0, 0})));
+    // Small content comes inside; large content closes the gap that it left.
+    EXPECT_EQ(outer.ConstrainOffset(Bounds::FromMinMax({20, -10, 0}, {30, 100, 0})), Vector2(-12, -8));
+}
+
+class PanelPictureTest : public WithWidgets<GraphicsTest> {
+protected:
+    // The colour at a point of the interface, which is drawn over blue.
+    Vector3 ColorAt(int x, int y) const { return Vector3(picture.Pixel(640 + x, 360 + y).ToVector()); }
+
+    void Draw() {
+        UISprite& backdrop = AddSprite();
+        backdrop.SetDepth(-1);
+        backdrop.SetSize(2000, 2000);
+        backdrop.SetColor(Color::kBlue);
+        Step(2);
+        picture = Graphics::ReadScreen();
+    }
+
+    Image picture{1, 1};
+};
+
+TEST_F(PanelPictureTest, ClipsNestFadeAndMask) {
+    UIPanel& outer = AddClipper(root, {0, 0, 200, 200});
+    outer.SetClipSoftness({0, 40});
+    UIPanel& inner = AddClipper(&outer.Owner(), {0, 0, 200, 400});
+    inner.Owner().SetLocalPosition({100, 0, 0});
+    AddSprite("red", &inner.Owner()).SetSize(900, 900);
+
+    UIPanel& masked = AddClipper(root, {-300, 0, 100, 100});
+    auto mask = std::make_shared<Texture2D>(2, 1);
+    mask->EditPixels().SetPixel(1, 0, Color::kWhite);
+    mask->SetFilter(TextureFilter::Point);
+    masked.SetClipping(UIPanel::Clipping::Mask);
+    masked.SetClipTexture(mask);
+    UISprite& grey = AddSprite("red", &masked.Owner());
+    grey.SetSize(900, 900);
+    grey.SetColor(Color::kBlack);
+    Draw();
+
+    EXPECT_THAT(ColorAt(50, 0), Near({1, 0, 0}, 0.02f));
+    EXPECT_THAT(ColorAt(50, 80), Near({0.5f, 0, 0.5f}, 0.05f));
+    EXPECT_THAT(ColorAt(-275, 0), Near({0.3f, 0.3f, 0.3f}, 0.05f));
+    for (const int x : {-5, 105, -325, -245}) {
+        EXPECT_THAT(ColorAt(x, 0), Near({0, 0, 1}, 0.02f)) << x;
+    }
+}
+
+TEST_F(PanelPictureTest, GlyphTexelsLandOnPixelsAtAnyScale) {
+    UILabel& label = AddLabel("国");
+    label.Owner().SetLocalPosition({0.3f, 0.5f, 0});
+    for (const int height : {720, 1000}) {
+        Screen::SetResolution(1280, height, false);
+        Draw();
+        DynamicFont& glyphs = *font->GetDynamicFont();
+        const Glyph glyph = glyphs.Render(U'国', Math::RoundToInt(20 * height / 720.0), FontStyle::Normal);
+        const auto inkIn = [](const Image& image, glm::ivec2 low, glm::ivec2 high, float Color::*channel) {
+            std::vector<int> ink;
+            for (int y = low.y; y < high.y; ++y) {
+                for (int x = low.x; x < high.x; ++x) {
+                    if (const int value = Math::RoundToInt(image.Pixel(x, y).*channel * 255); value > 0) {
+                        ink.push_back(value);
+                    }
+                }
+            }
+            return ink;
+        };
+        const Image& sheet = static_cast<const Texture2D&>(*glyphs.GetTexture()).Pixels();
+        const auto rendered = inkIn(sheet, {glyph.x, glyph.y}, {glyph.x + glyph.width, glyph.y + glyph.height}, &Color::a);
+        EXPECT_EQ(inkIn(picture, {600, height / 2 - 40}, {680, height / 2 + 40}, &Color::r), rendered);
+    }
+}
+
+} // namespace
+} // namespace Vesk::Testing
