@@ -1,5 +1,5 @@
-#include "platform/base/Error.h"
 #include "platform/assets/Assets.h"
+#include "platform/base/Error.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/meshes/Mesh.h"
 #include "platform/render/textures/Texture.h"
@@ -106,9 +106,11 @@ void UsePlainProgram() {
 struct PlainBatch {
     explicit PlainBatch(const UIWidget& widget) : texture(widget.Surface().texture) {
         const Mesh& mesh = *widget.DrawCall()->GetMesh();
-        const Vector2 uvUnit = widget.Surface().isGlyphs ? widget.Surface().TextureSize() : Vector2(1);
+        const Vector2 uvUnit =
+            widget.Surface().isGlyphs ? widget.Surface().TextureSize() : Vector2(1);
         for (int i = 0; i < mesh.VertexCount(); ++i) {
-            vertices.push_back({Vector2(mesh.Positions()[i]), mesh.Uvs()[i] / uvUnit, {255, 255, 255, 255}});
+            vertices.push_back(
+                {Vector2(mesh.Positions()[i]), mesh.Uvs()[i] / uvUnit, {255, 255, 255, 255}});
         }
         glGenVertexArrays(1, &array);
         glGenBuffers(2, buffers);
@@ -126,13 +128,15 @@ struct PlainBatch {
 
     void Upload() const {
         glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(),
+                     GL_DYNAMIC_DRAW);
     }
 
     void Draw() const {
         texture->Bind(0);
         glBindVertexArray(array);
-        glDrawElements(GL_TRIANGLES, static_cast<int>(vertices.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<int>(vertices.size() / 4 * 6), GL_UNSIGNED_INT,
+                       nullptr);
     }
 
     std::shared_ptr<Texture> texture;
@@ -152,7 +156,8 @@ void PlainGlFrame(benchmark::State& state) {
     for (auto _ : state) {
         ++screen.frame;
         for (int i = 0; i < kSpriteCount * 4; ++i) {
-            sprites.vertices[i].position = SpritePosition(i / 4, screen.frame) + first.Geometry()[i % 4].position;
+            sprites.vertices[i].position =
+                SpritePosition(i / 4, screen.frame) + first.Geometry()[i % 4].position;
         }
         glClear(GL_COLOR_BUFFER_BIT);
         sprites.Upload();

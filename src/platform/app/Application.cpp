@@ -18,9 +18,9 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
-#include "platform/widgets/core/UIPanel.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/video/MoviePlayer.h"
+#include "platform/widgets/core/UIPanel.h"
 
 #include <cstdlib>
 #include <thread>

@@ -12,7 +12,8 @@ Matrix4 RelativePose(const SceneObject& object, const SceneObject* space) {
         return Math::kIdentityMatrix;
     }
     if (!object.IsInside(*space)) {
-        return Math::ComposeInverse(space->LocalPosition(), space->LocalRotation(), space->LocalScale()) *
+        return Math::ComposeInverse(space->LocalPosition(), space->LocalRotation(),
+                                    space->LocalScale()) *
                RelativePose(object, space->Parent());
     }
     const Matrix4 local =

@@ -34,11 +34,10 @@ TEST_F(LabelTest, SizeIsRightAtOnceAndLinesBreakWhereTheyShould) {
     label.SetSpacingX(0);
     label.SetOverflow(ResizeHeight);
     label.SetWidth(65);
-    const std::pair<const char*, const char*> cases[] = {
-        {"one [b]two three", "one\n[b]two\nthree"},
-        {"一二三四五", "一二三\n四五"},
-        {"一二三。四", "一二\n三。四"},
-        {"mmmmmmm", "mmm\nmmm\nm"}};
+    const std::pair<const char*, const char*> cases[] = {{"one [b]two three", "one\n[b]two\nthree"},
+                                                         {"一二三四五", "一二三\n四五"},
+                                                         {"一二三。四", "一二\n三。四"},
+                                                         {"mmmmmmm", "mmm\nmmm\nm"}};
     for (const auto& [text, wrapped] : cases) {
         label.SetText(text);
         EXPECT_EQ(label.ProcessedText(), wrapped);
@@ -62,7 +61,8 @@ TEST_F(LabelTest, ColoursNestAndLinksAndCaretsAreFound) {
     UILabel& label = AddLabel("[-]一[ff0000]二[url=item:7][00ff00]三[-][/url]四");
     label.SetColor({0.5f, 1, 1, 1});
     Step();
-    const ColorBytes expected[] = {{128, 255, 255, 255}, {128, 0, 0, 255}, {0, 255, 0, 255}, {128, 0, 0, 255}};
+    const ColorBytes expected[] = {
+        {128, 255, 255, 255}, {128, 0, 0, 255}, {0, 255, 0, 255}, {128, 0, 0, 255}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(label.Geometry().at(i * 4).color, expected[i]);
     }
@@ -171,9 +171,12 @@ TEST_F(LabelTest, SurvivesHostileTextAndSizes) {
     UILabel& label = AddLabel("");
     label.SetEffectStyle(UILabel::Effect::Outline);
     for (const std::string& text : texts) {
-        for (const auto& [overflow, size, width] :
-             {std::tuple(ShrinkContent, 100'000, 100), {ResizeHeight, 20, 0}, {ResizeHeight, 20, 1},
-              {ResizeFreely, 0, 100}, {ResizeFreely, 100'000, 100}, {ClampContent, -5, -5}}) {
+        for (const auto& [overflow, size, width] : {std::tuple(ShrinkContent, 100'000, 100),
+                                                    {ResizeHeight, 20, 0},
+                                                    {ResizeHeight, 20, 1},
+                                                    {ResizeFreely, 0, 100},
+                                                    {ResizeFreely, 100'000, 100},
+                                                    {ClampContent, -5, -5}}) {
             label.SetText(text);
             label.SetOverflow(overflow);
             label.SetFontSize(size);

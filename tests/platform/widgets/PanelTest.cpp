@@ -133,13 +133,16 @@ TEST_F(PanelTest, ClipRectIsCutByOneParentOnly) {
     EXPECT_TRUE(inner.IsVisible(root->PointToWorld({10, 0, 0})));
     EXPECT_FALSE(inner.IsVisible(root->PointToWorld({30, 0, 0})));
     // Small content comes inside; large content closes the gap that it left.
-    EXPECT_EQ(outer.ConstrainOffset(Bounds::FromMinMax({20, -10, 0}, {30, 100, 0})), Vector2(-12, -8));
+    EXPECT_EQ(outer.ConstrainOffset(Bounds::FromMinMax({20, -10, 0}, {30, 100, 0})),
+              Vector2(-12, -8));
 }
 
 class PanelPictureTest : public WithWidgets<GraphicsTest> {
 protected:
     // The colour at a point of the interface, which is drawn over blue.
-    Vector3 ColorAt(int x, int y) const { return Vector3(picture.Pixel(640 + x, 360 + y).ToVector()); }
+    Vector3 ColorAt(int x, int y) const {
+        return Vector3(picture.Pixel(640 + x, 360 + y).ToVector());
+    }
 
     void Draw() {
         UISprite& backdrop = AddSprite();
@@ -186,12 +189,15 @@ TEST_F(PanelPictureTest, GlyphTexelsLandOnPixelsAtAnyScale) {
         Screen::SetResolution(1280, height, false);
         Draw();
         DynamicFont& glyphs = *font->GetDynamicFont();
-        const Glyph glyph = glyphs.Render(U'国', Math::RoundToInt(20 * height / 720.0), FontStyle::Normal);
-        const auto inkIn = [](const Image& image, glm::ivec2 low, glm::ivec2 high, float Color::*channel) {
+        const Glyph glyph =
+            glyphs.Render(U'国', Math::RoundToInt(20 * height / 720.0), FontStyle::Normal);
+        const auto inkIn = [](const Image& image, glm::ivec2 low, glm::ivec2 high,
+                              float Color::*channel) {
             std::vector<int> ink;
             for (int y = low.y; y < high.y; ++y) {
                 for (int x = low.x; x < high.x; ++x) {
-                    if (const int value = Math::RoundToInt(image.Pixel(x, y).*channel * 255); value > 0) {
+                    if (const int value = Math::RoundToInt(image.Pixel(x, y).*channel * 255);
+                        value > 0) {
                         ink.push_back(value);
                     }
                 }
@@ -199,8 +205,10 @@ TEST_F(PanelPictureTest, GlyphTexelsLandOnPixelsAtAnyScale) {
             return ink;
         };
         const Image& sheet = static_cast<const Texture2D&>(*glyphs.GetTexture()).Pixels();
-        const auto rendered = inkIn(sheet, {glyph.x, glyph.y}, {glyph.x + glyph.width, glyph.y + glyph.height}, &Color::a);
-        EXPECT_EQ(inkIn(picture, {600, height / 2 - 40}, {680, height / 2 + 40}, &Color::r), rendered);
+        const auto rendered = inkIn(sheet, {glyph.x, glyph.y},
+                                    {glyph.x + glyph.width, glyph.y + glyph.height}, &Color::a);
+        EXPECT_EQ(inkIn(picture, {600, height / 2 - 40}, {680, height / 2 + 40}, &Color::r),
+                  rendered);
     }
 }
 

@@ -32,7 +32,8 @@ protected:
         return UITools::AddSprite(parent ? parent : root, atlas, name);
     }
 
-    UILabel& AddLabel(std::string_view text, UILabel::Overflow overflow = UILabel::Overflow::ResizeFreely) {
+    UILabel& AddLabel(std::string_view text,
+                      UILabel::Overflow overflow = UILabel::Overflow::ResizeFreely) {
         UILabel& label = UITools::AddWidget<UILabel>(root);
         label.SetFont(font);
         label.SetFontSize(20);
@@ -70,7 +71,8 @@ private:
             "trimmed": {"rect": [4, 4, 20, 10], "padding": [10, 0, 0, 10]},
             "run_2": {"rect": [0, 0, 2, 2]}, "run_9": {"rect": [0, 0, 9, 9]},
             "run_10": {"rect": [0, 0, 10, 10]}}})");
-        this->files.Write("BuiltIn/Chat.font.json", R"json({"replacement": "UI/Base/Font/DefaultFont",
+        this->files.Write("BuiltIn/Chat.font.json",
+                          R"json({"replacement": "UI/Base/Font/DefaultFont",
             "atlas": "Atlas", "symbols": {":)": "red", ":(": "missing"}})json");
     }
 };

@@ -1,3 +1,4 @@
+#include "platform/assets/ByteAsset.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/scene/Template.h"
 #include "platform/widgets/WidgetFixture.h"
@@ -5,7 +6,6 @@
 #include "platform/widgets/core/UIRoot.h"
 #include "platform/widgets/sprites/UISpriteAnimation.h"
 #include "platform/widgets/sprites/UITexture.h"
-#include "platform/assets/ByteAsset.h"
 
 namespace Vesk::Testing {
 namespace {
@@ -121,7 +121,8 @@ TEST_F(WidgetTest, FillsCoverTheirShareFromTheRightSide) {
         sprite.SetFillAmount(amount);
         Step();
         EXPECT_NEAR(AreaOf(sprite.Geometry()), 10000 * std::min(amount, 1.0f), 1);
-        EXPECT_THAT(ExtentOf(sprite.Geometry()), HasEdges(extent.left, extent.bottom, extent.right, extent.top));
+        EXPECT_THAT(ExtentOf(sprite.Geometry()),
+                    HasEdges(extent.left, extent.bottom, extent.right, extent.top));
     }
 }
 
@@ -192,8 +193,11 @@ TEST_F(WidgetTest, TextureFallsBackOnItsEncodedBytes) {
 
 TEST_F(WidgetTest, DamagedAtlasesAndFontsAreRefusedByPlace) {
     const std::array<const char*, 3> cases[] = {
-        {"A.atlas.json", R"({"texture": "Picture", "sprites": {"a": {"rect": [60, 0, 9, 9]}}})", "rect"},
-        {"B.atlas.json", R"({"texture": "Picture", "sprites": {"a": {"rect": [0, 0, 4, 4], "border": [3, 0, 3, 0]}}})", "border"},
+        {"A.atlas.json", R"({"texture": "Picture", "sprites": {"a": {"rect": [60, 0, 9, 9]}}})",
+         "rect"},
+        {"B.atlas.json",
+         R"({"texture": "Picture", "sprites": {"a": {"rect": [0, 0, 4, 4], "border": [3, 0, 3, 0]}}})",
+         "border"},
         {"C.font.json", R"({"texture": "Picture", "size": 0, "glyphs": {}})", "size"},
         {"D.font.json", R"({"replacement": "D"})", "D"},
         {"E.ttf", "no font", "not a font"}};

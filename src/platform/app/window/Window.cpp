@@ -26,7 +26,8 @@ SDL_Window* Open(const std::string& title) {
     if (window == nullptr) {
         throw Error("cannot open a window: {}", SDL_GetError());
     }
-    if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, nullptr, &dpi) == 0) {
+    if (float dpi = 0;
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, nullptr, &dpi) == 0) {
         Screen::SetDpi(dpi);
     }
     return window;

@@ -73,7 +73,8 @@ Glyph DynamicFont::Render(char32_t character, int size, FontStyle style) {
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return found->second;
     }
-    if (_atlas->IsFull() && !MakeRoom()) {
+    // Spares the rendering of a large glyph that would only be turned away.
+    if (size > GlyphAtlas::kLargeGlyph && _atlas->IsFull() && !MakeRoom()) {
         return {};
     }
     const Character& source = Find(character);

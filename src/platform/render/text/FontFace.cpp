@@ -43,7 +43,8 @@ FcConfig* Catalogue() {
 FontSet RankInstalled(std::span<const std::string> families) {
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     for (const std::string& family : families) {
-        FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddString(wanted.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(family.c_str()));
     }
     FcPatternAddBool(wanted.get(), FC_OUTLINE, FcTrue);
     FcConfigSubstitute(Catalogue(), wanted.get(), FcMatchPattern);
@@ -96,7 +97,8 @@ bool HasSaneSize(const FT_Outline& outline, int pixelSize) {
 } // namespace
 
 FontFace::FontFace(std::string bytes) : _library(Library()), _bytes(std::move(bytes)) {
-    RequireOutlines(FT_New_Memory_Face(_library.get(), reinterpret_cast<const FT_Byte*>(_bytes.data()),
+    RequireOutlines(FT_New_Memory_Face(_library.get(),
+                                       reinterpret_cast<const FT_Byte*>(_bytes.data()),
                                        static_cast<FT_Long>(_bytes.size()), 0, &_face));
 }
 
@@ -175,7 +177,8 @@ FontFace::Bitmap FontFace::Render(unsigned glyph, int pixelSize, bool bold, bool
         const FT_Matrix shear{kFixedOne, kSlant, 0, kFixedOne};
         FT_Outline_Transform(&slot->outline, &shear);
     }
-    if (!HasSaneSize(slot->outline, pixelSize) || FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
+    if (!HasSaneSize(slot->outline, pixelSize) ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
         return {};
     }
     return {.coverage = slot->bitmap.buffer,

@@ -11,6 +11,8 @@ constexpr int kMaxSize = 4096;
 constexpr int kGap = 1;
 // Glyphs of nearly one height share a shelf.
 constexpr int kShelfStep = 4;
+// Large glyphs end here, so that one huge text cannot crowd out all others.
+constexpr int kLargeGlyphCeiling = kMaxSize / 4 * 3;
 constexpr int kSolidSize = 4;
 
 } // namespace
@@ -62,7 +64,9 @@ GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int width, int height) {
         }
     }
     const int y = _shelves.empty() ? kGap : _shelves.back().y + _shelves.back().height;
-    if (y + height > _texture->Height() || kGap + width > _texture->Width()) {
+    const int ceiling =
+        std::min(height > kLargeGlyph ? kLargeGlyphCeiling : kMaxSize, _texture->Height());
+    if (y + height > ceiling || kGap + width > _texture->Width()) {
         return nullptr;
     }
     return &_shelves.emplace_back(Shelf{y, height, kGap});

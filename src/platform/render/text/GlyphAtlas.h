@@ -10,6 +10,9 @@ class Texture2D;
 // Packs glyphs on shelves in a texture, which it doubles when they no longer fit.
 class GlyphAtlas {
 public:
+    // Above this height, glyphs may not use the whole texture.
+    static constexpr int kLargeGlyph = 64;
+
     GlyphAtlas();
 
     // None when the texture is at its largest and has no room.

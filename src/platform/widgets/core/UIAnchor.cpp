@@ -1,8 +1,8 @@
 #include "platform/widgets/core/UIAnchor.h"
 
 #include "platform/base/Screen.h"
-#include "platform/scene/RelativePose.h"
 #include "platform/scene/Declare.h"
+#include "platform/scene/RelativePose.h"
 #include "platform/widgets/core/UIRect.h"
 #include "platform/widgets/core/UIRoot.h"
 #include "platform/widgets/core/UITools.h"
@@ -43,7 +43,8 @@ UIAnchor::Area UIAnchor::FindArea() const {
     if (const UIRoot* root = Owner().GetInParents<UIRoot>()) {
         return {&root->Owner(), UIEdges::Centered({0, 0}, root->ActiveSize())};
     }
-    return {Owner().Parent(), UIEdges::Centered({0, 0}, Vector2(Screen::Width(), Screen::Height()))};
+    return {Owner().Parent(),
+            UIEdges::Centered({0, 0}, Vector2(Screen::Width(), Screen::Height()))};
 }
 
 void UIAnchor::Place() {

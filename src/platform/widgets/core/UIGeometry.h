@@ -23,7 +23,9 @@ struct UIEdges {
     static UIEdges Centered(Vector2 center, Vector2 size) {
         return Between(center - size / 2.0f, center + size / 2.0f);
     }
-    static UIEdges Around(const Bounds& box) { return Between(Vector2(box.Min()), Vector2(box.Max())); }
+    static UIEdges Around(const Bounds& box) {
+        return Between(Vector2(box.Min()), Vector2(box.Max()));
+    }
 
     float Width() const { return right - left; }
     float Height() const { return top - bottom; }
@@ -65,7 +67,8 @@ void AddQuad(UIGeometry& geometry, const UIEdges& place, const UIEdges& uv, Colo
 // Scripts know these by number.
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-VESK_ENUM_NAMES(UIPivot, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
+VESK_ENUM_NAMES(UIPivot, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,
+                BottomRight)
 
 // Where the pivot lies in its rectangle, as for UIEdges::PointAt. An unknown pivot is the centre.
 Vector2 PivotShare(UIPivot pivot);

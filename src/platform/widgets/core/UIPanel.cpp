@@ -2,8 +2,8 @@
 
 #include "platform/base/Screen.h"
 #include "platform/render/textures/Texture.h"
-#include "platform/scene/RelativePose.h"
 #include "platform/scene/Declare.h"
+#include "platform/scene/RelativePose.h"
 #include "platform/widgets/core/UIRoot.h"
 #include "platform/widgets/core/UITools.h"
 #include "platform/widgets/core/UIWidget.h"
@@ -256,7 +256,8 @@ bool UIPanel::ConstrainToBounds(SceneObject& target) const {
     if (Math::Length(offset) <= kRegionTolerance) {
         return false;
     }
-    const Vector3 step = Math::TransformVector(RelativePose(Owner(), target.Parent()), Vector3(offset, 0));
+    const Vector3 step =
+        Math::TransformVector(RelativePose(Owner(), target.Parent()), Vector3(offset, 0));
     target.SetLocalPosition(target.LocalPosition() + step);
     return true;
 }
@@ -271,7 +272,8 @@ std::optional<UICorners> UIPanel::getClipRect() const {
     }
     // Only one level up is cut, whatever that panel clips; model views are laid out for this.
     const UIPanel* parent = panel->ParentPanel();
-    return parent ? RectCross(panel->WorldCorners(), parent->WorldCorners()) : panel->WorldCorners();
+    return parent ? RectCross(panel->WorldCorners(), parent->WorldCorners())
+                  : panel->WorldCorners();
 }
 
 UICorners UIPanel::RectCross(const UICorners& a, const UICorners& b) {
@@ -279,7 +281,8 @@ UICorners UIPanel::RectCross(const UICorners& a, const UICorners& b) {
     if (!overlap) {
         return CornersOf({});
     }
-    return CornersOf(UIEdges::Between(Vector2(glm::max(a[0], b[0])), Vector2(glm::min(a[2], b[2]))));
+    return CornersOf(
+        UIEdges::Between(Vector2(glm::max(a[0], b[0])), Vector2(glm::min(a[2], b[2]))));
 }
 
 } // namespace Vesk

@@ -1,7 +1,7 @@
 #include "platform/widgets/core/UIRect.h"
 
-#include "platform/scene/RelativePose.h"
 #include "platform/scene/Declare.h"
+#include "platform/scene/RelativePose.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
 #include "platform/widgets/core/UIWidget.h"
@@ -260,10 +260,10 @@ std::optional<float> UIRect::AnchorPosition(Edge edge) const {
 }
 
 UIEdges UIRect::ApplyAnchors(const UIEdges& edges) const {
-    const Vector2 x = Stretch({edges.left, edges.right}, AnchorPosition(Edge::Left),
-                              AnchorPosition(Edge::Right));
-    const Vector2 y = Stretch({edges.bottom, edges.top}, AnchorPosition(Edge::Bottom),
-                              AnchorPosition(Edge::Top));
+    const Vector2 x =
+        Stretch({edges.left, edges.right}, AnchorPosition(Edge::Left), AnchorPosition(Edge::Right));
+    const Vector2 y =
+        Stretch({edges.bottom, edges.top}, AnchorPosition(Edge::Bottom), AnchorPosition(Edge::Top));
     return {x.x, y.x, x.y, y.y};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/EnumNames.h"
 #include "platform/base/Signal.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"

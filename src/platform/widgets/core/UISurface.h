@@ -15,7 +15,7 @@ struct UISurface {
     std::shared_ptr<Material> material{};
     std::shared_ptr<Texture> texture{}; // in place of the material's
     std::shared_ptr<Shader> shader{};   // in place of the material's
-    bool isGlyphs = false; // the texture is a dynamic font's
+    bool isGlyphs = false;              // the texture is a dynamic font's
 
     std::shared_ptr<Texture> MainTexture() const;
     // In texels, and at least 1.

@@ -1,5 +1,6 @@
 #include "platform/widgets/core/UIWidget.h"
 
+#include "platform/base/Error.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/scene/Declare.h"
 #include "platform/widgets/core/UIPanel.h"

@@ -43,7 +43,7 @@ private:
     UIDrawCall& NextDrawCall();
 
     UIPanel& _panel;
-    std::vector<UIWidget*> _widgets;                 // with holes where some have left
+    std::vector<UIWidget*> _widgets; // with holes where some have left
     std::size_t _holeCount = 0;
     std::vector<std::unique_ptr<UIDrawCall>> _calls; // those past the count are spare
     std::size_t _callCount = 0;

@@ -32,7 +32,8 @@ UIClipping UIClipping::Of(const UIPanel& panel) {
             continue;
         }
         clippers[count] = each;
-        if (!clipping.mask && each->GetClipping() == UIPanel::Clipping::Mask && each->ClipTexture()) {
+        if (!clipping.mask && each->GetClipping() == UIPanel::Clipping::Mask &&
+            each->ClipTexture()) {
             clipping.mask = each->ClipTexture();
             std::swap(clippers[0], clippers[count]);
         }
@@ -44,9 +45,12 @@ UIClipping UIClipping::Of(const UIPanel& panel) {
         const Vector2 center = clipper.LocalEdges().Center();
         const Vector2 half = clipper.ViewSize() / 2.0f;
         const bool soft = clipper.GetClipping() == UIPanel::Clipping::SoftClip;
-        const Vector2 softness = glm::max(soft ? clipper.ClipSoftness() : Vector2{0, 0}, kLeastSoftness);
-        clipping.toRegionX = glm::row(clipping.toRegionX, i, RegionRow(toClipper, 0, center.x, half.x));
-        clipping.toRegionY = glm::row(clipping.toRegionY, i, RegionRow(toClipper, 1, center.y, half.y));
+        const Vector2 softness =
+            glm::max(soft ? clipper.ClipSoftness() : Vector2{0, 0}, kLeastSoftness);
+        clipping.toRegionX =
+            glm::row(clipping.toRegionX, i, RegionRow(toClipper, 0, center.x, half.x));
+        clipping.toRegionY =
+            glm::row(clipping.toRegionY, i, RegionRow(toClipper, 1, center.y, half.y));
         clipping.sharpnessX[i] = std::max(half.x / softness.x, 1.0f);
         clipping.sharpnessY[i] = std::max(half.y / softness.y, 1.0f);
     }

@@ -45,7 +45,11 @@ class Mesher {
 public:
     Mesher(UIGeometry& geometry, const UIEdges& place, const ImageSource& source,
            const ImageStyle& style, ColorBytes color)
-        : _geometry(geometry), _place(place), _uv(source.uv), _style(style), _color(color),
+        : _geometry(geometry),
+          _place(place),
+          _uv(source.uv),
+          _style(style),
+          _color(color),
           _x(Cut({place.left, place.right}, {_uv.left, _uv.right}, source.size.x,
                  {source.border.left, source.border.right})),
           _y(Cut({place.bottom, place.top}, {_uv.bottom, _uv.top}, source.size.y,
@@ -173,7 +177,8 @@ private:
         const float reach = std::tan(std::min(share, 1 - share) * Math::kPi / 2);
         const Vector2 tip = pastCorner ? to + from * reach : from + to * reach;
         for (const Vector2 step : {Vector2{0, 0}, from, pastCorner ? from + to : tip, tip}) {
-            _geometry.push_back({_place.PointAt(origin + step), _uv.PointAt(origin + step), _color});
+            _geometry.push_back(
+                {_place.PointAt(origin + step), _uv.PointAt(origin + step), _color});
         }
     }
 

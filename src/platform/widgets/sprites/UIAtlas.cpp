@@ -25,7 +25,8 @@ UISpriteData ReadSprite(const DataNode& node, Vector2 textureSize) {
     }
     if (const auto border = node.Find("border")) {
         ReadPlain(*border, sprite.border);
-        if (glm::any(glm::greaterThan(sprite.border.Total(), Vector2(sprite.width, sprite.height)))) {
+        if (glm::any(
+                glm::greaterThan(sprite.border.Total(), Vector2(sprite.width, sprite.height)))) {
             border->Fail("the border is larger than the sprite");
         }
     }

@@ -51,8 +51,8 @@ UIEdges UIImage::PlaceOf(const ImageSource& source) const {
     const UIEdges edges = LocalEdges();
     // Padding stretches with a picture that is stretched whole.
     const bool whole = HasNaturalSize();
-    const Vector2 stretch = whole ? LocalSize() / glm::max(source.PaddedSize(), Math::kEpsilon)
-                                  : Vector2{1, 1};
+    const Vector2 stretch =
+        whole ? LocalSize() / glm::max(source.PaddedSize(), Math::kEpsilon) : Vector2{1, 1};
     const UIMargins& padding = source.padding;
     const Vector2 low = edges.Min() + Vector2{padding.left, padding.bottom} * stretch;
     const Vector2 high = edges.Max() - Vector2{padding.right, padding.top} * stretch;

@@ -1,6 +1,7 @@
 #include "platform/widgets/sprites/UITexture.h"
 
 #include "platform/assets/ByteAsset.h"
+#include "platform/base/Error.h"
 #include "platform/base/Log.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/materials/Shader.h"
@@ -53,7 +54,9 @@ std::optional<ImageSource> UITexture::Source() const {
         return std::nullopt;
     }
     return ImageSource{UIEdges::Between(_uvRect.Min(), _uvRect.Max()),
-                       glm::max(glm::abs(surface.TextureSize() * _uvRect.Size()), 1.0f), _border, {}};
+                       glm::max(glm::abs(surface.TextureSize() * _uvRect.Size()), 1.0f),
+                       _border,
+                       {}};
 }
 
 } // namespace Vesk

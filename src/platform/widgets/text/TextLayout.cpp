@@ -5,6 +5,8 @@
 #include "platform/widgets/text/Markup.h"
 #include "platform/widgets/text/UIFont.h"
 
+#include <utility>
+
 namespace Vesk {
 namespace {
 
@@ -59,8 +61,12 @@ std::pair<const UISpriteData*, std::size_t> TextSettings::MatchSymbol(std::strin
 class TextLayout::Builder {
 public:
     Builder(TextLayout& layout, std::string_view text, const TextSettings& settings)
-        : _layout(layout), _items(layout._items), _text(text), _settings(settings),
-          _lineLimit(std::max(Math::FloorToInt((settings.height + kSlack) / settings.LineHeight()), 1)) {
+        : _layout(layout),
+          _items(layout._items),
+          _text(text),
+          _settings(settings),
+          _lineLimit(
+              std::max(Math::FloorToInt((settings.height + kSlack) / settings.LineHeight()), 1)) {
         if (settings.maxLines > 0) {
             _lineLimit = std::min(_lineLimit, settings.maxLines);
         }

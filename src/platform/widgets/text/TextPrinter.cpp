@@ -90,7 +90,8 @@ void TextPrinter::PrintCharacter(const TextLayout::Item& item, Vector2 pen) {
         Vector2 corner = pen;
         float scale = 1;
         if (item.look.script != 0) {
-            corner.y -= _settings.Size() * (item.look.script > 0 ? kSuperscriptDrop : kSubscriptDrop);
+            corner.y -=
+                _settings.Size() * (item.look.script > 0 ? kSuperscriptDrop : kSubscriptDrop);
             scale = TextLayout::kScriptScale;
         }
         if (_settings.dynamicFont) {
@@ -120,7 +121,8 @@ void TextPrinter::PrintDynamicGlyph(const TextLayout::Item& item, Vector2 pen, f
         rendered == wanted ? 1 / _paint.pixelsPerUnit : size / static_cast<float>(rendered);
     const Vector2 origin{Snap(pen.x), Snap(pen.y - font.Baseline(size))};
     const Vector2 corner = origin + Vector2(glyph.left, glyph.bottom + glyph.height) * texel;
-    AddInk(FromTopLeft(corner, Vector2(glyph.width, glyph.height) * texel), TexelsOf(glyph), item.look);
+    AddInk(FromTopLeft(corner, Vector2(glyph.width, glyph.height) * texel), TexelsOf(glyph),
+           item.look);
 }
 
 void TextPrinter::PrintBitmapGlyph(const TextLayout::Item& item, Vector2 pen, float scale) {
@@ -141,7 +143,8 @@ void TextPrinter::PrintRule(const TextLayout::Item& item, Vector2 pen, float dro
     }
 }
 
-void TextPrinter::PrintSymbol(const UISpriteData& sprite, const TextLayout::Item& item, Vector2 pen) {
+void TextPrinter::PrintSymbol(const UISpriteData& sprite, const TextLayout::Item& item,
+                              Vector2 pen) {
     const std::shared_ptr<UIAtlas>& atlas = _settings.font->Atlas();
     const float scale = _settings.SymbolScale(sprite);
     const Vector2 corner = pen + Vector2{sprite.padding.left, -sprite.padding.top} * scale;
@@ -166,7 +169,8 @@ void TextPrinter::AddInk(const UIEdges& place, const UIEdges& uv, const TextLayo
     }
     for (UIVertex& vertex : std::span(_geometry).last(4)) {
         const float down = (_lineTop - vertex.position.y) / _settings.Size();
-        vertex.color = InkBytes(color * Math::Lerp(_paint.gradient->top, _paint.gradient->bottom, down));
+        vertex.color =
+            InkBytes(color * Math::Lerp(_paint.gradient->top, _paint.gradient->bottom, down));
     }
 }
 

@@ -30,7 +30,8 @@ std::shared_ptr<DynamicFont> ReadDynamicFont(const DataNode& root, const ImportC
 std::u32string ReadKey(std::string_view key, std::size_t length, const DataNode& value) {
     std::u32string characters = Text::Decode(key);
     if (characters.size() != length) {
-        value.Fail(length == 1 ? "the key must be one character" : "the key must be two characters");
+        value.Fail(length == 1 ? "the key must be one character"
+                               : "the key must be two characters");
     }
     return characters;
 }
@@ -69,7 +70,8 @@ BitmapFont ReadBitmapFont(const DataNode& root, const ImportContext& file, const
     font.size = static_cast<int>(root["size"].AsInteger(1, kMaxBitmapFontSize));
     font.glyphs[' '].advance = static_cast<float>(font.size) * kDefaultSpaceWidth;
     for (const auto& [key, glyph] : root["glyphs"].Members()) {
-        font.glyphs[ReadKey(key, 1, glyph)[0]] = ReadGlyph(glyph, sheet, font.surface.TextureSize());
+        font.glyphs[ReadKey(key, 1, glyph)[0]] =
+            ReadGlyph(glyph, sheet, font.surface.TextureSize());
     }
     if (const auto kerning = root.Find("kerning")) {
         for (const auto& [key, amount] : kerning->Members()) {

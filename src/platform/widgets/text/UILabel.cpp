@@ -84,13 +84,15 @@ glm::bvec2 UILabel::FollowsContent() const {
 }
 
 TextSettings UILabel::Settings() const {
-    const Vector2 room = glm::mix(StoredSize(), Vector2(TextSettings::kUnlimited), FollowsContent());
+    const Vector2 room =
+        glm::mix(StoredSize(), Vector2(TextSettings::kUnlimited), FollowsContent());
     return {.dynamicFont = ActiveDynamicFont(),
             .font = _font.get(),
             .fontSize = _fontSize,
             .style = _fontStyle,
             .spacing = Vector2(_spacingX, _spacingY),
-            .alignment = _alignment == TextAlignment::Automatic ? AlignmentFor(Pivot()) : _alignment,
+            .alignment =
+                _alignment == TextAlignment::Automatic ? AlignmentFor(Pivot()) : _alignment,
             .markup = _markup,
             .width = room.x,
             .height = room.y,
