@@ -28,6 +28,7 @@ struct TweenOptions {
 
     // The vector with those of x, y and z that are given in place of its own.
     Vector3 WithAxes(Vector3 vector) const;
+    std::optional<float> GoalAlpha() const { return alpha ? alpha : amount; }
 
     // Goals.
     std::optional<Vector3> position;

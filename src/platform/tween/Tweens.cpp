@@ -3,6 +3,7 @@
 #include "platform/base/Text.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/motions/FadeMotion.h"
 #include "platform/tween/motions/PoseMotions.h"
 
 namespace Vesk::Tweens {
@@ -57,6 +58,11 @@ void ShakeRotation(SceneObject& object, TweenOptions options) {
 
 void ShakeScale(SceneObject& object, TweenOptions options) {
     Shake(object, "ShakeScale", Channel::ScaleShake, ShakeMotion::Part::Scale, std::move(options));
+}
+
+void FadeTo(SceneObject& object, TweenOptions options) {
+    Tween::Start(object, "FadeTo", Channel::Alpha, std::make_unique<FadeMotion>(),
+                 std::move(options));
 }
 
 void ValueTo(SceneObject& object, TweenOptions options) {

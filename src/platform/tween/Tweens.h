@@ -17,6 +17,8 @@ void ScaleTo(SceneObject& object, TweenOptions options);
 void ShakePosition(SceneObject& object, TweenOptions options);
 void ShakeRotation(SceneObject& object, TweenOptions options);
 void ShakeScale(SceneObject& object, TweenOptions options);
+// Fades the renderers and widgets of the object and its children.
+void FadeTo(SceneObject& object, TweenOptions options);
 // Changes nothing: it hands the value to onUpdate. Any number may run on one object.
 void ValueTo(SceneObject& object, TweenOptions options);
 
