@@ -53,7 +53,8 @@ void CameraFade::OnGui() {
     }
     const Rect screen = Rect::FromMinMax({}, Vector2(Screen::Width(), Screen::Height()));
     const Color tint = _texture ? Color::kWhite : Color::kBlack;
-    Graphics::DrawOnScreen(_texture ? _texture : Texture2D::White(), screen, tint.WithAlpha(_alpha));
+    Graphics::DrawOnScreen(_texture ? _texture : Texture2D::White(), screen,
+                           tint.WithAlpha(_alpha));
 }
 
 } // namespace Vesk

@@ -8,8 +8,8 @@ namespace Vesk {
 
 class Texture;
 
-// The one layer that covers the whole screen, for fading in and out. It goes with its level, so that
-// a forgotten fade cannot hide the next.
+// The one layer that covers the whole screen, for fading in and out. It goes with its level, so
+// that a forgotten fade cannot hide the next.
 class CameraFade final : public Component {
 public:
     // Makes the layer, clear at first, or changes its picture. No texture means black.
@@ -17,8 +17,8 @@ public:
     static void Add(Color color);
     static void Remove();
 
-    // These make a black layer when there is none. FadeFrom jumps to the options' alpha at once, and
-    // goes back to the one it found.
+    // These make a black layer when there is none. FadeFrom jumps to the options' alpha at once,
+    // and goes back to the one it found.
     static void FadeTo(TweenOptions options);
     static void FadeFrom(TweenOptions options);
 

@@ -28,7 +28,7 @@ Tween& Tween::Start(SceneObject& object, std::string_view operation, Channel cha
     return tween;
 }
 
-void Tween::OnFrame() {
+void Tween::OnAnimate() {
     // A copy of a tweening object does not tween.
     if (_operation.empty()) {
         DestroyNow();

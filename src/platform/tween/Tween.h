@@ -29,7 +29,8 @@ public:
     std::string_view Operation() const { return _operation; }
 
 protected:
-    void OnFrame() override;
+    // After the frame hooks, so that a tween which one of them restarts every frame still moves.
+    void OnAnimate() override;
     void OnDestroy() override;
 
 private:

@@ -2,8 +2,8 @@
 
 #include "platform/tween/TweenOptions.h"
 
-// Starts and stops tweens; docs/assets/tweens.md says which options each reads. A tween takes its
-// first step, and makes its first callback, in the next run of frame hooks.
+// Starts and stops tweens; docs/assets/tweens.md says which options each reads. Tweens step and
+// call back in the animation phase of a frame, never inside these calls.
 namespace Vesk::Tweens {
 
 void MoveTo(SceneObject& object, TweenOptions options);

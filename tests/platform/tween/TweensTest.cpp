@@ -2,7 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
-#include "platform/scene/SceneObject.h"
+#include "platform/scene/Declare.h"
 #include "platform/tween/paths/TweenPath.h"
 #include "support/AllocationCounter.h"
 #include "support/AppTest.h"
@@ -116,6 +116,19 @@ TEST_F(TweensTest, ANewMoveReplacesTheRunningOneButNotOneThatWaits) {
     EXPECT_EQ(object.Position(), Vector3(-1, 0, 0));
     StepSeconds(1);
     EXPECT_EQ(object.Position(), Vector3(-1, 2, 0));
+}
+
+// Aims anew every frame, as a script's update function may.
+class Chaser : public Component {
+    void OnFrame() override { Tweens::MoveTo(Owner(), {.x = 5.0f}); }
+};
+
+VESK_COMPONENT(Chaser, Component);
+
+TEST_F(TweensTest, AMoveThatIsRestartedEveryFrameStillMoves) {
+    object.Add<Chaser>();
+    StepSeconds(1);
+    EXPECT_THAT(object.Position(), Near({5, 0, 0}, 0.01f));
 }
 
 TEST_F(TweensTest, FollowsAnObjectToWhereItWasLastSeen) {
