@@ -44,7 +44,7 @@ def tab(colour, rim):
 def panels():
     gilt = [lighter(GOLD, 0.35), mix(GOLD, WOOD, 0.6)]
     square = (64, 64)
-    yield "Frame", plate(square, 16, (0, INK), (2, gilt), (5, INK), (6, fade(NIGHT, 0.97))), 20
+    yield "Frame", plate(square, 16, (0, INK), (2, gilt), (5, INK), (6, NIGHT)), 20
     yield "FramePaper", plate(square, 16, (0, INK), (2, glossy(WOOD)), (6, SAND), (8, CREAM)), 20
     yield "FrameInset", plate((40, 40), 9, (0, fade(SLATE, 0.8)), (1, WELL)), 12
     yield "FrameGlass", plate((40, 40), 10, (0, fade(INK, 0.62))), 12
