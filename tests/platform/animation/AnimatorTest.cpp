@@ -6,6 +6,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/scene/Declare.h"
+#include "support/AllocationCounter.h"
 #include "support/AppTest.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
@@ -181,6 +182,20 @@ TEST_F(AnimatorTest, CullingSkipsThePoseButNotTheEvents) {
     Step(60);
     EXPECT_THAT(leg.LocalPosition(), Near({0, 0, 0}));
     EXPECT_THAT(listener.heard, ElementsAre("start", "end"));
+}
+
+TEST_F(AnimatorTest, KnownClipsPlayBlendAndChangeWithoutAllocating) {
+    listener.DestroyNow();
+    const auto exercise = [&] {
+        animator.SetInteger("nMove", 1);
+        Step(10);
+        animator.CrossFade("hit", 0.2f);
+        Step(70);
+    };
+    exercise();
+    const AllocationCounter allocations;
+    exercise();
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(AnimatorTest, SurvivesLosingBonesItsControllerAndItself) {
