@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/clips/AnimatedField.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/core/UIGeometry.h"
 
@@ -20,7 +21,7 @@ struct UIEdgeAnchor {
 };
 
 // What widgets and panels share: a rectangle with anchors, and an alpha that all below inherit.
-class UIRect : public Component {
+class UIRect : public Component, public AnimatedFieldListener {
 public:
     enum class Edge { Left, Bottom, Right, Top };
     enum class AnchorUpdate { OnEnable, OnUpdate };
@@ -64,6 +65,7 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     void OnParentChanged() override;
+    void OnFieldAnimated() override { InvalidateFinalAlphas(); }
 
     // The anchor step.
     virtual void OnAnchor() = 0;

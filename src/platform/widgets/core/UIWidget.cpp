@@ -196,6 +196,11 @@ void UIWidget::OnAnchor() {
     Resize(size.x, size.y);
 }
 
+void UIWidget::OnFieldAnimated() {
+    UIRect::OnFieldAnimated();
+    MarkAsChanged();
+}
+
 bool UIWidget::IsVisible() const {
     return IsRunning() && FinalAlpha() > kLeastVisibleAlpha;
 }

@@ -90,6 +90,7 @@ protected:
     void OnParentChanged() override;
     void OnPause(bool paused) override;
     void OnAnchor() override;
+    void OnFieldAnimated() override;
 
     // Appends what it draws to the emptied geometry.
     virtual void OnFill(UIGeometry& /*geometry*/) {}
