@@ -50,6 +50,14 @@ void LuaMembers::AddWriter(std::string_view key, const LuaThunk& thunk) {
     _ownNames.push_back(key);
 }
 
+void LuaMembers::AddCleanUp(const InlineFunction<void(Object*)>& cleanUp) {
+    _cleanUps.push_back(cleanUp);
+}
+
+void LuaMembers::DropKeys() {
+    _keys.clear();
+}
+
 void LuaMembers::DropMethod(std::string_view name) {
     std::erase_if(_methods, [&](const Method& method) { return method.name == name; });
 }
@@ -94,6 +102,8 @@ LuaClass::LuaClass(std::string_view name, const std::type_info& type, const std:
     : _name(name), _base(base), _bind(bind) {
     Registry().emplace(&type, this);
 }
+
+LuaClass::~LuaClass() = default;
 
 const LuaClass& LuaClass::Of(const std::type_info& type) {
     const auto found = Registry().find(&type);

@@ -43,9 +43,9 @@ public:
     void AddMethod(std::string_view name, const LuaThunk& thunk);
     void AddReader(std::string_view key, const LuaThunk& thunk);
     void AddWriter(std::string_view key, const LuaThunk& thunk);
-    void AddCleanUp(const InlineFunction<void(Object*)>& cleanUp) { _cleanUps.push_back(cleanUp); }
+    void AddCleanUp(const InlineFunction<void(Object*)>& cleanUp);
     void DropMethod(std::string_view name);
-    void DropKeys() { _keys.clear(); }
+    void DropKeys();
 
     std::string_view LuaName() const { return _luaName; }
     std::span<const Method> Methods() const { return _methods; }
@@ -77,6 +77,7 @@ public:
     LuaClass(std::string_view name, const std::type_info& type, const std::type_info& base,
              void (*bind)(LuaMembers&));
     LuaClass(const LuaClass&) = delete;
+    ~LuaClass();
 
     // Throws for a class that lacks its macro line.
     static const LuaClass& Of(const std::type_info& type);

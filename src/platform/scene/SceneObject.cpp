@@ -46,6 +46,10 @@ Component* SceneObject::Snapshot::CreatedAt(std::size_t index) const {
     return created ? &component : nullptr;
 }
 
+SceneObject::SceneObject(std::string_view name) : _name(name) {}
+
+SceneObject::~SceneObject() = default;
+
 SceneObject& SceneObject::Create(std::string_view name, SceneObject* parent) {
     auto& object = *new SceneObject(name);
     object.Enter(parent);

@@ -228,7 +228,8 @@ private:
         std::size_t _size = 0;
     };
 
-    explicit SceneObject(std::string_view name) : _name(name) {}
+    explicit SceneObject(std::string_view name);
+    ~SceneObject() override;
 
     static const ComponentClass& FindClass(const std::type_info& type);
     static ChildList& Roots();

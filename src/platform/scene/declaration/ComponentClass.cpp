@@ -27,6 +27,8 @@ ComponentClass::ComponentClass(const Traits& traits) : _traits(traits) {
     TheRegistry().byType.emplace(traits.type, this);
 }
 
+ComponentClass::~ComponentClass() = default;
+
 const ComponentClass* ComponentClass::Find(std::string_view name) {
     constexpr std::string_view kNamespace = "Vesk.";
     if (name.starts_with(kNamespace)) {
@@ -64,7 +66,8 @@ bool ComponentClass::IsA(const ComponentClass& other) const {
 
 const Declaration& ComponentClass::Declared() const {
     if (!_declaration) {
-        _declaration = Base() != nullptr ? Base()->Declared() : Declaration();
+        _declaration =
+            std::make_unique<Declaration>(Base() != nullptr ? Base()->Declared() : Declaration());
         _traits.describe(*_declaration);
     }
     return *_declaration;

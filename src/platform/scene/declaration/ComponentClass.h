@@ -4,7 +4,6 @@
 #include "platform/scene/declaration/Declaration.h"
 
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -25,6 +24,7 @@ public:
 
     explicit ComponentClass(const Traits& traits);
     ComponentClass(const ComponentClass&) = delete;
+    ~ComponentClass();
 
     // By "Lamp" or "Vesk.Lamp".
     static const ComponentClass* Find(std::string_view name);
@@ -45,7 +45,7 @@ public:
 private:
     Traits _traits;
     // Built at first use, since a base may be registered after its subclass.
-    mutable std::optional<Declaration> _declaration;
+    mutable std::unique_ptr<Declaration> _declaration;
 };
 
 } // namespace Vesk

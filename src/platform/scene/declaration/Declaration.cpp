@@ -21,6 +21,10 @@ void AddOrReplace(std::vector<Entry>& entries, const Entry& entry) {
 
 } // namespace
 
+void CloneMap::Add(const Object& original, Object& copy) {
+    _copies.emplace(&original, &copy);
+}
+
 Object* CloneMap::Relink(Object* original) const {
     const auto found = _copies.find(original);
     return found != _copies.end() ? found->second : original;

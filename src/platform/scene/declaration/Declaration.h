@@ -26,7 +26,7 @@ struct ReadContext {
 // From each object of a copied tree to its copy.
 class CloneMap {
 public:
-    void Add(const Object& original, Object& copy) { _copies.emplace(&original, &copy); }
+    void Add(const Object& original, Object& copy);
 
     // Whatever lies outside the tree stands for itself.
     Object* Relink(Object* original) const;
