@@ -21,6 +21,7 @@
 #include "platform/scene/SceneGraph.h"
 #include "platform/video/MoviePlayer.h"
 #include "platform/widgets/core/UIPanel.h"
+#include "platform/widgets/events/UICamera.h"
 
 #include <cstdlib>
 #include <thread>
@@ -176,6 +177,7 @@ void Application::ReadInput() {
         _replay->PlayUpTo(Clock::Frame());
     }
     Input::BeginFrame(Clock::UnscaledTime());
+    UICamera::ProcessEvents();
 }
 
 void Application::Simulate() const {

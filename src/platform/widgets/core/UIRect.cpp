@@ -34,6 +34,16 @@ UIRect* InnermostRectOn(const SceneObject& object) {
     return widget ? widget : object.Get<UIRect>();
 }
 
+// So that a file need name the layer only once for its interface to be seen and clicked.
+void InheritLayer(SceneObject& object) {
+    for (const SceneObject* above = object.Parent(); above && object.Layer() == HLayerMask::Default;
+         above = above->Parent()) {
+        if (above->Get<UIRect>()) {
+            object.SetLayer(above->Layer());
+        }
+    }
+}
+
 // One axis: its low and high ends, and where anchors want them.
 Vector2 Stretch(Vector2 ends, std::optional<float> low, std::optional<float> high) {
     const float length = ends.y - ends.x;
@@ -67,6 +77,7 @@ void UIRect::OnCreate() {
 
 void UIRect::OnEnable() {
     NoteTreeChange();
+    InheritLayer(Owner());
     QueueForAnchoring();
 }
 
@@ -83,6 +94,7 @@ void UIRect::OnDestroy() {
 
 void UIRect::OnParentChanged() {
     NoteTreeChange();
+    InheritLayer(Owner());
     QueueForAnchoring();
 }
 

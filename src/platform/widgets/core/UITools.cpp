@@ -5,6 +5,7 @@
 #include "platform/scene/Declare.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
+#include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/sprites/UISprite.h"
 
 namespace Vesk {
@@ -73,9 +74,7 @@ UIPanel& CreateUI() {
     camera.SetCullingMask(MaskOf(HLayerMask::UI));
     camera.SetClearFlags(ClearFlags::Depth);
     camera.SetDepth(1);
-    if (const ComponentClass* events = ComponentClass::Find("UICamera")) {
-        eye.Add(*events);
-    }
+    eye.Add<UICamera>();
     return root.Add<UIPanel>();
 }
 
