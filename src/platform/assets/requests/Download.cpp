@@ -1,8 +1,11 @@
 #include "platform/assets/requests/Download.h"
 
+#include "platform/assets/requests/WorkQueue.h"
 #include "platform/base/Error.h"
 
 #include <curl/curl.h>
+
+#include <cstdlib>
 
 namespace Vesk {
 namespace {
@@ -32,6 +35,12 @@ int ShouldAbort(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(context)->stop.stop_requested();
 }
 
+// The TLS library cleans up at exit, and the workers that used it must have ended by then.
+bool StartLibrary() {
+    return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK &&
+           std::atexit(WorkQueue::Shutdown) == 0;
+}
+
 void Restrict(CURL* curl, const DownloadLimits& limits) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -48,7 +57,7 @@ void Restrict(CURL* curl, const DownloadLimits& limits) {
 
 std::string Download(const std::string& url, const DownloadLimits& limits,
                      const std::stop_token& stop) {
-    static const bool isReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool isReady = StartLibrary();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(
         isReady ? curl_easy_init() : nullptr, curl_easy_cleanup);
     CURL* curl = handle.get();
