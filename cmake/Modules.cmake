@@ -4,19 +4,11 @@
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 
-set(VESK_PRECOMPILED_HEADERS
-    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
-    <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
-    <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-
 add_library(vesk_common INTERFACE)
 target_include_directories(vesk_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vesk_common INTERFACE fmt::fmt)
 
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
-add_library(vesk_precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
-target_link_libraries(vesk_precompiled PRIVATE vesk_common)
-target_precompile_headers(vesk_precompiled PRIVATE ${VESK_PRECOMPILED_HEADERS})
+include(${CMAKE_CURRENT_LIST_DIR}/Precompiled.cmake)
 
 # Every module together: what a program links.
 add_library(vesk_engine INTERFACE)
@@ -37,7 +29,11 @@ function(vesk_module)
     endif()
     add_library(${target} OBJECT ${sources})
     target_link_libraries(${target} PRIVATE vesk_common ${arg_LIBRARIES})
-    target_precompile_headers(${target} REUSE_FROM vesk_precompiled)
+    if(folder MATCHES "^platform/")
+        target_precompile_headers(${target} REUSE_FROM vesk_platform_headers)
+    else()
+        target_precompile_headers(${target} REUSE_FROM vesk_game_headers)
+    endif()
 
     if(arg_PACKAGES)
         pkg_check_modules(${target} REQUIRED IMPORTED_TARGET GLOBAL ${arg_PACKAGES})

@@ -13,6 +13,8 @@ add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these falsely inside std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 set(VESK_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
@@ -27,7 +29,7 @@ if(CCACHE)
     # Paths relative to the checkout let every clone share one cache, and the inode cache spares
     # hashing the precompiled header for each file.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
