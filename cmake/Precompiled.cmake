@@ -1,5 +1,10 @@
 # Precompiled headers: one for the platform and one for the game layer above it.
 
+# CMake's own form also names the header's source by its full path, which ccache would hash.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+endif()
+
 function(vesk_precompiled target)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
     add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
