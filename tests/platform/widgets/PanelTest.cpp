@@ -87,6 +87,14 @@ TEST_F(PanelTest, WidgetsFindTheirPanelAndInheritItsAlpha) {
     EXPECT_TRUE(panel->DrawCalls().empty());
 }
 
+TEST_F(PanelTest, FieldsWrittenByAClipShow) {
+    UISprite& sprite = AddSprite();
+    Step();
+    WriteAnimatedField(sprite, *sprite.Class().Declared().FindField("color"), {1, 0, 0, 0.5f});
+    Step();
+    EXPECT_TRUE(Math::NearlyEqual(sprite.DrawCall()->GetMesh()->Colors()[0], {1, 0, 0, 0.5f}));
+}
+
 TEST_F(PanelTest, ModelSplitsTheBatchAndRaisesTheLayerBarrier) {
     UISprite& below = AddSprite();
     auto& widget = UITools::AddWidget<ModelWidget>(root);

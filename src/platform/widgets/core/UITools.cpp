@@ -15,9 +15,10 @@ VESK_COMPONENT(UINoBounds, Component);
 namespace UITools {
 namespace {
 
-// In world units, where the screen is 2 high. At a height of 720 that is 3,600 interface units:
-// head panels keep their distance from the camera as z and show, panels parked at -5000 do not.
-constexpr float kCameraReach = 10;
+// In world units, where the screen is 2 high. Head panels have their distance from the scene's
+// camera as local z, and show; labels parked at z = -5000 do not, at any scale of the root.
+constexpr float kNearClip = -2;
+constexpr float kFarClip = 10;
 
 // Grows a box over the rectangles of a tree.
 struct Measurer {
@@ -69,8 +70,8 @@ UIPanel& CreateUI() {
     Camera& camera = eye.Add<Camera>();
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(1);
-    camera.SetNearClip(-kCameraReach);
-    camera.SetFarClip(kCameraReach);
+    camera.SetNearClip(kNearClip);
+    camera.SetFarClip(kFarClip);
     camera.SetCullingMask(MaskOf(HLayerMask::UI));
     camera.SetClearFlags(ClearFlags::Depth);
     camera.SetDepth(1);

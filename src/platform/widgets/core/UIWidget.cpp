@@ -53,6 +53,15 @@ void UIWidget::OnPause(bool paused) {
     }
 }
 
+void UIWidget::OnFieldAnimated() {
+    UIRect::OnFieldAnimated();
+    _width = std::clamp(_width, 0, kMaxSize);
+    _height = std::clamp(_height, 0, kMaxSize);
+    MarkAsChanged();
+    OnResized();
+    UIBatcher::Reorder(*this);
+}
+
 int UIWidget::Width() const {
     Settle();
     return _width;
@@ -194,11 +203,6 @@ void UIWidget::OnAnchor() {
         Owner().SetLocalPosition(pivot);
     }
     Resize(size.x, size.y);
-}
-
-void UIWidget::OnFieldAnimated() {
-    UIRect::OnFieldAnimated();
-    MarkAsChanged();
 }
 
 bool UIWidget::IsVisible() const {

@@ -89,8 +89,8 @@ protected:
     void OnDisable() override;
     void OnParentChanged() override;
     void OnPause(bool paused) override;
-    void OnAnchor() override;
     void OnFieldAnimated() override;
+    void OnAnchor() override;
 
     // Appends what it draws to the emptied geometry.
     virtual void OnFill(UIGeometry& /*geometry*/) {}

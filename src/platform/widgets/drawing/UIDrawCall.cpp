@@ -114,7 +114,10 @@ void UIDrawCall::UpdateModel() {
     _modelWidget->_batch.outdated = false;
     UIParticleData data(*_modelWidget);
     data.RebuildMaterials();
-    mUIParticleData = std::move(data);
+    // Waking the model may have hidden the panel.
+    if (_showsModel) {
+        mUIParticleData = std::move(data);
+    }
 }
 
 void UIDrawCall::Place(const SceneObject& panel, const UIClipping& clipping, int sortingOrder) {

@@ -148,12 +148,13 @@ private:
     }
 
     void AddBar(int axis) {
+        const float amount = std::min(_style.fillAmount, 1.0f);
         Vector2 from{0, 0};
         Vector2 to{1, 1};
         if (_style.invert) {
-            from[axis] = 1 - _style.fillAmount;
+            from[axis] = 1 - amount;
         } else {
-            to[axis] = _style.fillAmount;
+            to[axis] = amount;
         }
         AddQuad(_geometry, _place.Part(from, to), _uv.Part(from, to), _color);
     }

@@ -50,7 +50,7 @@ UISurface UITexture::Surface() const {
 
 std::optional<ImageSource> UITexture::Source() const {
     const UISurface surface = Surface();
-    if (!surface.texture) {
+    if (!surface.texture && !surface.material) {
         return std::nullopt;
     }
     return ImageSource{UIEdges::Between(_uvRect.Min(), _uvRect.Max()),
