@@ -26,6 +26,11 @@ AssetCatalog& AssetCatalog::Instance() {
 }
 
 AssetCatalog::AssetCatalog() {
+    ResetRoots();
+}
+
+void AssetCatalog::ResetRoots() {
+    roots.clear();
     roots.push_back(
         std::make_unique<AssetStore>(std::make_shared<FolderSource>(AppPaths::SharedAssets())));
 }

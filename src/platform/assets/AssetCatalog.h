@@ -33,6 +33,9 @@ public:
     std::vector<std::unique_ptr<AssetStore>> roots;    // the first is searched first
     std::vector<std::shared_ptr<AssetBundle>> bundles; // in the order of loading
 
+    // Back to the root that every app gets, with nothing loaded from it.
+    void ResetRoots();
+
 private:
     AssetCatalog();
 };

@@ -45,7 +45,7 @@ void UnloadUnused() {
 
 void Shutdown() {
     AssetCatalog& catalog = AssetCatalog::Instance();
-    catalog.roots.clear();
+    catalog.ResetRoots();
     while (!catalog.bundles.empty()) {
         catalog.bundles.back()->Unload(false);
     }
