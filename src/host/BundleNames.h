@@ -11,5 +11,10 @@ constexpr std::uint32_t BundleMagicCode = 0x5645534b;
 
 constexpr std::string_view ResFolderName = "Resources";
 constexpr std::string_view ScriptName = "Scripts";
+constexpr std::string_view PackedResName = "Res";
+
+// Only handed to the scripts.
+constexpr std::string_view GameCfgName = "game.conf";
+constexpr std::string_view FileVarName = "filevar.pak";
 
 } // namespace Vesk::BundleNames

@@ -5,6 +5,11 @@
 #include "host/binding/LuaExport.h"
 #include "host/tables/LuaPlayerPrefs.h"
 #include "host/tables/Util.h"
+#include "resources/ResManager.h"
+#include "resources/audio/AudioManager.h"
+#include "resources/audio/AudioObject.h"
+#include "resources/bundles/BundleManager.h"
+#include "resources/pools/PoolMgrController.h"
 
 // The one file in which the host reaches up: it starts, ticks and releases the layers above it.
 namespace Vesk {
@@ -17,13 +22,18 @@ void Game::InitLua() {
     ILuaState& lua = Require(LuaApi());
     RefLua();
     LuaObject::RegistClass<LuaObject>(lua);
+    LuaObject::RegistClass<AudioObject>(lua);
     LuaObject::RegistClass<LuaExport>(lua);
     SetScriptPaths();
 }
 
 void Game::CreateModules() {
     Util::RefLua();
+    ResManager::RefLua();
     LuaPlayerPrefs::RefLua();
+    AudioManager::RefLua();
+    BundleManager::RefLua();
+    PoolMgrController::CreateInstance();
 }
 
 void Game::ImportDisplayPresets() {}
@@ -36,9 +46,16 @@ void Game::UpdateScene() {}
 
 void Game::FinishInputFrame() {}
 
-void Game::UpdatePools() {}
+void Game::UpdatePools() {
+    if (PoolMgrController* pools = PoolMgrController::Instance()) {
+        pools->OnUpdate();
+    }
+}
 
 void Game::ReleaseModules() {
+    ResManager::UnrefLua();
+    AudioManager::UnrefLua();
+    BundleManager::UnrefLua();
     Util::UnrefLua();
 }
 

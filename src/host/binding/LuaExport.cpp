@@ -2,9 +2,9 @@
 
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
-#include "platform/assets/Assets.h"
 #include "platform/render/lighting/RenderSettings.h"
 #include "platform/scene/SceneGraph.h"
+#include "resources/ResManager.h"
 
 namespace Vesk {
 namespace {
@@ -145,7 +145,8 @@ LuaObject* LuaExport::GetChildWidget(std::string_view path) const {
 }
 
 SceneObject* LuaExport::LoadCameraPath(std::string_view name) const {
-    const auto source = Assets::Load<Template>(fmt::format("Model/storyCameraPath/{}", name));
+    const auto source =
+        ResManager::LoadResource<Template>(fmt::format("Model/storyCameraPath/{}", name));
     if (!source) {
         return nullptr;
     }

@@ -1,5 +1,6 @@
 -- Every function that the host expects of the scripts. Most only pass an event on.
 
+local Bundles = Import("Core/Bundles")
 local Events = Import("Core/Events")
 local Tasks = Import("Core/Tasks")
 
@@ -24,3 +25,15 @@ end
 function OnSdkMessage(text)
     Events.Emit("Notice", text)
 end
+
+function ResOnSetBundle(path)
+    Bundles.Select(path)
+end
+
+function LuaUIPlaySound(name, _, delay)
+    AudioManager:Play2DSound(name, delay)
+end
+
+-- Every new entity and actor passes through these; the village has nothing to add to them.
+function EntityInit() end
+function ActorIInit() end

@@ -1,3 +1,7 @@
 -- The least that the host expects of scripts. A test replaces whichever of these it is about.
 
 function prestart() end
+function ResOnSetBundle() end
+function EntityInit() end
+function ActorIInit() end
+function LuaUIPlaySound() end

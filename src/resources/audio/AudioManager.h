@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/binding/LuaModule.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Vesk {
+
+class AudioClip;
+class AudioObject;
+class SceneObject;
+
+// The "AudioManager" table: plays short effects through a pool of sound objects, and makes the
+// sound objects that scripts drive themselves. A function that returns a pointer may give none.
+class AudioManager {
+public:
+    static void Bind(LuaBinding<AudioManager>& bind);
+    static void RefLua() { _table.Build<AudioManager>(); }
+    static void UnrefLua() { _table.Release(); }
+
+    static float FxVolume() { return m_fFxVolume; }
+    // Sounds that are playing keep their volume.
+    static void SetFxVolume(float volume);
+    static bool EnableFx() { return m_bEnableFx; }
+    static void SetEnableFx(bool enable) { m_bEnableFx = enable; }
+    // Muting spares sounds that hang under another object; unmuting reaches all. Scripts rely on
+    // this: the flag is not stored, so new sound objects start unmuted.
+    static void Mute(bool mute);
+
+    static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
+    // Plays the clip once at the effect volume, at the parent's place if there is one.
+    static AudioObject* PlaySound(std::string_view path, SceneObject* parent, float delay);
+    // A new sound object at its template's volume, playing unless effects are switched off.
+    static AudioObject* CreateAudio(std::string_view path, bool loop);
+    static void DestroyAudio(AudioObject* audio);
+
+    static AudioObject* CreateAudioObject();
+    // Lends the object that came back last, or a new one; none while too many are out.
+    static AudioObject* GetPooledAudio();
+    static void ReturnFx(AudioObject* audio);
+
+private:
+    inline static LuaModule _table;
+    inline static float m_fFxVolume = 1;
+    inline static bool m_bEnableFx = true;
+};
+
+} // namespace Vesk

@@ -1,0 +1,51 @@
+#include "resources/pools/PrefabFactory.h"
+
+#include "host/binding/LuaObject.h"
+#include "platform/scene/Declare.h"
+#include "resources/ResManager.h"
+
+namespace Vesk {
+
+VESK_COMPONENT(PoolInfoBehavior, Component);
+
+void PrefabFactory::Dispose(SceneObject& go) {
+    if (auto* bound = go.Get<LuaObject>()) {
+        bound->Contain([&] { ResManager::DestroyLuaObject(*bound); });
+    } else {
+        ResManager::DestroyGameObject(go);
+    }
+}
+
+void PrefabFactory::SetResObject(const TemplateRef& source) {
+    if (source) {
+        _object = source;
+    }
+}
+
+Ref<SceneObject> PrefabFactory::CreateObject(bool isActive) {
+    if (_path.empty()) {
+        return nullptr;
+    }
+    if (!_object) {
+        _object = ResManager::LoadResource<Template>(_path);
+    }
+    if (!_object) {
+        return nullptr;
+    }
+    SceneObject& instance = _object->Instantiate();
+    instance.GetOrAdd<PoolInfoBehavior>().PoolName = _strPoolName;
+    if (!isActive) {
+        DisActiveObject(&instance);
+    }
+    return &instance;
+}
+
+void PrefabFactory::ActiveObject(const Ref<SceneObject>& go) {
+    go->SetActive(true);
+}
+
+void PrefabFactory::DisActiveObject(const Ref<SceneObject>& go) {
+    go->SetActive(false);
+}
+
+} // namespace Vesk
