@@ -1,6 +1,7 @@
 #include "gameapi/GameTable.h"
 
 #include "host/Game.h"
+#include "host/ShowFPS.h"
 #include "host/binding/LuaBinding.h"
 #include "host/lua/LuaContex.h"
 #include "platform/app/Application.h"
@@ -9,6 +10,7 @@
 #include "platform/assets/services/Browser.h"
 #include "platform/base/Text.h"
 #include "platform/math/Scalar.h"
+#include "platform/video/MoviePlayer.h"
 
 namespace Vesk {
 namespace {
@@ -23,6 +25,22 @@ std::int32_t Lua_GetStringHash(ILuaState& lua) {
         hash = 31 * hash + unit;
     }
     return lua.Push(static_cast<std::int32_t>(hash));
+}
+
+// The player holds the game from the next frame on, so the second wait ends after the movie.
+Routine PlayMovie(std::string path, MoviePlayer::Controls controls, MoviePlayer::Scaling scaling,
+                  LuaCallback finished) {
+    MoviePlayer::Play(path, controls, scaling);
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    finished.Call();
+}
+
+void Lua_PlayMovie(Game& game, std::string path, MoviePlayer::Controls controls,
+                   std::optional<MoviePlayer::Scaling> scaling, LuaCallback finished) {
+    game.StartRoutine(PlayMovie(std::move(path), controls,
+                                scaling.value_or(MoviePlayer::Scaling::Default),
+                                std::move(finished)));
 }
 
 std::string PackagePath() {
@@ -65,6 +83,9 @@ void GameTable::BindHost(LuaBinding<GameTable>& bind) {
     host.Method("LoadLevelAsync", &Game::Lua_LoadLevelAsync);
     host.Method("SharpMemoryCollect", [](Game& game) { game.CollectMemory(true); });
     host.Method("GetFps", [](Game& game) { return Math::ToInt(game._frameRate.Fps()); });
+    host.Method("ShowFps",
+                [](Game& game, bool on) { game.Owner().GetOrAdd<ShowFPS>().bShowFPS = on; });
+    host.Method("PlayMovie", Lua_PlayMovie);
     host.Method("EnablePowerSave", [](Game& game, bool on, std::optional<int> milliseconds) {
         game.m_bEnablePowerSave = on;
         game.m_nSleepInterval = milliseconds.value_or(game.m_nSleepInterval);
