@@ -11,6 +11,7 @@ void GameTable::Bind(LuaBinding<GameTable>& bind) {
     BindHost(bind);
     BindDevice(bind);
     BindObjects(bind);
+    BindScenes(bind);
 }
 
 } // namespace Vesk

@@ -14,6 +14,7 @@ private:
     static void BindHost(LuaBinding<GameTable>& bind);
     static void BindDevice(LuaBinding<GameTable>& bind);
     static void BindObjects(LuaBinding<GameTable>& bind);
+    static void BindScenes(LuaBinding<GameTable>& bind);
 };
 
 } // namespace Vesk

@@ -4,6 +4,7 @@
 #include "host/ShowFPS.h"
 #include "host/binding/LuaBinding.h"
 #include "host/lua/LuaContex.h"
+#include "host/tables/Util.h"
 #include "platform/app/Application.h"
 #include "platform/assets/AppPaths.h"
 #include "platform/assets/levels/Levels.h"
@@ -20,11 +21,7 @@ std::int32_t Lua_GetStringHash(ILuaState& lua) {
     if (!text) {
         throw Error("GetStringHash needs a text");
     }
-    std::uint32_t hash = 0;
-    for (const char16_t unit : Text::ToUtf16(*text)) {
-        hash = 31 * hash + unit;
-    }
-    return lua.Push(static_cast<std::int32_t>(hash));
+    return lua.Push(Util::GetStringHash(*text));
 }
 
 // The player holds the game from the next frame on, so the second wait ends after the movie.

@@ -99,6 +99,7 @@ private:
     // GameModules.cpp: the steps that call into the layers above the host.
     void InitLua();
     void CreateModules();
+    void CreateMainScene();
     void ImportDisplayPresets();
     void UpdateManagers();
     void UpdateScene();

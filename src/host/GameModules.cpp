@@ -10,6 +10,8 @@
 #include "resources/audio/AudioObject.h"
 #include "resources/bundles/BundleManager.h"
 #include "resources/pools/PoolMgrController.h"
+#include "world/entities/Entity.h"
+#include "world/scene/Scene.h"
 
 // The one file in which the host reaches up: it starts, ticks and releases the layers above it.
 namespace Vesk {
@@ -22,6 +24,7 @@ void Game::InitLua() {
     ILuaState& lua = Require(LuaApi());
     RefLua();
     LuaObject::RegistClass<LuaObject>(lua);
+    LuaObject::RegistClass<Entity>(lua);
     LuaObject::RegistClass<AudioObject>(lua);
     LuaObject::RegistClass<LuaExport>(lua);
     SetScriptPaths();
@@ -31,9 +34,24 @@ void Game::CreateModules() {
     Util::RefLua();
     ResManager::RefLua();
     LuaPlayerPrefs::RefLua();
+    CreateMainScene();
     AudioManager::RefLua();
     BundleManager::RefLua();
     PoolMgrController::CreateInstance();
+}
+
+void Game::CreateMainScene() {
+    _scene = std::make_shared<Scene>();
+    _scene->RefLua();
+    _scene->PushThis(*LuaApi());
+    LuaApi()->SetGlobal("Scene");
+}
+
+Scene& Game::CreateStoryScene() {
+    if (_storyScene == nullptr) {
+        _storyScene = std::make_shared<Scene>();
+    }
+    return *_storyScene;
 }
 
 void Game::ImportDisplayPresets() {}
@@ -42,7 +60,11 @@ void Game::UpdateManagers() {
     LibCore::Update(nTimeNow);
 }
 
-void Game::UpdateScene() {}
+void Game::UpdateScene() {
+    if (Scene* scene = Scene::Instance()) {
+        scene->Update();
+    }
+}
 
 void Game::FinishInputFrame() {}
 
@@ -53,6 +75,9 @@ void Game::UpdatePools() {
 }
 
 void Game::ReleaseModules() {
+    if (Scene* scene = Scene::Instance()) {
+        scene->UnrefLua();
+    }
     ResManager::UnrefLua();
     AudioManager::UnrefLua();
     BundleManager::UnrefLua();

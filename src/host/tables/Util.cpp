@@ -4,6 +4,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/math/Scalar.h"
 #include "platform/scene/SceneObject.h"
 
@@ -39,6 +40,14 @@ std::optional<std::string_view> Util::GetBoneName(std::string_view name) {
 std::string Util::ParentObjectNames(const SceneObject& object) {
     const SceneObject* parent = object.Parent();
     return parent != nullptr ? object.Name() + "-->" + ParentObjectNames(*parent) : object.Name();
+}
+
+int Util::GetStringHash(std::string_view text) {
+    std::uint32_t hash = 0;
+    for (const char16_t unit : Text::ToUtf16(text)) {
+        hash = 31 * hash + unit;
+    }
+    return static_cast<int>(hash);
 }
 
 void Util::CopyAppRes2SDCard(std::string_view source, std::string_view destination) {

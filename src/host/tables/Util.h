@@ -41,6 +41,9 @@ public:
     // "Hand-->Arm-->Body", for messages.
     static std::string ParentObjectNames(const SceneObject& object);
 
+    // The 32-bit id that a text stands for.
+    static int GetStringHash(std::string_view text);
+
     static void CopyAppRes2SDCard(std::string_view source, std::string_view destination);
 
     // Rougher than pi / 180, and the game's numbers are tuned to it.

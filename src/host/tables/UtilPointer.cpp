@@ -4,6 +4,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneGraph.h"
+#include "platform/widgets/events/UICamera.h"
 
 namespace Vesk {
 namespace {
@@ -37,6 +38,10 @@ std::optional<Vector3> Util::HeightFromMouse() {
         return std::nullopt;
     }
     return GroundAlong(camera->ScreenPointToRay(Input::PointerPosition()));
+}
+
+bool Util::IsMouseOnUI() {
+    return UICamera::Raycast(Input::PointerPosition());
 }
 
 Vector3 Util::GetDirectToMouse(const SceneObject& object) {

@@ -22,6 +22,7 @@ public:
     // Gives the template's, if it has one, with its tables built; the instance loses its own.
     static EntityResRef Share(const SceneObject& source, const SceneObject& instance);
 
+    bool HasSounds() const { return !soundClips.empty(); }
     // None for a name that the model lacks. A sound goes by "Audio/" and its name.
     std::shared_ptr<AudioClip> FindSound(std::string_view name) const;
     std::shared_ptr<AnimationClip> FindAnimClip(std::string_view name) const;

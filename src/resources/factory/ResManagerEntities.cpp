@@ -1,0 +1,90 @@
+#include "resources/ResManager.h"
+
+#include "host/binding/LuaBinding.h"
+#include "platform/physics/Primitives.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "resources/pools/PrefabPoolManager.h"
+#include "world/entities/Entity.h"
+
+namespace Vesk {
+namespace {
+
+constexpr Vector3 kEntityBoxCenter{0, 0.5f, 0};
+constexpr Vector3 kEntityBoxSize{1.5f};
+
+// The root's box, of a fixed size, takes the place of the model's.
+void ReplaceCollider(SceneObject& root, const SceneObject& model) {
+    if (auto* own = model.Get<BoxCollider>()) {
+        BoxCollider& box = root.Add<BoxCollider>();
+        box.SetCenter(kEntityBoxCenter);
+        box.SetSize(kEntityBoxSize);
+        own->SetEnabled(false);
+    }
+}
+
+Entity* Lua_CreateEmptyEntity() {
+    Entity& entity = SceneObject::Create("Object").Add<Entity>();
+    ResManager::CallEntityExtent(entity);
+    return &entity;
+}
+
+LuaObject* Lua_CreateObjTypeType(int kind) {
+    if (kind < 0) {
+        return &SceneObject::Create("Object").Add<LuaObject>();
+    }
+    return &CreatePrimitive(static_cast<Primitive>(kind)).Add<Entity>();
+}
+
+void Lua_AddCollider(Entity* entity, Primitive kind) {
+    if (kind == Primitive::Cube) {
+        Require(entity).Owner().Add<BoxCollider>();
+    }
+}
+
+} // namespace
+
+void ResManager::BindEntities(LuaBinding<ResManager>& bind) {
+    bind.Method("CreateEntityI", CreateEntity);
+    bind.Method("CreateEmptyEntity", Lua_CreateEmptyEntity);
+    bind.Method("DestroyEntity", DestroyEntity);
+    bind.Method("CreateObjectI", CreateObject);
+    bind.Method("CreateObjTypeType", Lua_CreateObjTypeType);
+    bind.Method("AddCollider", Lua_AddCollider);
+}
+
+LuaObject* ResManager::CreateObject(std::string_view path) {
+    SceneObject* instance = Instantiate(path);
+    if (instance == nullptr) {
+        return nullptr;
+    }
+    if (instance->Get<LuaObject>() == nullptr) {
+        instance->Add<Entity>();
+    }
+    return &LuaObject::MakeVisible(*instance);
+}
+
+Entity* ResManager::CreateEntity(std::string_view path, int id) {
+    SceneObject* model = PrefabPoolManager::Instance().Take(path);
+    if (model == nullptr) {
+        Log::Warning("CreateObject Load Failed At Path {}", path);
+        return nullptr;
+    }
+    SceneObject& root = SceneObject::Create(model->Name());
+    Entity& entity = root.Add<Entity>();
+    root.SetLayer(HLayerMask::Entity);
+    model->SetParent(&root);
+    model->SetLocalPosition(Math::kZero);
+    model->SetLocalEuler({model->LocalEuler().x, 0, 0});
+    ReplaceCollider(root, *model);
+    entity.SetID(id);
+    CallEntityExtent(entity);
+    return &entity;
+}
+
+void ResManager::DestroyEntity(Entity* entity) {
+    if (entity != nullptr) {
+        PrefabPoolManager::Instance().RestorObject(entity->Owner());
+    }
+}
+
+} // namespace Vesk
