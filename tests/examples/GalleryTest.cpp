@@ -10,8 +10,8 @@
 #include "platform/widgets/sprites/UISprite.h"
 #include "platform/widgets/text/UILabel.h"
 #include "platform/widgets/textcontrols/UIInputField.h"
+#include "support/AllocationCounter.h"
 #include "support/ControlsTest.h"
-#include "support/Near.h"
 
 namespace Vesk::Testing {
 
@@ -169,6 +169,14 @@ TEST_F(GalleryTest, TheListSpringsBackAndTheWheelSnaps) {
         The<UICenterOnChild>("Controls/Skills/Wheel/Grid").CenteredObject();
     EXPECT_GT(centered->SiblingIndex(), 2);
     EXPECT_NEAR(PointOf("Controls/Skills/Wheel/Grid/" + centered->Name()).x, middle.x, 0.1);
+}
+
+TEST_F(GalleryTest, ASteadyFrameAllocatesNothing) {
+    Click("Controls/Values/Name");
+    StepSeconds(1.5f);
+    const AllocationCounter allocations;
+    StepSeconds(1.5f);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(GalleryTest, ATriggerPlaysTweensThereAndBack) {

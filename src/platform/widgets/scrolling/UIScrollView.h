@@ -97,7 +97,9 @@ private:
     void MoveContent(Vector2 offset);
     void Stop();
     void TrackVelocity();
+    void FinishDrag();
     void Glide();
+    void EndGlide();
     void ApplyWheel();
     void ReturnInside(bool atOnce);
     void FollowBar(int axis);

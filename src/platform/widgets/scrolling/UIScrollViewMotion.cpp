@@ -69,21 +69,28 @@ Vector2 UIScrollView::RemainingGlide() const {
 }
 
 void UIScrollView::Press(bool isPressed) {
-    if (isPressed && CanBeMoved()) {
+    _lastPointer = isPressed && CanBeMoved() ? PointerInView(Panel()) : std::nullopt;
+    if (std::exchange(_isDragging, false)) {
+        FinishDrag();
+    } else if (_lastPointer && _velocity != Vector2(0)) {
         // A press catches a glide, but only a drag takes the content from a spring.
-        _velocity = {0, 0};
-        _lastPointer = PointerInView(Panel());
-    } else if (!isPressed && std::exchange(_lastPointer, std::nullopt)) {
-        if (_dragEffect == DragEffect::None) {
-            _velocity = {0, 0};
-        }
-        if (std::exchange(_isDragging, false)) {
-            dragFinished.Emit();
-        }
-        if (_velocity == Vector2(0)) {
-            ReturnInside(!IsElastic());
-        }
+        EndGlide();
     }
+}
+
+void UIScrollView::FinishDrag() {
+    if (_dragEffect == DragEffect::None) {
+        _velocity = {0, 0};
+    }
+    dragFinished.Emit();
+    if (_velocity == Vector2(0)) {
+        EndGlide();
+    }
+}
+
+void UIScrollView::EndGlide() {
+    _velocity = {0, 0};
+    ReturnInside(!IsElastic());
 }
 
 void UIScrollView::Drag() {
@@ -146,8 +153,7 @@ void UIScrollView::Glide() {
     _velocity *= Decay(isOutside ? kOvershootFriction : kGlideFriction);
     const float slowest = isOutside ? kSlowestOvershoot : kSlowestGlide;
     if (Math::Length(_velocity) < slowest || (isOutside && !IsElastic())) {
-        _velocity = {0, 0};
-        ReturnInside(!IsElastic());
+        EndGlide();
     }
     onMomentumMove();
 }

@@ -16,6 +16,8 @@ VESK_COMPONENT(UIInputField, Component);
 namespace {
 
 constexpr float kBlinkSeconds = 1;
+// Too faint to see, yet the caret keeps its draw call from one blink to the next.
+constexpr float kCaretOffAlpha = 1.0f / 255;
 
 Ref<UIInputField> focused;
 
@@ -167,7 +169,7 @@ void UIInputField::OnAfterFrame() {
     HandleInput();
     if (HasFocus() && _caret) {
         const float phase = Math::Mod(Clock::UnscaledTime() - _blinkStart, kBlinkSeconds);
-        _caret->SetAlpha(phase < kBlinkSeconds / 2 ? _caretColor.a : 0);
+        _caret->SetAlpha(phase < kBlinkSeconds / 2 ? _caretColor.a : kCaretOffAlpha);
         AnnounceCaret();
     }
 }

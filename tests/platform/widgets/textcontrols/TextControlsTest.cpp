@@ -121,6 +121,23 @@ TEST_F(TextControlsTest, AChatFollowsNewLinesUnlessScrolledBack) {
     EXPECT_EQ(At("Text").ChildCount(), 0);
 }
 
+TEST_F(TextControlsTest, AChatTakesHostileLinesAtAnyWidth) {
+    ShowLabelWith(R"("UITextList": {"style": "Chat"})", 40);
+    auto& list = The<UITextList>("Text");
+    std::string unclosed;
+    for (int i = 0; i < 10'000; ++i) {
+        unclosed += "[ff0000]\xff[";
+    }
+    list.Add(unclosed);
+    list.Add(std::string(100'000, 'w'));
+    list.Add("!");
+    The<UILabel>("Text").SetWidth(0);
+    Step();
+    The<UILabel>("Text").SetWidth(100);
+    EXPECT_GT(list.GetLines(), 100);
+    EXPECT_THAT(Shown(), testing::EndsWith("\n!"));
+}
+
 TEST_F(TextControlsTest, ATypewriterReportsTheEndOncePerShowing) {
     ShowLabelWith(R"("UITypewriter": {"charsPerSecond": 10})");
     EXPECT_TRUE(TakeLog(Log::Level::Info, "-------结束播放文字-----"))
