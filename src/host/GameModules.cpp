@@ -10,6 +10,7 @@
 #include "resources/audio/AudioObject.h"
 #include "resources/bundles/BundleManager.h"
 #include "resources/pools/PoolMgrController.h"
+#include "ui/framework/VUIManager.h"
 #include "world/entities/Entity.h"
 #include "world/scene/Scene.h"
 
@@ -31,6 +32,7 @@ void Game::InitLua() {
 }
 
 void Game::CreateModules() {
+    VUIManager::RefLua();
     Util::RefLua();
     ResManager::RefLua();
     LuaPlayerPrefs::RefLua();
@@ -58,6 +60,7 @@ void Game::ImportDisplayPresets() {}
 
 void Game::UpdateManagers() {
     LibCore::Update(nTimeNow);
+    VUIManager::Update();
 }
 
 void Game::UpdateScene() {
@@ -75,6 +78,7 @@ void Game::UpdatePools() {
 }
 
 void Game::ReleaseModules() {
+    VUIManager::UnrefLua();
     if (Scene* scene = Scene::Instance()) {
         scene->UnrefLua();
     }

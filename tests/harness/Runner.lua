@@ -111,6 +111,11 @@ function Test:Click(x, y, button)
     self:Wait()
 end
 
+function Test:ClickOn(object, button)
+    local x, y = self:ToScreen(object)
+    self:Click(x, y, button)
+end
+
 function Test:Drag(fromX, fromY, toX, toY, frames)
     frames = frames or 10
     self:MovePointer(fromX, fromY)

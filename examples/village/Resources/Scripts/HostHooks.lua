@@ -22,6 +22,9 @@ function Game:OnServerClose()
     Events.Emit("Notice", "The connection to the server was lost.")
 end
 
+-- The whole interface is built in, so there is no bundle to select.
+function UIManager:OnSetUIRes(path) end
+
 function OnSdkMessage(text)
     Events.Emit("Notice", text)
 end

@@ -5,6 +5,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Screen.h"
 #include "platform/input/Clipboard.h"
+#include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 
@@ -122,6 +123,7 @@ void Window::FollowScreen() {
         }
         ReportSize();
     }
+    SDL_ShowCursor(Cursor::IsVisible() ? SDL_ENABLE : SDL_DISABLE);
     if (Screen::MaySleep()) {
         SDL_EnableScreenSaver();
     } else {

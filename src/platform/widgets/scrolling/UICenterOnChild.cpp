@@ -94,4 +94,20 @@ void UICenterOnChild::CenterOn(SceneObject& target) {
     }
 }
 
+VESK_COMPONENT(UICenterOnClick, Component);
+
+void UICenterOnClick::OnClick() {
+    constexpr float kStrength = 6;
+    auto* centering = Owner().GetInParents<UICenterOnChild>();
+    const UIPanel* panel = UIPanel::Find(Owner());
+    if (centering) {
+        if (centering->IsEnabled()) {
+            centering->CenterOn(Owner());
+        }
+    } else if (panel && panel->GetClipping() != UIPanel::Clipping::None) {
+        const Vector3 offset(OffsetToMiddle(*panel, Owner()), 0);
+        UIPanelSpring::Begin(panel->Owner(), panel->Owner().LocalPosition() + offset, kStrength);
+    }
+}
+
 } // namespace Vesk

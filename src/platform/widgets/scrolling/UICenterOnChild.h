@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector.h"
 #include "platform/widgets/events/Handler.h"
+#include "platform/widgets/events/PointerListener.h"
 
 namespace Vesk {
 
@@ -33,6 +34,12 @@ private:
     Ref<SceneObject> _centered;
     Ref<UIScrollView> _view;
     bool _isDue = false;
+};
+
+// Brings its object to the middle of the clipping panel above when it is clicked.
+class UICenterOnClick : public Component, public PointerListener {
+public:
+    void OnClick() override;
 };
 
 } // namespace Vesk

@@ -5,3 +5,4 @@ function ResOnSetBundle() end
 function EntityInit() end
 function ActorIInit() end
 function LuaUIPlaySound() end
+function UIManager:OnSetUIRes() end

@@ -1,0 +1,195 @@
+#include "ui/framework/VUIManager.h"
+
+#include "host/binding/LuaBinding.h"
+#include "platform/widgets/core/UIPanel.h"
+#include "platform/widgets/core/UITools.h"
+#include "platform/widgets/sprites/UISprite.h"
+#include "platform/widgets/text/UILabel.h"
+#include "ui/framework/layout/VUILayout.h"
+#include "ui/framework/panels/VUIState.h"
+
+#include <limits>
+
+// The widgets that live outside any panel.
+namespace Vesk {
+namespace {
+
+constexpr int kDragItemDepth = 401000;
+constexpr int kDragItemSize = 38;
+
+constexpr int kNameFontSize = 20;
+constexpr int kNameExtraWidth = 50;
+constexpr int kNameDepth = 5;
+constexpr Vector2 kNameOutline{0.4f, 0.4f};
+
+// Above the tooltips and menus made so far. None, with a warning, before there is a root.
+SceneObject* AddPopupPanel(std::string_view name) {
+    if (VUIManager::GetRoot() == nullptr) {
+        Log::Warning("create layout failed...");
+        return nullptr;
+    }
+    SceneObject& object = UITools::AddChild(VUIManager::GetRoot(), name);
+    object.Add<UIPanel>().SetDepth(VUILayout::NextDepth());
+    return &object;
+}
+
+template <typename Widget>
+Widget& Bound(Widget& widget) {
+    widget.ConstructUI(nullptr);
+    return widget;
+}
+
+bool IsA(const Component& component, std::string_view className) {
+    const ComponentClass* type = ComponentClass::Find(className);
+    return type != nullptr && component.Class().IsA(*type);
+}
+
+void DestroyIfA(const VUIWidget* widget, std::string_view className) {
+    if (widget != nullptr && IsA(*widget, className)) {
+        widget->Owner().Destroy();
+    }
+}
+
+VUIWidget* Lua_CreateDragItem(std::string_view atlas, std::string_view sprite,
+                              std::optional<double> width, std::optional<double> height) {
+    return VUIManager::CreateDragItem(atlas, sprite, Math::ToInt(width.value_or(kDragItemSize)),
+                                      Math::ToInt(height.value_or(kDragItemSize)));
+}
+
+void Lua_DestroyDragItem(VUIWidget* widget) {
+    if (widget != nullptr && !IsA(*widget, "VUIDragItem")) {
+        Log::Warning("can't destroy the item, it's not a drag item");
+    }
+    DestroyIfA(widget, "VUIDragItem");
+}
+
+void Lua_DestroyLayout(VUIWidget* widget) {
+    if (auto* layout = Cast<VUILayout>(widget)) {
+        VUIManager::DestroyLayout(*layout);
+    } else if (widget != nullptr) {
+        Log::Warning("UIManager DestroyLayout parm 1 UILayout excepted.");
+    }
+}
+
+} // namespace
+
+void VUIManager::BindFreeWidgets(LuaBinding<VUIManager>& bind) {
+    bind.Method("CreateDragItem", Lua_CreateDragItem);
+    bind.Method("DestroyDragItem", Lua_DestroyDragItem);
+    bind.Method("CreateLayout", CreateLayout);
+    bind.Method("DestroyLayout", Lua_DestroyLayout);
+    bind.Method("CreateTips", CreateTips);
+    bind.Method("DestroyTips", [](VUIWidget* tips) { DestroyIfA(tips, "VUITips"); });
+    bind.Method("CreateRight", CreateRight);
+    bind.Method("CreateContextMenu", CreateContextMenu);
+    bind.Method("DestroyContextMenu", [](VUIWidget* menu) { DestroyIfA(menu, "VUIContextMenu"); });
+    bind.Method("CreateObjectPerfab", CreateObjectPerfab);
+    bind.Method("DestroyObjectPerfab", [](VUIWidget* widget) { DestroyIfA(widget, "VUIWidget"); });
+}
+
+VUIWidget& VUIManager::AddWidget(SceneObject& object, std::string_view className) {
+    const ComponentClass* type = ComponentClass::Find(className);
+    if (type == nullptr) {
+        throw Error("there is no widget class {}", className);
+    }
+    return Require(Cast<VUIWidget>(&object.Add(*type)));
+}
+
+VUILayout* VUIManager::CreateLayout(std::string_view name) {
+    SceneObject* object = AddPopupPanel(name);
+    return object != nullptr ? &Bound(object->Add<VUILayout>()) : nullptr;
+}
+
+void VUIManager::DestroyLayout(VUILayout& layout) {
+    layout.Clear();
+    layout.Owner().Destroy();
+}
+
+VUIWidget* VUIManager::CreateDragItem(std::string_view atlasName, std::string_view spriteName,
+                                      int width, int height) {
+    const std::shared_ptr<UIAtlas> atlas = spriteName.empty() ? nullptr : LoadAtlas(atlasName);
+    if (!atlas) {
+        return nullptr;
+    }
+    UISprite& sprite = UITools::AddSprite(GetRoot(), atlas, spriteName);
+    sprite.SetSize(width, height);
+
+    // The sprite keeps the scale that it had under the root.
+    SceneObject& object = SceneObject::Create("flyicon");
+    object.SetLayer(HLayerMask::UI);
+    object.Add<UIPanel>().SetDepth(kDragItemDepth);
+    sprite.Owner().SetParent(&object);
+    AddWidget(sprite.Owner(), "VUISprite");
+    VUIWidget& item = AddWidget(object, "VUIDragItem");
+    item.SetVisible(false);
+    return &Bound(item);
+}
+
+VUIWidget& VUIManager::CreateTips() {
+    return Bound(AddWidget(SceneObject::Create("tips"), "VUITips"));
+}
+
+VUIWidget* VUIManager::CreateRight() {
+    constexpr std::string_view kName = "RightPopup";
+    constexpr std::string_view kClass = "VUIRightPopup";
+    const SceneObject* existing = _uiRoot ? _uiRoot->FindChild(kName) : nullptr;
+    if (existing == nullptr) {
+        SceneObject* object = AddPopupPanel(kName);
+        return object != nullptr ? &Bound(AddWidget(*object, kClass)) : nullptr;
+    }
+    auto* popup = existing->Get<VUIWidget>();
+    if (popup == nullptr || !IsA(*popup, kClass)) {
+        return nullptr;
+    }
+    Require(existing->Get<UIPanel>()).SetDepth(VUILayout::NextDepth());
+    return popup;
+}
+
+VUIWidget& VUIManager::CreateContextMenu() {
+    return Bound(AddWidget(SceneObject::Create("contextmenu"), "VUIContextMenu"));
+}
+
+VUIWidget* VUIManager::CreateObjectPerfab(std::string_view path, std::string_view name) {
+    const std::string fullPath = TemplatePath(path);
+    const auto source = LoadResource<Template>(fullPath);
+    if (!source) {
+        Log::Warning("ld Prefab Failed Name {}", fullPath);
+        return nullptr;
+    }
+    SceneObject& object = UITools::AddChild(GetRoot(), source->Root());
+    object.SetName(name.empty() ? path : name);
+    // Scripts rely on this: they get a plain widget, whatever the template has.
+    return &Bound(object.Add<VUIWidget>());
+}
+
+SceneObject* VUIManager::GetUIEffectRoot() {
+    if (!m_uiEffectRoot && _uiRoot) {
+        m_uiEffectRoot = &SceneObject::Create("UIEffectRoot", GetRoot());
+        m_uiEffectRoot->SetLayer(HLayerMask::UI);
+        m_uiEffectRoot->Add<UIPanel>().SetDepth(std::numeric_limits<int>::max());
+    }
+    return m_uiEffectRoot.Get();
+}
+
+UILabel& VUIManager::GetNameLabel() {
+    if (GetCurrentState() == nullptr) {
+        PushState("Empty");
+    }
+    const VUIState& state = _pDefState ? *_pDefState : Require(GetCurrentState());
+    UILabel& label = UITools::AddChild(&state.GetRoot(), "EName").Add<UILabel>();
+    label.SetFont(GetDefaultFont());
+    label.SetFontSize(kNameFontSize);
+    label.SetAlignment(TextAlignment::Center);
+    label.SetWidth(label.Width() + kNameExtraWidth);
+    label.SetEffectStyle(UILabel::Effect::Outline);
+    label.SetEffectDistance(kNameOutline);
+    label.SetDepth(kNameDepth);
+    label.SetSpacingX(1);
+    return label;
+}
+
+UISprite& VUIManager::GetSprite() {
+    return UITools::AddWidget<UISprite>(&_pDefState->GetRoot(), "vynSprite");
+}
+
+} // namespace Vesk
