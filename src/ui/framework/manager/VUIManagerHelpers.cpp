@@ -7,6 +7,7 @@
 #include "platform/widgets/text/Markup.h"
 #include "platform/widgets/text/UILabel.h"
 #include "ui/framework/VUIRoot.h"
+#include "world/obstacles/LuaOffFollow.h"
 
 // The functions of the table that act on a widget which the script passes.
 namespace Vesk {
@@ -122,6 +123,16 @@ void Lua_UIButtonVisible(VUIWidget* widget, float alpha) {
     }
 }
 
+void Lua_UITargetFollow(VUIWidget* follower, VUIWidget* target) {
+    if (follower == nullptr) {
+        Log::Error("Lua_UITargetFollow: from is null");
+    } else if (target == nullptr) {
+        Log::Error("Lua_UITargetFollow:target is null");
+    } else {
+        follower->Owner().GetOrAdd<LuaOffFollow>().SetTarget(&target->Owner());
+    }
+}
+
 void Lua_UIEnableParticle(VUIWidget* widget, bool enabled) {
     if (widget == nullptr) {
         Log::Warning("Lua_UIEnableParticle: from is null");
@@ -167,6 +178,7 @@ void VUIManager::BindWidgetHelpers(LuaBinding<VUIManager>& bind) {
     bind.Method("SetPanelDepth", Lua_SetPanelDepth);
     bind.Method("StripSymbols", Markup::Strip);
     bind.Method("UIButtonVisible", Lua_UIButtonVisible);
+    bind.Method("UITargetFollow", Lua_UITargetFollow);
     bind.Method("UIEnableParticle", Lua_UIEnableParticle);
     bind.Method("SetRootVisible", Lua_SetRootVisible);
     bind.Method("RunAnchor", Lua_RunAnchor);

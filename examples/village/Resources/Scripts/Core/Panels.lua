@@ -1,0 +1,84 @@
+-- Opens and closes the panels of BuiltIn/UI by name. README.md shows how to add a window.
+
+local Events = Import("Core/Events")
+
+local Panels = {}
+
+local open = {}
+local closing = {}
+
+UIManager:Init()
+UIManager:SetClickAddUIDepth(true)
+
+-- Closes the panels of the present state, and starts an empty one.
+function Panels.SwitchTo(state)
+    UIManager:Clear()
+    UIManager:PushState(state)
+    UIManager:MakeDefault()
+end
+
+-- Shows a panel, loading it if need be, and gives it. Options: `closed()`, and `lasting` for a
+-- panel that outlives SwitchTo.
+function Panels.Open(name, options)
+    options = options or {}
+    if not open[name] then
+        UIManager:Load(name, options.lasting and "UIRoot" or nil, function(panel)
+            open[name] = panel
+            UIManager:ShowUI(panel)
+        end, function()
+            open[name], closing[name] = nil, nil
+            if options.closed then
+                options.closed()
+            end
+        end, true)
+    end
+    return open[name]
+end
+
+-- Nil while it is closed.
+function Panels.Get(name)
+    return open[name]
+end
+
+function Panels.Close(name)
+    UIManager:HideUI(open[name], true)
+end
+
+local function ShrinkAway(name)
+    closing[name] = true
+    open[name]:TweenHide(function()
+        Panels.Close(name)
+    end)
+end
+
+-- Makes the event Toggle(window) open and close the panel "Windows/<window>", which has a child
+-- Window. The handlers are optional: `opened(panel)` fills it, and `closed()` forgets it.
+function Panels.AddWindow(window, handlers)
+    local name = "Windows/" .. window
+
+    local function PopIn()
+        Panels.Close(name)
+        local panel = Panels.Open(name, {closed = handlers.closed})
+        panel.Window.Close.onClick = function()
+            if not closing[name] then
+                ShrinkAway(name)
+            end
+        end
+        panel:TweenShow()
+        if handlers.opened then
+            handlers.opened(panel)
+        end
+    end
+
+    Events.On("Toggle", function(toggled)
+        if toggled ~= window then
+            return
+        elseif open[name] and not closing[name] then
+            ShrinkAway(name)
+        else
+            PopIn()
+        end
+    end)
+end
+
+return Panels
