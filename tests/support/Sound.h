@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Vesk::Testing {
@@ -9,6 +10,8 @@ constexpr int kToneRate = 22050;
 
 // A mono 440 Hz tone at half of full scale.
 std::vector<std::int16_t> Tone(float seconds);
+// The same as the bytes of a WAV file.
+std::string ToneFile(float seconds);
 
 // The root mean square of each side.
 struct Loudness {
