@@ -5,7 +5,7 @@
 namespace Vesk {
 
 Ref<SceneObject> ActorFactory::CreateObject(bool isActive) {
-    const Ref<SceneObject> instance = PrefabFactory::CreateObject(isActive);
+    const Ref<SceneObject> instance = Instantiate(isActive);
     if (instance) {
         _entityRes = EntityRes::Share(*ResObject(), *instance);
     } else if (!Path().empty()) {

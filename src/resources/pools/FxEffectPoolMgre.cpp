@@ -20,12 +20,11 @@ void FxEffectFactory::AddOriObject(const TemplateRef& obj) {
 }
 
 Ref<SceneObject> FxEffectFactory::CreateObject(bool isActive) {
-    SceneObject* effect = nullptr;
-    if (ResObject()) {
-        effect = &ResObject()->Instantiate();
-    } else if (!Path().empty()) {
-        effect = ResManager::Instantiate(Path());
+    TemplateRef source = ResObject();
+    if (!source && !Path().empty()) {
+        source = ResManager::LoadResource<Template>(Path());
     }
+    SceneObject* effect = CopyWithName(source);
     if (effect == nullptr) {
         return nullptr;
     }

@@ -16,6 +16,15 @@ void PrefabFactory::Dispose(SceneObject& go) {
     }
 }
 
+SceneObject* PrefabFactory::CopyWithName(const TemplateRef& source) {
+    if (!source) {
+        return nullptr;
+    }
+    SceneObject& copy = source->Instantiate();
+    copy.SetName(source->Name());
+    return &copy;
+}
+
 void PrefabFactory::SetResObject(const TemplateRef& source) {
     if (source) {
         _object = source;
@@ -23,6 +32,14 @@ void PrefabFactory::SetResObject(const TemplateRef& source) {
 }
 
 Ref<SceneObject> PrefabFactory::CreateObject(bool isActive) {
+    const Ref<SceneObject> instance = Instantiate(isActive);
+    if (instance) {
+        instance->SetName(_object->Name());
+    }
+    return instance;
+}
+
+Ref<SceneObject> PrefabFactory::Instantiate(bool isActive) {
     if (_path.empty()) {
         return nullptr;
     }

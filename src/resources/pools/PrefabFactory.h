@@ -22,6 +22,8 @@ public:
 
     // Destroys the object, after the PreDestroy of its LuaObject if it has one.
     static void Dispose(SceneObject& go);
+    // A copy with exactly the source's name; none for none.
+    static SceneObject* CopyWithName(const TemplateRef& source);
 
     const std::string& Path() const { return _path; }
     const TemplateRef& ResObject() const { return _object; }
@@ -32,6 +34,10 @@ public:
     void DestroyObject(const Ref<SceneObject>& go) override { Dispose(*go); }
     void ActiveObject(const Ref<SceneObject>& go) override;
     void DisActiveObject(const Ref<SceneObject>& go) override;
+
+protected:
+    // A tagged copy that is still named as the scene names copies, or none.
+    Ref<SceneObject> Instantiate(bool isActive);
 
 private:
     std::string _path;

@@ -46,7 +46,7 @@ void PrefabPool::AddOriObjec(const TemplateRef& obj) {
 SceneObject* PrefabPoolManager::Take(std::string_view strResPath, const TemplateRef& oriSource,
                                      int lifeTime, int cacheNum) {
     if (!IsUsingPrefabPool) {
-        return ResManager::Instantiate(strResPath);
+        return PrefabFactory::CopyWithName(ResManager::LoadResource<Template>(strResPath));
     }
     PrefabPool* pool = GetPool(strResPath);
     if (pool == nullptr) {
