@@ -4,6 +4,7 @@ return {
     -- The way in and out.
 
     -- The world.
+    "World/Treasure",
 
     -- Fighting.
 
