@@ -1,10 +1,15 @@
 #include "host/Game.h"
 
+#include "actors/Actor.h"
+#include "actors/AnimManager.h"
+#include "actors/movement/ModifiersCtrl.h"
+#include "actors/tweens/LuaItween.h"
 #include "gameapi/GameTable.h"
 #include "host/LibCore.h"
 #include "host/binding/LuaExport.h"
 #include "host/tables/LuaPlayerPrefs.h"
 #include "host/tables/Util.h"
+#include "platform/scene/SceneObject.h"
 #include "resources/ResManager.h"
 #include "resources/audio/AudioManager.h"
 #include "resources/audio/AudioObject.h"
@@ -26,9 +31,12 @@ void Game::InitLua() {
     RefLua();
     LuaObject::RegistClass<LuaObject>(lua);
     LuaObject::RegistClass<Entity>(lua);
+    LuaObject::RegistClass<Actor>(lua);
     LuaObject::RegistClass<AudioObject>(lua);
     LuaObject::RegistClass<LuaExport>(lua);
     SetScriptPaths();
+    _movementMgr = &Owner().GetOrAdd<LuaItween>();
+    _movementMgr->RefLua();
 }
 
 void Game::CreateModules() {
@@ -38,7 +46,9 @@ void Game::CreateModules() {
     LuaPlayerPrefs::RefLua();
     CreateMainScene();
     AudioManager::RefLua();
+    AnimManager::RefLua();
     BundleManager::RefLua();
+    ModifiersCtrl::Instance();
     PoolMgrController::CreateInstance();
 }
 
@@ -84,6 +94,7 @@ void Game::ReleaseModules() {
     }
     ResManager::UnrefLua();
     AudioManager::UnrefLua();
+    AnimManager::UnrefLua();
     BundleManager::UnrefLua();
     Util::UnrefLua();
 }

@@ -78,6 +78,7 @@ void ResManager::Bind(LuaBinding<ResManager>& bind) {
     bind.Method("SetAnimBlendQuality", [](int quality) { m_animBlendQuality = quality; });
     bind.Method("GetAnimBlendQuality", [] { return m_animBlendQuality; });
     BindEntities(bind);
+    BindActors(bind);
 }
 
 std::shared_ptr<Asset> ResManager::LoadResource(std::string_view path, const std::type_info& type) {

@@ -18,6 +18,11 @@ public:
     const std::vector<Ref<SceneObject>>& Bones() const { return _bones; }
     void SetBones(std::vector<Ref<SceneObject>> bones);
 
+    // How many bones a vertex needs at the least: 1, 2 or 4, or 0 for no preference. Every wish is
+    // met, since all four are always blended.
+    int BlendQuality() const { return _blendQuality; }
+    void SetBlendQuality(int quality) { _blendQuality = quality; }
+
     // A plain mesh in the present pose. Placed at this object's position and rotation, with a
     // scale of 1, it covers this one.
     std::shared_ptr<Mesh> Bake() const;
@@ -33,6 +38,7 @@ private:
 
     std::shared_ptr<Mesh> _mesh;
     std::vector<Ref<SceneObject>> _bones;
+    int _blendQuality = 0;
 
     mutable std::vector<Matrix4> _palette;
     mutable Bounds _bounds;

@@ -1,0 +1,111 @@
+#include "actors/Actor.h"
+
+#include "actors/movement/ActorCastMove.h"
+#include "actors/movement/ActorMovementCtrl.h"
+#include "host/binding/LuaBinding.h"
+#include "host/helpers/QuietCall.h"
+#include "platform/base/Clock.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
+
+namespace Vesk {
+namespace {
+
+// The share of a smooth turn that is done in a second.
+constexpr float kLookRate = 5;
+
+} // namespace
+
+VESK_LUA_COMPONENT(Actor, Entity);
+
+void Actor::Describe(Fields<Actor>& fields) {
+    fields.Method("EvtAnim", &Actor::EvtAnim);
+}
+
+void Actor::Bind(LuaBinding<Actor>& bind) {
+    bind.LuaName("__NativeActor");
+    bind.Method("Talk", &Actor::Talk);
+    bind.Property("fUpdateInterval", &Actor::_fUpdateInterval);
+    BindAnimation(bind);
+    BindWalking(bind);
+    BindPushing(bind);
+    BindParts(bind);
+}
+
+Actor::Actor() = default;
+Actor::~Actor() = default;
+
+void Actor::Init(Animator* animator) {
+    InitMoveCtrl();
+    TakeAnimator(animator);
+    BuildBoneMap();
+}
+
+void Actor::InitMoveCtrl() {
+    if (_movementCtrl == nullptr) {
+        _movementCtrl = std::make_unique<ActorMovementCtrl>(Owner());
+        _movementCtrl->SetSpeed(_speed);
+    }
+    if (!_castMover) {
+        _castMover = &Owner().Add<ActorCastMove>();
+    }
+}
+
+void Actor::SetVisible(bool visible) {
+    StoreVisible(visible);
+    for (const SceneObject& child : Owner().Children()) {
+        if (auto* entity = child.Get<Entity>()) {
+            entity->SetVisible(visible);
+        }
+    }
+}
+
+void Actor::SetSkinVisible(bool visible) {
+    for (SkinnedMeshRenderer* skin : Skins()) {
+        skin->SetEnabled(visible);
+    }
+}
+
+void Actor::SetAllChildrenVisible(bool visible) {
+    for (SceneObject& child : Owner().Children()) {
+        child.SetActive(visible);
+    }
+}
+
+void Actor::Talk(std::string_view /*text*/, float /*seconds*/) {
+    Log::Warning("UIPanel is null,please create it");
+}
+
+void Actor::OnFrame() {
+    Call_Update();
+    if (_bMoving && IsAlive()) {
+        _movementCtrl->Update(Clock::Delta());
+    }
+    if (LookDir != Math::kZero && IsAlive()) {
+        RotateToDir(LookDir);
+    }
+}
+
+void Actor::OnDestroy() {
+    if (_movementCtrl != nullptr) {
+        _movementCtrl->ResetDeFault();
+    }
+    Entity::OnDestroy();
+    // Last, since the base may still call scripts.
+    _moveInfo = {};
+}
+
+void Actor::Call_Update() {
+    QuietCall::Method(Table(), "Update", Game::CacheFTime());
+}
+
+void Actor::RotateToDir(Vector3 dir) {
+    const Quaternion current = Owner().LocalRotation();
+    const Quaternion next =
+        Math::Slerp(current, Math::LookRotation(dir), Clock::Delta() * kLookRate);
+    if (Math::NearlyEqual(next, current)) {
+        LookDir = Math::kZero;
+    }
+    Owner().SetLocalRotation(next);
+}
+
+} // namespace Vesk

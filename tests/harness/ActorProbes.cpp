@@ -1,0 +1,22 @@
+#include "harness/TestTable.h"
+
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
+
+namespace Vesk::Testing {
+namespace {
+
+int Lua_SkinBones(ILuaState& lua) {
+    const SceneObject& object = ObjectArgument(lua, kFirstArgument);
+    std::vector<std::string> paths;
+    for (const Ref<SceneObject>& bone : Require(object.Get<SkinnedMeshRenderer>()).Bones()) {
+        paths.push_back(bone ? bone->Path() : "");
+    }
+    return lua.Push(paths);
+}
+
+const TestTable::Extension kActorProbes([](LuaBinding<TestTable>& bind) {
+    bind.Method("SkinBones", Lua_SkinBones);
+});
+
+} // namespace
+} // namespace Vesk::Testing
