@@ -9,6 +9,7 @@
 #include "host/binding/LuaExport.h"
 #include "host/tables/LuaPlayerPrefs.h"
 #include "host/tables/Util.h"
+#include "input/InputManager.h"
 #include "platform/scene/SceneObject.h"
 #include "resources/ResManager.h"
 #include "resources/audio/AudioManager.h"
@@ -35,6 +36,7 @@ void Game::InitLua() {
     LuaObject::RegistClass<AudioObject>(lua);
     LuaObject::RegistClass<LuaExport>(lua);
     SetScriptPaths();
+    InputManager::RefLua();
     _movementMgr = &Owner().GetOrAdd<LuaItween>();
     _movementMgr->RefLua();
 }
@@ -70,6 +72,7 @@ void Game::ImportDisplayPresets() {}
 
 void Game::UpdateManagers() {
     LibCore::Update(nTimeNow);
+    InputManager::Update();
     VUIManager::Update();
 }
 
@@ -92,6 +95,7 @@ void Game::ReleaseModules() {
     if (Scene* scene = Scene::Instance()) {
         scene->UnrefLua();
     }
+    InputManager::UnrefLua();
     ResManager::UnrefLua();
     AudioManager::UnrefLua();
     AnimManager::UnrefLua();

@@ -25,6 +25,14 @@ end
 -- The whole interface is built in, so there is no bundle to select.
 function UIManager:OnSetUIRes(path) end
 
+function Input:OnIdle()
+    Events.Emit("Idle", true)
+end
+
+function Input:OnLeaveIdle()
+    Events.Emit("Idle", false)
+end
+
 function OnSdkMessage(text)
     Events.Emit("Notice", text)
 end

@@ -7,6 +7,8 @@
 #include "platform/widgets/text/Markup.h"
 #include "platform/widgets/text/UILabel.h"
 #include "ui/framework/VUIRoot.h"
+#include "ui/widgets/basic/VUIButton.h"
+#include "ui/widgets/basic/VUILabel.h"
 #include "world/obstacles/LuaOffFollow.h"
 
 // The functions of the table that act on a widget which the script passes.
@@ -157,6 +159,21 @@ void Lua_RunAnchor(VUIWidget* widget) {
     }
 }
 
+void Lua_LabelChangeNum(VUILabel* label, double target) {
+    if (label != nullptr) {
+        label->RollTo(target);
+    }
+}
+
+void Lua_Btn_SetEnabled(VUIButton* button, bool enabled, std::optional<float> delay,
+                        std::optional<bool> showCountdown) {
+    if (button == nullptr) {
+        Log::Warning("Btn_SetEnabled failed, not find VuiWidget..");
+    } else {
+        button->SetEnable(enabled, delay.value_or(0), showCountdown.value_or(true));
+    }
+}
+
 } // namespace
 
 void VUIManager::BindWidgetHelpers(LuaBinding<VUIManager>& bind) {
@@ -182,6 +199,8 @@ void VUIManager::BindWidgetHelpers(LuaBinding<VUIManager>& bind) {
     bind.Method("UIEnableParticle", Lua_UIEnableParticle);
     bind.Method("SetRootVisible", Lua_SetRootVisible);
     bind.Method("RunAnchor", Lua_RunAnchor);
+    bind.Method("LabelChangeNum", Lua_LabelChangeNum);
+    bind.Method("Btn_SetEnabled", Lua_Btn_SetEnabled);
 }
 
 } // namespace Vesk

@@ -2,6 +2,8 @@
 
 function prestart() end
 function ResOnSetBundle() end
+function Input:OnIdle() end
+function Input:OnLeaveIdle() end
 function EntityInit() end
 function ActorIInit() end
 function LuaUIPlaySound() end
