@@ -10,6 +10,7 @@ void GameTable::Bind(LuaBinding<GameTable>& bind) {
     bind.LuaName("Game");
     BindHost(bind);
     BindDevice(bind);
+    BindCameras(bind);
     BindObjects(bind);
     BindScenes(bind);
 }

@@ -2,7 +2,12 @@
 
 #include "host/binding/LuaModule.h"
 
+#include <string_view>
+
 namespace Vesk {
+
+class Game;
+class LuaGameCamera;
 
 // The "Game" table: the scripts' door to whatever has no module table of its own. Its functions are
 // thin, and each topic has a source file.
@@ -13,8 +18,13 @@ public:
 private:
     static void BindHost(LuaBinding<GameTable>& bind);
     static void BindDevice(LuaBinding<GameTable>& bind);
+    static void BindCameras(LuaBinding<GameTable>& bind);
     static void BindObjects(LuaBinding<GameTable>& bind);
     static void BindScenes(LuaBinding<GameTable>& bind);
+
+    static LuaGameCamera* Lua_InitMainCamera(Game& game, std::string_view path);
+    static void Lua_AddExtraCamera(Game& game, std::string_view path);
+    static void Lua_RemoveExtraCamera(Game& game, std::string_view name);
 };
 
 } // namespace Vesk

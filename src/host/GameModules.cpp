@@ -4,6 +4,12 @@
 #include "actors/AnimManager.h"
 #include "actors/movement/ModifiersCtrl.h"
 #include "actors/tweens/LuaItween.h"
+#include "camera/LuaMeshImage.h"
+#include "camera/LuaPathCamera.h"
+#include "camera/controllers/StoryCamera.h"
+#include "camera/display/DisplayManager.h"
+#include "camera/game/LuaGameCamera.h"
+#include "camera/lighting/LuaLight.h"
 #include "gameapi/GameTable.h"
 #include "host/LibCore.h"
 #include "host/binding/LuaExport.h"
@@ -34,7 +40,13 @@ void Game::InitLua() {
     LuaObject::RegistClass<Entity>(lua);
     LuaObject::RegistClass<Actor>(lua);
     LuaObject::RegistClass<AudioObject>(lua);
+    LuaObject::RegistClass<LuaCamera>(lua);
+    LuaObject::RegistClass<LuaGameCamera>(lua);
     LuaObject::RegistClass<LuaExport>(lua);
+    LuaObject::RegistClass<LuaPathCamera>(lua);
+    LuaObject::RegistClass<StoryCamera>(lua);
+    LuaObject::RegistClass<LuaMeshImage>(lua);
+    LuaObject::RegistClass<LuaLight>(lua);
     SetScriptPaths();
     InputManager::RefLua();
     _movementMgr = &Owner().GetOrAdd<LuaItween>();
@@ -68,7 +80,9 @@ Scene& Game::CreateStoryScene() {
     return *_storyScene;
 }
 
-void Game::ImportDisplayPresets() {}
+void Game::ImportDisplayPresets() {
+    DisplayManager::initialization().ImportAllSettings();
+}
 
 void Game::UpdateManagers() {
     LibCore::Update(nTimeNow);

@@ -79,6 +79,7 @@ void ResManager::Bind(LuaBinding<ResManager>& bind) {
     bind.Method("GetAnimBlendQuality", [] { return m_animBlendQuality; });
     BindEntities(bind);
     BindActors(bind);
+    BindTextures(bind);
 }
 
 std::shared_ptr<Asset> ResManager::LoadResource(std::string_view path, const std::type_info& type) {

@@ -16,7 +16,8 @@ bool TakeInfo(std::string_view text) {
 class HostTest : public AppTest {
 protected:
     void Boot(std::string_view startScript) {
-        files.Write("Resources/Scripts/Tovin/PreStart.lua", startScript);
+        files.Write("Resources/Scripts/Tovin/PreStart.lua",
+                    "tabDisplaySettings = {} " + std::string(startScript));
         options.populate = Game::AddToLevel;
         Step();
     }
@@ -54,6 +55,7 @@ TEST_F(HostTest, AStoredZipBundleWinsAndDofileStaysInsideIt) {
     Files::Write(
         AppPaths::Persistent() / "Resources/Scripts",
         MakeZip({{"Tovin/PreStart.lua",
+                  "tabDisplaySettings = {} "
                   "function prestart() print(dofile('Two.lua'), pcall(dofile, '../x')) end"},
                  {"Two.lua", "return 2"}}));
     Boot("error('the packaged script')");

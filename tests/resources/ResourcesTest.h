@@ -13,8 +13,9 @@ namespace Vesk::Testing {
 class ResourcesTest : public AppTest {
 protected:
     void Boot() {
-        files.Write("Resources/Scripts/Tovin/PreStart.lua",
-                    "function prestart() end function ResOnSetBundle() end");
+        files.Write(
+            "Resources/Scripts/Tovin/PreStart.lua",
+            "function prestart() tabDisplaySettings = {} end function ResOnSetBundle() end");
         options.populate = Game::AddToLevel;
         Step();
     }

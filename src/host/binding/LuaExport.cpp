@@ -91,7 +91,7 @@ void LuaExport::ImportProperty(int dwIndex) {
     });
 }
 
-// Writes the key and value on top. A call of its own puts the value at index 3, where writers look.
+// A call of its own puts the value at index 3, where writers look.
 bool LuaExport::WriteProperty(ILuaState& lua) {
     static const HostFunction write([](ILuaState& state) {
         LuaExport& self = Require(Cast<LuaExport>(state.ToUserData(1)));

@@ -30,12 +30,14 @@ public:
 protected:
     void OnStart() override { Init(); }
 
+    // Writes the key and value on top of the stack; false when the key is no property.
+    bool WriteProperty(ILuaState& lua);
+
 private:
     enum class Operation { Load = 1, FindChild, FindAnywhere };
 
     static void BindRenderSettings(LuaBinding<LuaExport>& bind);
 
-    bool WriteProperty(ILuaState& lua);
     void Lua_ImportProperty(ILuaState& lua);
     LuaObject* Lua_OperateObject(Operation mode, std::string_view name);
     LuaObject* GetChildWidget(std::string_view path) const;

@@ -1,5 +1,6 @@
 #include "ui/framework/VUIManager.h"
 
+#include "camera/LuaCamera.h"
 #include "host/binding/LuaBinding.h"
 #include "host/binding/LuaObject.h"
 #include "platform/assets/ByteAsset.h"
@@ -133,9 +134,7 @@ void VUIManager::SetUpCamera() {
     if (auto* listener = camera->Owner().Get<AudioListener>()) {
         listener->Destroy();
     }
-    if (const ComponentClass* binding = ComponentClass::Find("LuaCamera")) {
-        m_uiCamera = Cast<LuaObject>(&camera->Owner().Add(*binding));
-    }
+    m_uiCamera = &camera->Owner().Add<LuaCamera>();
 }
 
 } // namespace Vesk

@@ -12,6 +12,9 @@ end
 
 Import("HostHooks")
 
+-- The host reads this once prestart has run.
+tabDisplaySettings = Import("Data/DisplayPresets")
+
 function prestart()
     for _, feature in ipairs(Import("Features")) do
         Import(feature)

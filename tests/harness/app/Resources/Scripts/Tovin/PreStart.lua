@@ -1,5 +1,7 @@
 -- The least that the host expects of scripts. A test replaces whichever of these it is about.
 
+tabDisplaySettings = {}
+
 function prestart() end
 function ResOnSetBundle() end
 function Input:OnIdle() end

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/binding/LuaBase.h"
+
+namespace Vesk {
+
+class Texture2D;
+
+// A script's handle of a picture.
+class LuaTexture2D : public LuaBase {
+public:
+    static void Bind(LuaBinding<LuaTexture2D>& bind);
+
+    explicit LuaTexture2D(std::shared_ptr<Texture2D> texture) : m_pTexture(std::move(texture)) {}
+
+    const std::shared_ptr<Texture2D>& GetTexture() const { return m_pTexture; }
+
+private:
+    std::shared_ptr<Texture2D> m_pTexture;
+};
+
+} // namespace Vesk

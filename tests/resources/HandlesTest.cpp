@@ -1,0 +1,46 @@
+#include "platform/render/textures/Image.h"
+#include "resources/ResourcesTest.h"
+#include "support/LoopbackServer.h"
+
+namespace Vesk::Testing {
+namespace {
+
+using HandlesTest = ResourcesTest;
+
+TEST_F(HandlesTest, DownloadsOfOneAddressShareAHandleUntilItIsReleased) {
+    const LoopbackServer server({{"/a.png", LoopbackServer::Ok(Image(4, 2).EncodePng())},
+                                 {"/junk.png", LoopbackServer::Ok("junk")}});
+    Boot();
+    RunScript(fmt::format("site = '{}'", server.Url("/")));
+    RunScript(R"(got, reports = {}, 0
+                 function Download(slot, name)
+                     ResManager:_WWWLoadTexture2D(site .. name, function(texture)
+                         got[slot], reports = texture, reports + 1
+                     end)
+                 end
+                 function Cached(name) return (ResManager:_GetCachedTexture2D(site .. name)) end
+                 for slot, name in ipairs({"a.png", "a.png", "junk.png", "missing.png"}) do
+                     Download(slot, name)
+                 end)");
+    EXPECT_TRUE(Holds("Cached('a.png') == nil"));
+    StepUntil([] { return Holds("reports == 4"); });
+    EXPECT_TRUE(Holds("got[1].width == 4 and got[2] == got[1] and Cached('a.png') == got[1]"));
+    EXPECT_TRUE(Holds("not (got[3] or got[4] or Cached('junk.png'))"));
+
+    RunScript("Download(5, 'a.png') ResManager:ReleaseCachedTexture2D(site .. 'other.png')");
+    EXPECT_TRUE(Holds("got[5] == got[1] and Cached('a.png')"));
+    RunScript("ResManager:ReleaseCachedTexture2D() collectgarbage()");
+    Step();
+    EXPECT_TRUE(Holds("Cached('a.png') == nil and got[1].width == 4"));
+}
+
+TEST_F(HandlesTest, EachLoadOfATextureGivesANewHandle) {
+    files.Write("BuiltIn/Face.png", Image(4, 2).EncodePng());
+    Boot();
+    RunScript("a, b = ResManager:LoadTexture2D('Face'), ResManager:LoadTexture2D('Face')");
+    EXPECT_TRUE(Holds("a ~= b and b.width == 4 and not ResManager:LoadTexture2D('Nose')"));
+    EXPECT_TRUE(TakeWarning("not found texture at path Nose"));
+}
+
+} // namespace
+} // namespace Vesk::Testing
