@@ -1,4 +1,6 @@
-#include "platform/render/textures/Image.h"
+#include "camera/handles/LuaRenderTexture.h"
+#include "platform/render/textures/RenderTexture.h"
+#include "resources/ResManager.h"
 #include "resources/ResourcesTest.h"
 #include "support/LoopbackServer.h"
 
@@ -40,6 +42,16 @@ TEST_F(HandlesTest, EachLoadOfATextureGivesANewHandle) {
     RunScript("a, b = ResManager:LoadTexture2D('Face'), ResManager:LoadTexture2D('Face')");
     EXPECT_TRUE(Holds("a ~= b and b.width == 4 and not ResManager:LoadTexture2D('Nose')"));
     EXPECT_TRUE(TakeWarning("not found texture at path Nose"));
+}
+
+TEST_F(HandlesTest, ARenderTargetKeepsItsFormatAndDepthOrTakesTheDefaults) {
+    Boot();
+    const auto made = [](int format, int depth) {
+        const auto texture = ResManager::CreateRenderTarget(8, 4, format, depth).GetTexture();
+        return std::pair(texture->Format(), texture->DepthBits());
+    };
+    EXPECT_EQ(made(-1, -1), std::pair(0, 16));
+    EXPECT_EQ(made(2, 24), std::pair(2, 24));
 }
 
 } // namespace
