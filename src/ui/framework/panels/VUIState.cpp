@@ -11,8 +11,10 @@ namespace {
 
 constexpr float kLoadDelay = 0.01f;
 
+enum class TextMap { Expected, Missing };
+
 // Scripts rely on this: once the map has been found missing, it is never looked for again.
-bool replacesTexts = true;
+TextMap eCheckReplaceText = TextMap::Expected;
 
 TemplateRef LoadPanelTemplate(const std::string& name) {
     if (const auto source = VUIManager::LoadResource<Template>(name)) {
@@ -53,13 +55,13 @@ VESK_COMPONENT(VUIState, Component);
 
 void VUIState::CheckReplaceText(SceneObject& object) {
     ILuaState* lua = Game::LuaApi();
-    if (!replacesTexts || lua == nullptr) {
+    if (eCheckReplaceText == TextMap::Missing || lua == nullptr) {
         return;
     }
     const LuaStackGuard guard(*lua);
     lua->GetGlobal("UIStaticTextMap");
     if (!lua->IsTable(-1)) {
-        replacesTexts = false;
+        eCheckReplaceText = TextMap::Missing;
         return;
     }
     for (UILabel* label : object.GetAllInTree<UILabel>()) {
