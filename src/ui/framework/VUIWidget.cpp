@@ -53,13 +53,18 @@ void VUIWidget::DeConstructUI() {
 }
 
 void VUIWidget::RefLua() {
-    if (!IsBound()) {
-        FindParts();
-        try {
-            BindOwnTable();
-        } catch (const Error& error) {
-            throw Error("{0} info:{1}", Util::ParentObjectNames(Owner()), error.what());
-        }
+    if (IsBound()) {
+        return;
+    }
+    FindParts();
+    // Toolkit widgets and panels inherit their layer; a plain container's collider needs it too.
+    if (Owner().Layer() == HLayerMask::Default && Owner().Get<UIRect>() == nullptr) {
+        Owner().SetLayer(HLayerMask::UI);
+    }
+    try {
+        BindOwnTable();
+    } catch (const Error& error) {
+        throw Error("{0} info:{1}", Util::ParentObjectNames(Owner()), error.what());
     }
 }
 

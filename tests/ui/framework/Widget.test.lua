@@ -81,6 +81,18 @@ Test:Case("containers, and children without a widget", function()
     Test:ExpectWarning("VUIWidget Get Parent Failed")
 end)
 
+Test:Case("a container, and a template added to it, take the pointer", function()
+    local group = Ui.Load('{"name": "Group", "components": {"VUIWidget": {}, "BoxCollider": {"size": [50, 50, 0]}}}').Group
+    local child = UIManager:AddChildI(group, "prefab", Ui.Template(kBox))
+    child.x = 200
+    for _, widget in ipairs({group, child}) do
+        local onClick, clicks = Test:Recorder()
+        widget.onClick = onClick
+        Ui.Click(widget)
+        Test:Equal(#clicks, 1, widget.name)
+    end
+end)
+
 Test:Case("a widget that has never been active works", function()
     local box = Ui.Load((kBox:gsub('"name"', '"active": false, "name"'))).Box
     Test:Equal({box.visible, box.width}, {false, 80})

@@ -2,6 +2,7 @@
 
 return {
     -- The way in and out.
+    "Flow/Loading",
 
     -- The world.
     "World/Treasure",
@@ -10,5 +11,6 @@ return {
 
     -- The heads-up display.
 
-    -- Windows.
+    -- Windows, in the order of their buttons.
+    "Windows/Quit",
 }

@@ -91,6 +91,9 @@ SceneObject& AddChild(SceneObject* parent, const SceneObject& original) {
     SceneObject& child = original.Instantiate(parent);
     if (parent) {
         child.ResetLocalPose();
+    }
+    // Under a bare object on the default layer, a widget keeps the layer that it has inherited.
+    if (parent && parent->Layer() != HLayerMask::Default) {
         child.SetLayer(parent->Layer());
     }
     return child;

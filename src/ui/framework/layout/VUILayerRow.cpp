@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 #include "platform/widgets/text/UILabel.h"
 #include "ui/framework/layout/VUILayout.h"
+#include "ui/widgets/basic/VUISprite.h"
 
 namespace Vesk {
 
@@ -36,6 +37,7 @@ void VUILayerRow::Bind(LuaBinding<VUILayerRow>& bind) {
     bind.Method("GetIndex", [] { return 0; });
     bind.Method("AppendLabel", &VUILayerRow::AppendLabel);
     bind.Method("AppendCountdownLabel", &VUILayerRow::AppendCountdownLabel);
+    bind.Method("AppendSprite", &VUILayerRow::AppendSprite);
     bind.Method("AppendPrefab", &VUILayerRow::AppendPrefab);
 }
 
@@ -62,6 +64,16 @@ VUIWidget& VUILayerRow::AppendCountdownLabel(std::string_view text, Margin left,
     } else {
         label.SetText(text);
     }
+    return element;
+}
+
+VUIWidget& VUILayerRow::AppendSprite(std::string_view atlas, std::string_view sprite, Margin left,
+                                     Margin top) {
+    auto& element = Require(Cast<VUISprite>(Append("sprite", "imgTmp", left, top)));
+    element.SetAtlas(atlas);
+    element.SetSprite(sprite);
+    element.SetDepth(VUILayout::NextDepth());
+    element.SetSnap();
     return element;
 }
 

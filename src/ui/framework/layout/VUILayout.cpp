@@ -4,6 +4,7 @@
 #include "platform/widgets/sprites/UISprite.h"
 #include "ui/framework/VUIRoot.h"
 #include "ui/framework/layout/VUILayoutLayer.h"
+#include "ui/widgets/basic/VUISprite.h"
 
 namespace Vesk {
 
@@ -22,8 +23,11 @@ VESK_LUA_COMPONENT(VUILayout, VUIWidget);
 
 void VUILayout::Bind(LuaBinding<VUILayout>& bind) {
     auto background = bind.Through(&VUILayout::_bgSprite);
+    bind.Method("SetBackground", &VUILayout::Lua_SetBackground);
+    background.Method("GetBgAtlas", &VUISprite::GetAtlas);
+    background.Method("GetBgSprite", &VUISprite::GetSprite);
     // It only takes the background away.
-    background.Method("SetBgPrefab", [](VUIWidget& sprite) { sprite.Owner().DestroyNow(); });
+    background.Method("SetBgPrefab", [](VUISprite& sprite) { sprite.Owner().DestroyNow(); });
     bind.Method("AddLayer", &VUILayout::AddLayer);
     bind.Method("Clear", &VUILayout::Clear);
     bind.Method("SetPadding", &VUILayout::Lua_SetPadding);
@@ -36,7 +40,7 @@ int VUILayout::NextDepth() {
 
 void VUILayout::RefLua() {
     if (!IsBound() && !_bgSprite) {
-        _bgSprite = Cast<VUIWidget>(AddChild("sprite", "bg"));
+        _bgSprite = Cast<VUISprite>(AddChild("sprite", "bg"));
     }
     VUIWidget::RefLua();
 }
@@ -94,6 +98,12 @@ int VUILayout::GetCurWidth() const {
 
 int VUILayout::GetCurHeight() const {
     return _bgSprite ? _bgSprite->GetHeight() : 0;
+}
+
+void VUILayout::Lua_SetBackground(std::string_view atlas, std::string_view sprite) {
+    _bgSprite->SetAtlas(atlas);
+    _bgSprite->SetSprite(sprite);
+    Require(_bgSprite->GetUISprite()).SetType(ImageType::Sliced);
 }
 
 void VUILayout::Lua_SetPadding(int top, int right, int bottom, int left) {

@@ -7,6 +7,7 @@
 namespace Vesk {
 
 class VUILayoutLayer;
+class VUISprite;
 
 // A tooltip or menu that scripts build at run time: up to four overlapping layers of rows, on a
 // background that is sized around them. Its origin is its top left corner.
@@ -31,11 +32,12 @@ public:
     void RefLua() override;
 
 private:
+    void Lua_SetBackground(std::string_view atlas, std::string_view sprite);
     void Lua_SetPadding(int top, int right, int bottom, int left);
     void PlaceLayers();
 
     std::vector<Ref<VUILayoutLayer>> _layers;
-    Ref<VUIWidget> _bgSprite;
+    Ref<VUISprite> _bgSprite;
     int _dwPaddingTop = 0;
     int _dwPaddingRight = 0;
     int _dwPaddingBottom = 0;

@@ -2,6 +2,7 @@
 
 local Events = Import("Core/Events")
 local Panels = Import("Core/Panels")
+local Tasks = Import("Core/Tasks")
 
 local kPanel = "Flow/Loading"
 local kEmptyWidth, kFullWidth = 16, 520
@@ -21,7 +22,10 @@ end)
 
 Events.On("LoadProgress", ShowProgress)
 
+-- A frame later, when every feature has heard that the world is ready.
 Events.On("WorldReady", function()
-    Events.Emit("HudReady")
-    Panels.Close(kPanel)
+    Tasks.After(0, function()
+        Events.Emit("HudReady")
+        Panels.Close(kPanel)
+    end)
 end)

@@ -6,7 +6,7 @@ local Tooltip = Import("Hud/Tooltip")
 
 local MenuBar = {}
 
-local kSpacing = 56
+local kSpacing = 60
 
 local entries = {}
 
