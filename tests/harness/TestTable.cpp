@@ -41,6 +41,7 @@ void TestTable::Bind(LuaBinding<TestTable>& bind) {
     bind.Method("TakeWarning", TakeWarning);
     bind.Method("TakeError", TakeError);
     bind.Method("TakeProblems", TakeProblems);
+    bind.Method("IgnoreProblems", [] { Log::Redirect([](Log::Level, std::string_view) {}); });
     bind.Method("Write", Lua_Write);
     bind.Method("Zip", Lua_Zip);
     bind.Method("Preference", Preferences::Get);
