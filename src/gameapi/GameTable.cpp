@@ -13,6 +13,7 @@ void GameTable::Bind(LuaBinding<GameTable>& bind) {
     BindCameras(bind);
     BindObjects(bind);
     BindScenes(bind);
+    BindEntities(bind);
 }
 
 } // namespace Vesk

@@ -25,6 +25,7 @@ private:
     static LuaGameCamera* Lua_InitMainCamera(Game& game, std::string_view path);
     static void Lua_AddExtraCamera(Game& game, std::string_view path);
     static void Lua_RemoveExtraCamera(Game& game, std::string_view name);
+    static void BindEntities(LuaBinding<GameTable>& bind);
 };
 
 } // namespace Vesk

@@ -65,6 +65,7 @@ void Scene::Bind(LuaBinding<Scene>& bind) {
     BindObjects(bind);
     BindEntities(bind);
     BindQueries(bind);
+    BindPaths(bind);
     BindEnvironment(bind);
     BindObstacles(bind);
 }

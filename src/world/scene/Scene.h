@@ -64,7 +64,9 @@ public:
     void AddEntity(Entity& entity);
     // Destroys it, or parks a cacheable one and deactivates that after the delay.
     bool RemoveEntity(int dwID, float fTime);
+    void RemoveActor(Actor* pActor, float fTime);
     Entity* GetEntity(int dwEntityID) const { return _entities.Find(dwEntityID); }
+    Actor* GetActor(int dwID) const;
     // Revives a parked entity, unless a live one has its id.
     Entity* GetCacheEntity(int dwEntityID);
     const EntityTable& GetEntities() const { return _entities; }
@@ -75,6 +77,8 @@ public:
 
     // Each gives the live entity of that id instead, when there is one of the right class.
     Entity* CreateEntity(std::string_view path, int dwID);
+    // The actor has no skeleton yet.
+    Actor* CreateActor(std::string_view szSkleton, int dwID, bool bCacheable);
     Entity& CreateEmptyObject(int dwID);
 
     // Once a frame: lets parked entities expire, and deactivates those whose delay has passed.
@@ -101,6 +105,11 @@ public:
     static Vector3 GetRecastColliderPos(Vector3 oriPos, Vector3 vecDir, float fDis,
                                         LayerMask nLayerMask);
 
+    // ScenePaths.cpp
+
+    // In a later frame the function gets the points, or nil when there is no path.
+    static void PathFind(Vector3 start, Vector3 end, LuaCallback pfnOnFinded);
+
     // SceneEnvironment.cpp
 
     void PushRenderSetting();
@@ -115,6 +124,7 @@ private:
     static void BindObjects(LuaBinding<Scene>& bind);
     static void BindEntities(LuaBinding<Scene>& bind);
     static void BindQueries(LuaBinding<Scene>& bind);
+    static void BindPaths(LuaBinding<Scene>& bind);
     static void BindEnvironment(LuaBinding<Scene>& bind);
     static void BindObstacles(LuaBinding<Scene>& bind);
 

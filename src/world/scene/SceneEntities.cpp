@@ -5,7 +5,7 @@
 #include "host/tables/Util.h"
 #include "platform/base/Clock.h"
 #include "resources/ResManager.h"
-#include "world/entities/Entity.h"
+#include "actors/Actor.h"
 
 namespace Vesk {
 namespace {
@@ -21,6 +21,15 @@ std::optional<int> ReadId(ILuaState& lua) {
         return Util::GetStringHash(lua.ToText(kFirstArgument));
     }
     return std::nullopt;
+}
+
+Actor* Lua_CreateActor(Scene& self, ILuaState& lua) {
+    const std::optional<int> id = ReadId(lua);
+    if (!id) {
+        Log::Warning("scene create actor failed not pass actor id");
+        return nullptr;
+    }
+    return self.CreateActor(lua.ToText(kFirstArgument + 1), *id, lua.ToBoolean(kFirstArgument + 2));
 }
 
 Ref<Entity> Lua_CreateEmptyObject(Scene& self, ILuaState& lua) {
@@ -49,6 +58,16 @@ std::vector<Entity*> Lua_GetAllEntity(Scene& self, double types) {
 } // namespace
 
 void Scene::BindEntities(LuaBinding<Scene>& bind) {
+    bind.Method("CreateActorI", Lua_CreateActor);
+    bind.Method("RemoveActor", &Scene::RemoveActor);
+    // Scripts rely on this: the result is the last argument.
+    bind.Method("SetMainPlayer", [](Scene& self, Actor* actor, ILuaState&) {
+        if (actor == nullptr) {
+            return 0;
+        }
+        self.m_pMainPlayer = &actor->Owner();
+        return 1;
+    });
     bind.Method("CreateEntityI", [](Scene& self, std::string_view path, std::optional<int> id) {
         return self.CreateEntity(path, id.value_or(0));
     });
@@ -95,6 +114,16 @@ bool Scene::RemoveEntity(int dwID, float fTime) {
     return true;
 }
 
+void Scene::RemoveActor(Actor* pActor, float fTime) {
+    if (pActor != nullptr) {
+        RemoveEntity(pActor->GetID(), fTime);
+    }
+}
+
+Actor* Scene::GetActor(int dwID) const {
+    return Cast<Actor>(GetEntity(dwID));
+}
+
 Entity* Scene::GetCacheEntity(int dwEntityID) {
     Entity* entity = GetEntity(dwEntityID) == nullptr ? _cache.Take(dwEntityID) : nullptr;
     if (entity != nullptr) {
@@ -130,6 +159,20 @@ Entity* Scene::CreateEntity(std::string_view path, int dwID) {
         AddEntity(*entity);
     }
     return entity;
+}
+
+Actor* Scene::CreateActor(std::string_view szSkleton, int dwID, bool bCacheable) {
+    if (Actor* existing = GetActor(dwID)) {
+        return existing;
+    }
+    Actor& actor = ResManager::CreateEmptyActor(szSkleton);
+    if (!actor.IsAlive()) {
+        return nullptr;
+    }
+    actor.SetCacheable(bCacheable);
+    actor.SetID(dwID);
+    AddEntity(actor);
+    return &actor;
 }
 
 Entity& Scene::CreateEmptyObject(int dwID) {
