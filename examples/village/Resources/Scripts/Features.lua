@@ -3,9 +3,15 @@
 return {
     -- The way in and out.
     "Flow/Loading",
+    "Flow/EnterVillage",
 
     -- The world.
     "World/Treasure",
+    "World/Villagers",
+    "World/Crates",
+    "World/Gate",
+    "World/Regions",
+    "World/JumpPad",
 
     -- Fighting.
 

@@ -45,6 +45,22 @@ function LuaUIPlaySound(name, _, delay)
     AudioManager:Play2DSound(name, delay)
 end
 
+-- Clicks on entities of every type, and the hero's crossing of a region's border.
+function Scene:OnPickEntity(entity)
+    Events.Emit("EntityPicked", entity)
+end
+
+Scene.OnPickNpc = Scene.OnPickEntity
+Scene.OnPickPlayer = Scene.OnPickEntity
+
+function Scene:OnEnterRegion(region, id)
+    Events.Emit("RegionEntered", region, id)
+end
+
+function Scene:OnExitRegion(region, id)
+    Events.Emit("RegionLeft", region, id)
+end
+
 -- Every new entity and actor passes through these; the village has nothing to add to them.
 function EntityInit() end
 function ActorIInit() end
