@@ -106,10 +106,7 @@ void Actor::OnPathComplete(std::span<const Vector3> paths, float fUseTime) {
 
 void Actor::CallOnMoveStart(std::span<const Vector3> paths, float fUseTime) {
     // Copied first: a script that stops the move empties the path.
-    std::vector<float> flattened;
-    for (const Vector3& point : paths) {
-        flattened.insert(flattened.end(), {point.x, point.y, point.z});
-    }
+    const std::vector<float> flattened = ActorMovementCtrl::Flatten(paths);
     if (GetEntityType() == EntityType::Player) {
         QuietCall::Method(Table(), "OnMStart");
     }

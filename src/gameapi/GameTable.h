@@ -21,11 +21,11 @@ private:
     static void BindCameras(LuaBinding<GameTable>& bind);
     static void BindObjects(LuaBinding<GameTable>& bind);
     static void BindScenes(LuaBinding<GameTable>& bind);
+    static void BindEntities(LuaBinding<GameTable>& bind);
 
     static LuaGameCamera* Lua_InitMainCamera(Game& game, std::string_view path);
     static void Lua_AddExtraCamera(Game& game, std::string_view path);
     static void Lua_RemoveExtraCamera(Game& game, std::string_view name);
-    static void BindEntities(LuaBinding<GameTable>& bind);
 };
 
 } // namespace Vesk

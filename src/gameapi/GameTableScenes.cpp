@@ -3,7 +3,6 @@
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
 #include "platform/scene/SceneGraph.h"
-#include "resources/bundles/BundleManager.h"
 #include "world/levels/SceneResRecord.h"
 #include "world/scene/Scene.h"
 
@@ -26,11 +25,12 @@ void Lua_DestroyScene(ILuaState& lua) {
 
 // The bundles that the scripts must fetch before "CreateSharedRes".
 std::optional<std::vector<std::string_view>> Lua_GetSharedRes() {
+    constexpr std::string_view kName = SceneResRecord::kBundleName;
     if (SceneGraph::FindAll<SceneResRecord>().empty() ||
-        !BundleManager::IsBundleExist(SceneResRecord::kBundleName)) {
+        !LuaCall::GlobalMethod("BundleManager", "IsBundleExist").Ask<bool>(kName).value_or(false)) {
         return std::nullopt;
     }
-    return std::vector{SceneResRecord::kBundleName};
+    return std::vector{kName};
 }
 
 } // namespace

@@ -70,6 +70,14 @@ bool ActorMovementCtrl::IsPathPossible(Vector3 v1, Vector3 v2, float distance) {
     return first && second && Navigation::AreConnected(*first, *second);
 }
 
+std::vector<float> ActorMovementCtrl::Flatten(std::span<const Vector3> points) {
+    std::vector<float> numbers;
+    for (const Vector3& point : points) {
+        numbers.insert(numbers.end(), {point.x, point.y, point.z});
+    }
+    return numbers;
+}
+
 ActorMovementCtrl::ActorMovementCtrl(SceneObject& target) : _target(&target) {
     SetWalkTag();
 }

@@ -31,6 +31,8 @@ public:
     static void PathFind(Vector3 vStart, Vector3 vEnd, PFNPathFinded pfnPathFinded);
     // Whether both points are within the distance of a node, and those two are connected.
     static bool IsPathPossible(Vector3 v1, Vector3 v2, float distance);
+    // As scripts get a path: x1, y1, z1, x2 and so on.
+    static std::vector<float> Flatten(std::span<const Vector3> points);
 
     explicit ActorMovementCtrl(SceneObject& target);
     ActorMovementCtrl(const ActorMovementCtrl&) = delete;

@@ -4,17 +4,13 @@
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/controllers/AnimatorController.h"
-#include "platform/physics/colliders/BoxCollider.h"
+#include "resources/factory/ActorAssembly.h"
 #include "resources/pools/PrefabPoolManager.h"
 
 #include <deque>
 
 namespace Vesk {
 namespace {
-
-constexpr Vector3 kActorBoxCenter{0, 1, 0};
-constexpr Vector3 kActorBoxSize{0.7f, 2, 0.7f};
 
 enum class Hand { Right = 1, Left };
 
@@ -34,42 +30,14 @@ CreationQueue& Queue() {
     return CreationQueue::Instance();
 }
 
-std::string SkeletonPath(std::string_view name) {
-    return fmt::format("Actor/{}/Skeleton", name);
-}
-
 Actor& NewActorRoot(std::string_view name, int feetLayer) {
-    SceneObject& root = SceneObject::Create(name);
-    root.SetLayer(feetLayer);
-    ResManager::AddFeetPoint(root);
-    root.SetLayer(HLayerMask::Actor);
-    Actor& actor = root.Add<Actor>();
-    BoxCollider& box = root.Add<BoxCollider>();
-    box.SetCenter(kActorBoxCenter);
-    box.SetSize(kActorBoxSize);
+    Actor& actor = ActorAssembly::CreateRoot(name, feetLayer);
     ResManager::CallActorExtent(actor);
     return actor;
 }
 
 Actor& NewTmpActor(std::string_view name, Actor* actor) {
     return actor != nullptr && actor->IsAlive() ? *actor : NewActorRoot(name, HLayerMask::Default);
-}
-
-// Scripts rely on this: a controller that is no override controller is dropped.
-void GiveOwnController(Animator& animator) {
-    const auto* shared = dynamic_cast<AnimatorOverrideController*>(animator.Controller().get());
-    animator.SetController(shared != nullptr ? shared->Clone() : nullptr);
-}
-
-void AttachSkeleton(SceneObject& root, SceneObject& skeleton) {
-    skeleton.SetParent(&root);
-    skeleton.ResetLocalPose();
-    if (auto* own = skeleton.Get<BoxCollider>()) {
-        BoxCollider& box = root.GetOrAdd<BoxCollider>();
-        box.SetCenter(own->Center());
-        box.SetSize(own->Size());
-        own->SetEnabled(false);
-    }
 }
 
 void AsyncLoadActorFinish(const std::string& path, const std::shared_ptr<Template>& source,
@@ -104,8 +72,8 @@ Routine LoadActorAsync(ActorCreateWaitInfo request) {
     auto& waiting = Queue().m_lstWaitCreateActorInfos;
     while (true) {
         Queue().m_pCurCreatingActor = request.actor;
-        co_await ResManager::LoadResourceAsync(SkeletonPath(request.name), typeid(Template),
-                                               finish);
+        co_await ResManager::LoadResourceAsync(ActorAssembly::SkeletonPath(request.name),
+                                               typeid(Template), finish);
         request.pfnFinish.Release();
         if (!waiting.empty()) {
             co_await WaitSeconds(Queue().m_fCreateActorDelay);
@@ -178,7 +146,8 @@ Actor& ResManager::CreateEmptyActor(std::string_view name) {
 Actor* ResManager::CreateActor(std::string_view name, Actor* actor, const TemplateRef& source) {
     Actor& root = NewTmpActor(name, actor);
     PrefabPoolManager& pools = PrefabPoolManager::Instance();
-    const auto [skeleton, entityRes] = pools.TakeActor(name, SkeletonPath(name), source);
+    const auto [skeleton, entityRes] =
+        pools.TakeActor(name, ActorAssembly::SkeletonPath(name), source);
     if (skeleton == nullptr) {
         Game::LogWarn("CreateActor Failed {} is not a GameObject", name);
         return nullptr;
@@ -190,8 +159,8 @@ Actor* ResManager::CreateActor(std::string_view name, Actor* actor, const Templa
         return nullptr;
     }
     skeleton->SetName(name);
-    GiveOwnController(*animator);
-    AttachSkeleton(root.Owner(), *skeleton);
+    ActorAssembly::GiveOwnController(*animator);
+    ActorAssembly::AttachSkeleton(root.Owner(), *skeleton);
     root.SetEntityRes(entityRes);
     root.Init(animator);
     return &root;

@@ -108,6 +108,8 @@ public:
     static UILabel& GetNameLabel();
     static UISprite& GetSprite();
 
+    // The game has no pointer pictures, so the name is ignored.
+    static void SetCursor(std::string_view /*name*/) {}
     // Hides the system's pointer.
     static void SetDefaultCursor();
 

@@ -6,10 +6,14 @@
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/render/effects/Highlighter.h"
 #include "platform/render/renderers/MeshRenderer.h"
+#include "ui/framework/VUIManager.h"
 #include "world/scene/Scene.h"
 
 namespace Vesk {
 namespace {
+
+constexpr std::string_view kAttackCursor = "tsd_1116_zjm";
+constexpr std::string_view kTalkCursor = "tsd_1117_zjm";
 
 // Scripts rely on this: the result is the last argument, whatever that is.
 int Lua_SetID(Entity& self, int id, ILuaState&) {
@@ -146,9 +150,15 @@ void Entity::OnMouseHover(bool bHover) {
         _highlightObj->SwitchOff();
     }
     if (overUI || !bHover) {
+        VUIManager::SetDefaultCursor();
         return;
     }
     Scene::Main().OnHoverEntity(*this);
+    if (_entityType == EntityType::Monster) {
+        VUIManager::SetCursor(kAttackCursor);
+    } else if (_entityType == EntityType::Npc) {
+        VUIManager::SetCursor(kTalkCursor);
+    }
 }
 
 void Entity::OnStart() {

@@ -1,11 +1,11 @@
 #include "world/scene/Scene.h"
 
+#include "actors/Actor.h"
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
 #include "host/tables/Util.h"
 #include "platform/base/Clock.h"
 #include "resources/ResManager.h"
-#include "actors/Actor.h"
 
 namespace Vesk {
 namespace {

@@ -49,7 +49,7 @@ void OnPathFinded(std::span<const Vector3> points, const LuaCallback& callback) 
     if (points.size() < 2) {
         callback.Call(nullptr);
     } else {
-        callback.Call(FlatPoints{points});
+        callback.Call(ActorMovementCtrl::Flatten(points));
     }
 }
 

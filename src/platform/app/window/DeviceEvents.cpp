@@ -1,6 +1,7 @@
 #include "platform/app/window/DeviceEvents.h"
 
 #include "platform/base/Screen.h"
+#include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 
 #include <SDL_events.h>
@@ -78,6 +79,7 @@ void PostDeviceEvent(const SDL_Event& event) {
         Input::Post(CompositionEvent{event.edit.text});
         break;
     case SDL_MOUSEMOTION:
+        Cursor::SetVisible(true);
         Input::Post(MoveTo(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:

@@ -1,0 +1,45 @@
+-- needs: example
+local Creatures = Import("World/Creatures")
+local Events = Import("Core/Events")
+local Play = dofile("Support/Play.lua")
+
+local hero = Play.EnterVillage()
+
+Test:Case("a villager goes indoors, and comes back from the cache", function()
+    local marta = Play.Creature("Marta")
+    Test:WaitUntil(function() return not Creatures.Get(marta.id) end, 40)
+    Test:Equal(marta.actor.active, false)
+    Test:WaitUntil(function() return Creatures.Get(marta.id) end, 10)
+    Test:Equal(marta.actor.active, true)
+end)
+
+Test:Case("areas hold the creatures in front, nearest first", function()
+    Play.Teleport(3.4, 4)
+    hero.actor.direction = 0
+    local guard = Play.Creature("Sir Aldous")
+    local page = Creatures.Spawn({kind = "villager", model = "Villager", name = "Page", x = 3.4, z = 2})
+    Test:Equal(Creatures.InArea(hero, "villager", {radius = 4}), {page, guard})
+    Test:Equal(Creatures.InArea(hero, "villager", {radius = 4, angle = 90}), {guard})
+    Test:Equal(Creatures.InArea(hero, "villager", {width = 2, length = 5}), {guard})
+end)
+
+Test:Case("the guard shuts the only way north", function()
+    local function CanLeave()
+        local found, answers = Test:Recorder()
+        Scene:PathFind(0, 0, 0, 2, 0, 22, found)
+        Test:WaitUntil(function() return #answers > 0 end)
+        return answers[1][1] ~= nil
+    end
+    for _, isOpen in ipairs({false, true}) do
+        Events.Emit("Picked", Play.Creature("Sir Aldous"))
+        Test:Equal(CanLeave(), isOpen)
+    end
+end)
+
+Test:Case("the jump pad throws the hero into the stone circle", function()
+    local entered = Play.Record("RegionEntered")
+    Play.Teleport(-9, 19)
+    Test:WaitSeconds(2)
+    Test:Equal(entered, {{"JumpPad", hero.id}, {"Stones", hero.id}})
+    Test:Near(hero.actor.position, {x = -24.5, y = 3.5, z = 35}, 0.6)
+end)

@@ -1,0 +1,47 @@
+-- needs: graphics
+local World = dofile("Support/World.lua")
+
+-- A hundred pixels to a unit, with the red box in the middle.
+Test:Spawn([[{"tag": "MainCamera", "position": [0, 20, 0], "rotation": [90, 0, 0], "components": {
+    "Camera": {"orthographic": true, "orthographicSize": 3.6, "clearFlags": "Color", "backgroundColor": "#000000"},
+    "HighlightingEffect": {}}}]])
+World.Fresh()
+local box = Scene:CreateEntityI("Things/Box", 1)
+
+local function Seen(x)
+    Test:Wait()
+    local pixel = Test:Pixel(x, 360)
+    return {pixel.r > 0.1, pixel.g > 0.1, pixel.b > 0.1}
+end
+
+Test:Case("an outline keeps its first colour until it is closed", function()
+    box.highlightcolor = {g = 1, a = 1}
+    Game:DoHighLight(box)
+    Game:DoHighLight(box, {b = 1, a = 1})
+    Test:Equal(Seen(692), {false, true, false})
+    Game:CloseHighLight(box)
+    Game:DoHighLight(box, {b = 1, a = 1})
+    Test:Equal(Seen(692), {false, false, true})
+    Game:DelEntityHighLightfunc(box)
+    Test:Equal(Seen(692), {false, false, false})
+end)
+
+Test:Case("a material change reaches the material's other users, for the known kinds", function()
+    local other = Scene:CreateEntityI("Things/Box", 2)
+    other:SetPosition(3, 0, 0)
+    Game:ChangeMaterialProperty(box, "", "_Color", 5, {b = 1, a = 1})
+    for _, kind in ipairs({-1, 2, 6, 7}) do
+        Game:ChangeMaterialProperty(box, "", "_Color", kind, 1)
+    end
+    Test:Equal(Seen(940), {false, false, true})
+end)
+
+Test:Case("a region out of sight switches its collider off", function()
+    local region = Test:Spawn([[{"position": [-3, 0, 0], "template": "Things/Box",
+        "components": {"BoxTrigger": {}}}]])
+    for _, x in ipairs({-3, -30, -3}) do
+        region:SetLocalPosition(x, 0, 0)
+        Test:Wait(2)
+        Test:Equal(Test:Inspect(region).components.BoxCollider, x == -3)
+    end
+end)
