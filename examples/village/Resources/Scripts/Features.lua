@@ -17,6 +17,6 @@ return {
 
     -- The heads-up display.
 
-    -- Windows, in the order of their buttons.
+    -- Windows, in the order of their buttons; Quit comes last.
     "Windows/Quit",
 }

@@ -5,7 +5,7 @@ local Panels = Import("Core/Panels")
 local Tasks = Import("Core/Tasks")
 
 local kPanel = "Flow/Loading"
-local kEmptyWidth, kFullWidth = 16, 520
+local kEmptyWidth, kFullWidth = 24, 520
 
 local function ShowProgress(fraction)
     local panel = Panels.Get(kPanel)
