@@ -12,6 +12,7 @@ void GameTable::Bind(LuaBinding<GameTable>& bind) {
     BindDevice(bind);
     BindCameras(bind);
     BindObjects(bind);
+    BindActors(bind);
     BindScenes(bind);
     BindEntities(bind);
 }

@@ -20,6 +20,7 @@ private:
     static void BindDevice(LuaBinding<GameTable>& bind);
     static void BindCameras(LuaBinding<GameTable>& bind);
     static void BindObjects(LuaBinding<GameTable>& bind);
+    static void BindActors(LuaBinding<GameTable>& bind);
     static void BindScenes(LuaBinding<GameTable>& bind);
     static void BindEntities(LuaBinding<GameTable>& bind);
 

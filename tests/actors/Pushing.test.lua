@@ -40,6 +40,21 @@ Test:Case("dashes that cannot be, and one that ends over nothing", function()
     Test:Near(doll.position, At(20, 0, 0))
 end)
 
+Test:Case("StopCastMove ends a dash and the oldest flight, and calls nothing", function()
+    local doll = Yard.Doll()
+    local completed, completions = Test:Recorder()
+    doll:CastMoveI(10, 0, 0.5)
+    LuaItween:FlyAction(doll, {
+        animation = {duration = 0.5, oncomplete = completed},
+        keyframes = {[0] = {rotate = At(0, 0, 0)}, [100] = {rotate = At(0, 100, 0)}},
+    })
+    Test:WaitSeconds(0.1)
+    local turned = doll.direction
+    Game:StopCastMove(doll)
+    Test:WaitSeconds(0.5)
+    Test:Near({doll.position, doll.direction, #completions}, {At(0, 0, 1), turned, 0})
+end)
+
 Test:Case("only a body that is not frozen is thrown", function()
     local frozen, free = Yard.Doll(5, -5), Yard.Doll(10, -5)
     frozen:ActRigidbody()

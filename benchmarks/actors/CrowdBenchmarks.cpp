@@ -1,0 +1,148 @@
+#include "host/Game.h"
+#include "host/lua/ILuaState.h"
+#include "platform/base/Error.h"
+#include "platform/navigation/Navigation.h"
+#include "support/AllocationCounter.h"
+#include "support/BenchmarkApp.h"
+#include "support/Comparison.h"
+#include "support/Hills.h"
+
+#include <lua.hpp>
+
+namespace Vesk::Benchmarks {
+namespace {
+
+constexpr int kLandSide = 120;
+constexpr int kBoneCount = 20;
+constexpr int kCallsPerActor = 500;
+constexpr int kWarmUpFrames = 20;
+
+// So slowly that nobody arrives, however long the measurement runs.
+constexpr const char* kScript = R"(
+    function prestart() end
+    function ResOnSetBundle() end
+    function ActorIInit() end
+
+    local crowd, updates = {}, 0
+    local function Update() updates = updates + 1 end
+
+    function Gather(count)
+        for i = 1, count do
+            local actor = ResManager:CreateActorI("Walker")
+            actor.Update, actor.speed = Update, 0.001
+            actor:SetPosition(i % 40 * 2.5 - 50, 0, i // 40 * 2 - 55)
+            actor:MoveStartI(i % 37 * 2.5 - 45, 0, 55, true, nil, nil, Update)
+            crowd[i] = actor
+        end
+    end
+
+    -- The first three dash, leap and fly as well.
+    function Push()
+        local function At(x) return {x = x, y = 0, z = 0} end
+        assert(crowd[1]:CastMoveI(0.01, 0, 100))
+        leap.StartPosition, leap.EndPosition, leap.LifeTime = At(0), At(9), 100
+        leap.bStartBehavior = true
+        LuaItween:FlyAction(crowd[3], {animation = {duration = 100, onupdate = Update},
+                                       keyframes = {[0] = {pos = At(0)}, [100] = {pos = At(9)}}})
+    end
+    function PreparePush() leap = Game:AddComponent(crowd[2], "ActorFlyBehavior") end
+
+    function Check()
+        assert(updates > #crowd)
+        for _, actor in ipairs(crowd) do assert(actor.bMoving) end
+    end
+)";
+
+// A chain of bones that all swing. With no mesh to be hidden, they are posed in every frame.
+void WriteWalker(const Testing::TestApp& files) {
+    std::string bones;
+    std::string curves;
+    std::string path;
+    for (int bone = 0; bone < kBoneCount; ++bone) {
+        bones = fmt::format(R"({{"name": "B{}", "children": [{}]}})", kBoneCount - 1 - bone, bones);
+        path += fmt::format("{}B{}", bone > 0 ? "/" : "", bone);
+        curves += fmt::format(R"({}{{"path": "{}", "property": "rotation",
+                                  "keys": [[0, [0, 0, 0]], [1, [30, 0, 0]]]}})",
+                              bone > 0 ? "," : "", path);
+    }
+    files.Write("BuiltIn/Run.clip.json", fmt::format(R"({{"loop": true, "curves": [{}]}})", curves));
+    files.Write("BuiltIn/States.controller.json", R"({"parameters": {"nMove": "int"}, "layers": [
+        {"states": [{"name": "run", "clip": "Run"}, {"name": "jumpQi", "clip": "Run"}]}]})");
+    files.Write("BuiltIn/Own.controller.json", R"({"base": "States"})");
+    files.Write("BuiltIn/Actor/Walker/Skeleton.json",
+                fmt::format(R"({{"components": {{"Animator": {{"controller": "Own"}}}},
+                                "children": [{}]}})",
+                            bones));
+}
+
+// Actors that walk over hills, animate and call their script.
+class Crowd {
+public:
+    explicit Crowd(int count) {
+        _app.files.Write("Resources/Scripts/Tovin/PreStart.lua", kScript);
+        WriteWalker(_app.files);
+        Game::AddToLevel();
+        Testing::PlaceHills(kLandSide);
+        Navigation::Bake();
+        Step();
+        Run(fmt::format("Gather({})", count));
+        Step(kWarmUpFrames);
+    }
+
+    void Step(int frames = 1) { _app.Step(frames); }
+
+    static void Run(std::string_view code) {
+        ILuaState& lua = Require(Game::LuaApi());
+        if (lua.L_DoString(code) != ThreadStatus::Ok) {
+            throw Error("{} failed", code);
+        }
+    }
+
+private:
+    BenchmarkApp _app;
+};
+
+template <int Count>
+void CrowdFrames(benchmark::State& state) {
+    Crowd crowd(Count);
+    for ([[maybe_unused]] auto frame : state) {
+        crowd.Step();
+    }
+    Crowd::Run("Check()");
+}
+
+template <int Count>
+void BareCalls(benchmark::State& state) {
+    const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
+    lua_register(lua.get(), "bare", [](lua_State*) { return 0; });
+    const std::string loop =
+        fmt::format("local bare = bare for i = 1, {} do bare() end", Count * kCallsPerActor);
+    luaL_loadstring(lua.get(), loop.c_str());
+    for ([[maybe_unused]] auto frame : state) {
+        lua_pushvalue(lua.get(), -1);
+        lua_call(lua.get(), 0, 0);
+    }
+}
+
+double AllocationsInSteadyFrames() {
+    Crowd crowd(100);
+    Crowd::Run("PreparePush()");
+    crowd.Step();
+    Crowd::Run("Push()");
+    crowd.Step(kWarmUpFrames);
+    const Testing::AllocationCounter allocations;
+    crowd.Step(50);
+    const std::size_t count = allocations.Count();
+    Crowd::Run("Check()");
+    return static_cast<double>(count);
+}
+
+VESK_COMPARISON("100 walking actors / 500 bare Lua calls each", CrowdFrames<100>, BareCalls<100>, 1);
+VESK_COMPARISON("1,000 walking actors / 500 bare Lua calls each", CrowdFrames<1000>,
+                BareCalls<1000>, 1);
+VESK_COMPARISON("1,000 / 100 walking actors", CrowdFrames<1000>, CrowdFrames<100>, 12);
+VESK_LIMIT("allocations of walking actors, a dash, a leap and a flight", AllocationsInSteadyFrames,
+           0);
+
+} // namespace
+} // namespace Vesk::Benchmarks

@@ -1,0 +1,93 @@
+-- Walks the hero: to a click on the ground, or the way that "Steer" points.
+
+local Actions = Import("World/Actions")
+local Creatures = Import("World/Creatures")
+local Events = Import("Core/Events")
+local Tasks = Import("Core/Tasks")
+
+local Hero = {}
+
+local kLeftButton = 0
+-- Steering walks to a point this far ahead, and moves that point on this often.
+local kStride = 2.5
+local kStrideInterval = 0.1
+local kShortestStride = 0.8
+-- Degrees to try off the steered direction, so that the hero slides along a wall.
+local kSwerves = {0, 35, -35, 70, -70}
+
+local isLocked = false
+local steering -- degrees clockwise from the top of the screen
+local nextStride = 0
+
+function Hero.CanAct()
+    local hero = Creatures.hero
+    return hero ~= nil and not isLocked and hero.health > 0 and not Actions.IsBusy(hero)
+end
+
+-- `arrived` is called when the walk ends by itself.
+function Hero.WalkTo(x, z, arrived)
+    if Hero.CanAct() then
+        Creatures.hero.actor:MoveStartI(x, 0, z, true, arrived)
+    end
+end
+
+function Hero.Stop()
+    if Creatures.hero then
+        Creatures.hero.actor:MoveStopI(false)
+    end
+end
+
+-- Takes the hero out of the player's hands, as for a cut-scene.
+function Hero.SetLocked(locked)
+    isLocked = locked
+    if locked then
+        Hero.Stop()
+    end
+end
+
+local function CameraYaw()
+    local camera = Game:GetMainCamera()
+    local eye, hero = camera.position, Creatures.hero.actor.position
+    return math.deg(math.atan(hero.x - eye.x, hero.z - eye.z))
+end
+
+local function Stride(direction)
+    local here = Creatures.hero.actor.position
+    for _, swerve in ipairs(kSwerves) do
+        local angle = math.rad(direction + swerve)
+        local dx, dz = math.sin(angle), math.cos(angle)
+        local x, _, z = Scene:CheckCollisionPosI(here.x, here.y + 0.5, here.z, dx, 0, dz, kStride)
+        if (x - here.x) * dx + (z - here.z) * dz > kShortestStride then
+            return Hero.WalkTo(x, z)
+        end
+    end
+    Hero.Stop()
+end
+
+Events.On("Steer", function(x, y)
+    if x ~= 0 or y ~= 0 then
+        steering = math.deg(math.atan(x, y))
+    elseif steering then
+        steering = nil
+        Hero.Stop()
+    end
+end)
+
+Events.On("Frame", function()
+    if steering and Tasks.Now() >= nextStride and Hero.CanAct() then
+        nextStride = Tasks.Now() + kStrideInterval
+        Stride(CameraYaw() + steering)
+    end
+end)
+
+Events.On("PointerDown", function(button, onUI)
+    if button ~= kLeftButton or onUI or not Hero.CanAct() or Input:IsHoverObject() then
+        return
+    end
+    local x, _, z = Scene:HeightFromMouse()
+    if x then
+        Hero.WalkTo(x, z)
+    end
+end)
+
+return Hero

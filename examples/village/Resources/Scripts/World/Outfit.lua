@@ -1,0 +1,59 @@
+-- What the hero wears. "Equip" changes it at any time, even in mid-stride.
+
+local Events = Import("Core/Events")
+local Items = Import("Data/Items")
+
+local Outfit = {}
+
+local kRightHand = 1
+
+-- The item in each slot.
+Outfit.worn = {head = Items.Hair, body = Items.Tunic, weapon = Items.Sword, build = Items.Boots}
+
+local hero
+
+local function PutOn(actor, item)
+    if item.slot == "weapon" then
+        ResManager:SetActorWeapon(actor, kRightHand, item.look, 0, 0, 0, 0, 0, 0)
+    else
+        actor:SetMeshPartI(item.slot, item.look)
+    end
+end
+
+local function PutAwayWeapon(actor)
+    ResManager:DestroyObject(Game:FindChild(actor:GetBone("WuQi_R"), Outfit.worn.weapon.look))
+end
+
+-- Gives a bare skeleton the hero's present looks.
+function Outfit.Dress(actor)
+    for _, slot in ipairs({"head", "body", "weapon"}) do
+        PutOn(actor, Outfit.worn[slot])
+    end
+end
+
+Events.On("Equip", function(item)
+    if not hero or not item.slot or Outfit.worn[item.slot] == item then
+        return
+    end
+    if item.slot == "weapon" then
+        PutAwayWeapon(hero.actor)
+    end
+    Outfit.worn[item.slot] = item
+    if item.slot == "build" then
+        -- Everything goes with the old bones.
+        hero.actor:ChangeSkeletonI("Actor/" .. item.look .. "/Skeleton")
+        Outfit.Dress(hero.actor)
+    else
+        PutOn(hero.actor, item)
+    end
+    Events.Emit("Equipped", item)
+end)
+
+Events.On("Spawned", function(creature)
+    if creature.kind == "hero" then
+        hero = creature
+        Outfit.Dress(hero.actor)
+    end
+end)
+
+return Outfit
