@@ -65,7 +65,8 @@ void WriteWalker(const Testing::TestApp& files) {
                                   "keys": [[0, [0, 0, 0]], [1, [30, 0, 0]]]}})",
                               bone > 0 ? "," : "", path);
     }
-    files.Write("BuiltIn/Run.clip.json", fmt::format(R"({{"loop": true, "curves": [{}]}})", curves));
+    files.Write("BuiltIn/Run.clip.json",
+                fmt::format(R"({{"loop": true, "curves": [{}]}})", curves));
     files.Write("BuiltIn/States.controller.json", R"({"parameters": {"nMove": "int"}, "layers": [
         {"states": [{"name": "run", "clip": "Run"}, {"name": "jumpQi", "clip": "Run"}]}]})");
     files.Write("BuiltIn/Own.controller.json", R"({"base": "States"})");
@@ -137,7 +138,8 @@ double AllocationsInSteadyFrames() {
     return static_cast<double>(count);
 }
 
-VESK_COMPARISON("100 walking actors / 500 bare Lua calls each", CrowdFrames<100>, BareCalls<100>, 1);
+VESK_COMPARISON("100 walking actors / 500 bare Lua calls each", CrowdFrames<100>, BareCalls<100>,
+                1);
 VESK_COMPARISON("1,000 walking actors / 500 bare Lua calls each", CrowdFrames<1000>,
                 BareCalls<1000>, 1);
 VESK_COMPARISON("1,000 / 100 walking actors", CrowdFrames<1000>, CrowdFrames<100>, 12);

@@ -6,6 +6,8 @@ return {
     "Flow/EnterVillage",
 
     -- The world.
+    "World/Hero",
+    "World/Outfit",
     "World/Treasure",
     "World/Villagers",
     "World/Crates",

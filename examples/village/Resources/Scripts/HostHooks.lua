@@ -25,6 +25,10 @@ end
 -- The whole interface is built in, so there is no bundle to select.
 function UIManager:OnSetUIRes(path) end
 
+Input:OnMouseDown(function(button, onUI)
+    Events.Emit("PointerDown", button, onUI)
+end)
+
 function Input:OnIdle()
     Events.Emit("Idle", true)
 end
@@ -64,3 +68,8 @@ end
 -- Every new entity and actor passes through these; the village has nothing to add to them.
 function EntityInit() end
 function ActorIInit() end
+
+-- The host calls these on every actor, and the last two on players. An actor may have its own.
+function __NativeActor:Update() end
+function __NativeActor:OnMStart() end
+function __NativeActor:OnMStop() end

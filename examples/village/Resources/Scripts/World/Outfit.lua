@@ -21,7 +21,8 @@ local function PutOn(actor, item)
 end
 
 local function PutAwayWeapon(actor)
-    ResManager:DestroyObject(Game:FindChild(actor:GetBone("WuQi_R"), Outfit.worn.weapon.look))
+    local hand = actor:GetBone("WuQi_R")
+    ResManager:DestroyObject(Game:FindChild(hand, Outfit.worn.weapon.look .. "(Clone)"))
 end
 
 -- Gives a bare skeleton the hero's present looks.
