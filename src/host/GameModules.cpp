@@ -24,6 +24,7 @@
 #include "resources/pools/PoolMgrController.h"
 #include "ui/framework/VUIManager.h"
 #include "world/entities/Entity.h"
+#include "world/preview/SmallWorld.h"
 #include "world/scene/Scene.h"
 
 // The one file in which the host reaches up: it starts, ticks and releases the layers above it.
@@ -45,6 +46,7 @@ void Game::InitLua() {
     LuaObject::RegistClass<LuaExport>(lua);
     LuaObject::RegistClass<LuaPathCamera>(lua);
     LuaObject::RegistClass<StoryCamera>(lua);
+    LuaObject::RegistClass<SmallWorld>(lua);
     LuaObject::RegistClass<LuaMeshImage>(lua);
     LuaObject::RegistClass<LuaLight>(lua);
     SetScriptPaths();

@@ -2,7 +2,7 @@
 local World = dofile("Support/World.lua")
 
 -- A hundred pixels to a unit, with the red box in the middle.
-Test:Spawn([[{"tag": "MainCamera", "position": [0, 20, 0], "rotation": [90, 0, 0], "components": {
+Test:Spawn([[{"name": "Main", "position": [0, 20, 0], "rotation": [90, 0, 0], "components": {
     "Camera": {"orthographic": true, "orthographicSize": 3.6, "clearFlags": "Color", "backgroundColor": "#000000"},
     "HighlightingEffect": {}}}]])
 World.Fresh()
@@ -34,6 +34,24 @@ Test:Case("a material change reaches the material's other users, for the known k
         Game:ChangeMaterialProperty(box, "", "_Color", kind, 1)
     end
     Test:Equal(Seen(940), {false, false, true})
+end)
+
+Test:Case("a preview world takes over the view and gives it back, even when shown twice", function()
+    local camera = Test:Object("Main")
+    local world = ResManager:CreateSmallWorld()
+    Test:Equal({world.active, world.position}, {false, {x = 0, y = -600, z = -600}})
+    world:Show(box)
+    Test:ExpectWarning("Show Small World Need A Camera Component.")
+
+    local exhibit = Test:Spawn('{"template": "Things/Box", "position": [0, 0, 2]}')
+    world:AddObject(exhibit)
+    local light = world:AddLight(0, 1, 0)
+    world:Show(camera)
+    world:Show(camera)
+    Test:Equal({Seen(800), Seen(1200)}, {{false, false, true}, {false, false, false}})
+    world:Hide()
+    Test:Equal({Seen(800), Seen(940)}, {{false, false, false}, {false, false, true}})
+    Test:Equal({World.IsGone(exhibit), World.IsGone(light), world:GetCamera().FieldOfView}, {true, true, 30})
 end)
 
 Test:Case("a region out of sight switches its collider off", function()

@@ -70,6 +70,23 @@ Test:Case("a stand-in is built from its skeleton and body", function()
     Test:Equal({fall.target.position.x, fall.target:GetBone("Hips").name}, {5, "Hips"})
 end)
 
+Test:Case("a camera point eases the values that it sets, or jumps when it has no time", function()
+    local slow = Obstacle("SceneObstacles", '"time": 1, "FieldOfView": 80')
+    slow.bStartTranstion = true
+    Scene:Shake(1)
+    Test:ExpectError("Scene Shake can't find Component LuaGameCamera.....")
+
+    local camera = Game:InitMainCameraI("Model/CameraEffect/MainCamera-Effect")
+    slow.bStartTranstion = false
+    Test:Wait(25)
+    Test:Send(slow, "StopTranstion")
+    Test:Wait(5)
+    Test:Near({camera.FieldOfView, camera.farClipPlane}, {60, 400}, 1)
+    Obstacle("SceneObstacles", '"farClipPlane": 90').bStartTranstion = true
+    Test:Wait(2)
+    Test:Near({camera.FieldOfView, camera.farClipPlane}, {60, 90}, 1)
+end)
+
 Test:Case("a flight's settings are only read", function()
     local first, second = Obstacle("LuaObsActorFly", '"UpTime": 3'), Obstacle("LuaObsActorFly", "")
     Test:Equal({first.UpTime, first.LifeTime, first.ObsFlag == second.ObsFlag}, {3, 5, false})

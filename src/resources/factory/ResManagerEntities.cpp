@@ -5,6 +5,7 @@
 #include "platform/physics/colliders/BoxCollider.h"
 #include "resources/pools/PrefabPoolManager.h"
 #include "world/entities/Entity.h"
+#include "world/preview/SmallWorld.h"
 
 namespace Vesk {
 namespace {
@@ -50,6 +51,7 @@ void ResManager::BindEntities(LuaBinding<ResManager>& bind) {
     bind.Method("CreateObjectI", CreateObject);
     bind.Method("CreateObjTypeType", Lua_CreateObjTypeType);
     bind.Method("AddCollider", Lua_AddCollider);
+    bind.Method("CreateSmallWorld", CreateSmallWorld);
 }
 
 LuaObject* ResManager::CreateObject(std::string_view path) {
@@ -79,6 +81,10 @@ Entity* ResManager::CreateEntity(std::string_view path, int id) {
     entity.SetID(id);
     CallEntityExtent(entity);
     return &entity;
+}
+
+SmallWorld& ResManager::CreateSmallWorld() {
+    return SceneObject::Create("Small World").Add<SmallWorld>();
 }
 
 void ResManager::DestroyEntity(Entity* entity) {

@@ -1,8 +1,10 @@
 #include "world/entities/MaterialChange.h"
 
+#include "camera/handles/LuaTexture2D.h"
 #include "host/lua/LuaValue.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/renderers/Renderer.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Vesk {
 namespace {
@@ -29,6 +31,11 @@ MaterialChange::Value MaterialChange::ReadValue(ILuaState& lua) {
         return Vector4(lua.To<std::optional<Vector3>>(kValueIndex).value_or(Math::kZero), 0);
     case Kind::Color:
         return lua.IsTable(kValueIndex) ? lua.To<Color>(kValueIndex).ToVector() : Vector4(0);
+    case Kind::Texture:
+        if (const auto* handle = lua.To<LuaTexture2D*>(kValueIndex)) {
+            return std::shared_ptr<Texture>(handle->GetTexture());
+        }
+        return {};
     default:
         return {};
     }

@@ -1,6 +1,10 @@
 #include "world/scene/Scene.h"
 
+#include "camera/display/DisplayManager.h"
+#include "camera/game/LuaGameCamera.h"
+#include "host/Game.h"
 #include "host/binding/LuaBinding.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneGraph.h"
 #include "resources/ResManager.h"
 
@@ -26,6 +30,40 @@ void Lua_SetSkyMaterial(std::string_view path) {
     }
 }
 
+DisplayManager& Display() {
+    return Require(DisplayManager::Instance());
+}
+
+void Lua_EnvSet(std::string_view name) {
+    if (const DisplayManager::Preset preset = Display().GetEffect(name)) {
+        Display().SetCurrentEffect(preset, name);
+    } else {
+        Log::Warning("Scene EnvSet can't find name:{}", name);
+    }
+}
+
+bool Lua_EnvTransition(std::string_view name, float seconds, std::optional<float> delay) {
+    return Display().Transition(name, seconds, delay.value_or(0));
+}
+
+LuaGameCamera* GameCameraOn(const Camera* camera) {
+    return camera != nullptr ? camera->Owner().Get<LuaGameCamera>() : nullptr;
+}
+
+void Lua_Shake(int type, std::optional<float> delay, std::optional<float> seconds) {
+    if (LuaGameCamera* camera = GameCameraOn(Game::GetMainCamera())) {
+        camera->DoPresetShake(type, delay.value_or(0), seconds.value_or(0));
+    } else {
+        Log::Error("Scene Shake can't find Component LuaGameCamera.....");
+    }
+}
+
+void Lua_CameraMove(float height, float runTime, float allTime, float delay) {
+    if (LuaGameCamera* camera = GameCameraOn(Camera::Main())) {
+        camera->DoMove(height, runTime, allTime, delay);
+    }
+}
+
 } // namespace
 
 void Scene::BindEnvironment(LuaBinding<Scene>& bind) {
@@ -40,6 +78,11 @@ void Scene::BindEnvironment(LuaBinding<Scene>& bind) {
     bind.Method("SetFogMode", Setter(&RenderSettings::fogMode));
     bind.Method("SetFogStartDistance", Setter(&RenderSettings::fogStartDistance));
     bind.Method("SetSkyMaterial", Lua_SetSkyMaterial);
+    bind.Method("EnvSet", Lua_EnvSet);
+    bind.Method("EnvGet", [](ILuaState& lua) { return lua.Push(Display().CurrentName()); });
+    bind.Method("EnvTransition", Lua_EnvTransition);
+    bind.Method("Shake", Lua_Shake);
+    bind.Method("CameraMove", Lua_CameraMove);
     bind.Method("StoreLightInfo", &Scene::StoreLightInfo);
     bind.Method("SetMainLightActive", &Scene::SetMainLightActive);
     bind.Method("SetShadowType", [](Scene& self, ShadowType type) { self.m_eShadowType = type; });

@@ -20,5 +20,6 @@ return {
     -- The heads-up display.
 
     -- Windows, in the order of their buttons; Quit comes last.
+    "Windows/Bestiary",
     "Windows/Quit",
 }

@@ -1,29 +1,23 @@
--- Throws whoever steps on it towards the stone circle. The arc is set in Scenery/JumpPad.
+-- Throws the hero towards the stone circle. The arc is set in Scenery/JumpPad.
 
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
-
-local JumpPad = {isThrowing = false}
+local Hero = Import("World/Hero")
 
 Events.On("RegionEntered", function(region, id)
-    if region ~= "JumpPad" or JumpPad.isThrowing then
+    if region ~= "JumpPad" or not Hero.CanAct() then
         return
     end
     local pad, actor = Scene:FindObject(region), Creatures.Get(id).actor
     local landing = pad.vPosition3
     landing.y = select(2, Scene:QueryHeight(landing.x, landing.z))
 
-    actor:MoveStopI(false)
+    Hero.SetLocked(true)
     actor:PlaySoundI("Art/Sounds/Jump")
     pad.target, pad.vPosition1, pad.vPosition3 = actor, actor.position, landing
     pad.bStartTranstion = true
-    JumpPad.isThrowing = true
 
     function pad:OnTimeEndTranstion()
-        JumpPad.isThrowing = false
-        -- A path that was begun in the air would pull the actor back.
-        actor:MoveStopI(false)
+        Hero.SetLocked(false)
     end
 end)
-
-return JumpPad

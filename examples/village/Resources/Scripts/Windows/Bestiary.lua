@@ -1,0 +1,54 @@
+-- Shows the monsters one by one, in a preview world that takes over the view while it is open.
+
+local Events = Import("Core/Events")
+local MenuBar = Import("Hud/MenuBar")
+local Panels = Import("Core/Panels")
+
+local kTurnSpeed = 30 -- degrees a second
+
+local kPages = {
+    {model = "Monster", title = "Goblin", text = "Slow of wit, quick with a club.", distance = 7.5},
+    {model = "Boss", title = "Goblin chief", text = "The same, but more of it.", distance = 11},
+}
+
+local world, shown
+
+local function ShowPage(window, number)
+    local page = kPages[number]
+    world:Hide()
+    world:AddObject(ResManager:CreateObjectI("Scenery/Pedestal"))
+    shown = ResManager:CreateActorI(page.model)
+    shown.direction = 150
+    world:AddObject(shown)
+    world:AddLight(-2, 3, -3):SetIntensity(0.5)
+
+    local camera = world:GetCamera()
+    camera:SetLocalPosition(0, 0.25 * page.distance, -page.distance)
+    camera:SetLocalRotate(10, 0, 0)
+    world:Show(Game:GetMainCamera())
+
+    window.Title.text, window.Text.text = page.title, page.text
+    window.Next.onClick = function()
+        ShowPage(window, number % #kPages + 1)
+    end
+end
+
+Panels.AddWindow("Bestiary", {
+    opened = function(panel)
+        world = ResManager:CreateSmallWorld()
+        ShowPage(panel.Window, 1)
+    end,
+    closed = function()
+        world:Hide()
+        ResManager:DestroyObject(world)
+        world, shown = nil, nil
+    end,
+})
+
+Events.On("Frame", function(elapsed)
+    if shown then
+        shown.direction = shown.direction + kTurnSpeed * elapsed
+    end
+end)
+
+MenuBar.Add("Bestiary", "IconScroll", "What lurks beyond the gate.")
