@@ -6,6 +6,9 @@ return {
     "Flow/EnterVillage",
 
     -- The world.
+    "World/View",
+    "World/Opening",
+    "World/Daylight",
     "World/Hero",
     "World/Outfit",
     "World/Treasure",

@@ -29,6 +29,10 @@ Input:OnMouseDown(function(button, onUI)
     Events.Emit("PointerDown", button, onUI)
 end)
 
+Input:OnMouseUp(function(button)
+    Events.Emit("PointerUp", button)
+end)
+
 function Input:OnIdle()
     Events.Emit("Idle", true)
 end

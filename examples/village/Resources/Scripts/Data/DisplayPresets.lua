@@ -1,13 +1,13 @@
 -- The fog and ambient light that Scene:EnvSet and Scene:EnvTransition know by name.
 
-local LINEAR_FOG = 1
+local kLinearFog = 1
 
 local function Preset(ambient, fog, fogStart, fogEnd)
     return {
         tabEnv = {
             ambientLight = {r = ambient[1], g = ambient[2], b = ambient[3], a = 1},
             fog = true,
-            fogMode = LINEAR_FOG,
+            fogMode = kLinearFog,
             fogColor = {r = fog[1], g = fog[2], b = fog[3], a = 1},
             fogStartDistance = fogStart,
             fogEndDistance = fogEnd,

@@ -1,0 +1,57 @@
+-- needs: example
+local Events = Import("Core/Events")
+local Opening = Import("World/Opening")
+local Play = Import("Support/Play")
+local View = Import("World/View")
+
+local function Eye()
+    return Game:GetTagMainCamera().position
+end
+
+Test:Case("the opening flight lands where the game's camera takes over", function()
+    Play.EnterVillage(true)
+    Test:Equal({Opening.IsPlaying(), View.camera.enabled}, {true, false})
+    local last
+    Test:WaitUntil(function()
+        last = Opening.IsPlaying() and Test:Inspect("Opening(Clone)").position or last
+        return not Opening.IsPlaying()
+    end, 10)
+    Test:Wait(2)
+    Test:Near(Eye(), last, 0.2)
+end)
+
+Test:Case("keys and a drag with the right button turn and zoom", function()
+    Test:Key("E", true)
+    Test:WaitSeconds(0.5)
+    Test:Key("E", false)
+    Test:Wait()
+    Test:Near(View.Yaw(), 50, 3)
+
+    Test:MovePointer(640, 300)
+    Test:Wait()
+    Test:Button(1, true)
+    Test:Wait(2)
+    Test:MovePointer(440, 700)
+    Test:Wait()
+    Test:Button(1, false)
+    Test:Wait()
+    Test:MovePointer(0, 0)
+    Test:Wait()
+    Test:Near({math.sin(math.rad(View.Yaw())), View.camera.distance}, {0, 8}, 0.06)
+end)
+
+Test:Case("the view goes over to a picked villager, and comes back", function()
+    local before = Eye()
+    Events.Emit("Picked", Play.Creature("Tilda"))
+    Test:WaitSeconds(2)
+    Test:Near(View.camera.parent.position.x, 3.6, 0.1)
+    Test:WaitSeconds(4)
+    Test:Near(Eye(), before, 0.05)
+end)
+
+Test:Case("dusk falls beyond the gate, behind a fade", function()
+    Play.Teleport(0, 12)
+    Test:Equal(Game:FindChild(View.camera, "Plane(Clone)").active, true)
+    Test:WaitSeconds(1)
+    Test:Equal({Scene:EnvGet(), Game:FindChild(View.camera, "Plane(Clone)").active}, {"dusk", false})
+end)
