@@ -1,0 +1,30 @@
+-- Hot keys. The host takes one key function, so the features share it through this module. It is
+-- silent while a text field has the focus.
+
+local Keys = {}
+
+local kNamed = {Escape = 27, Return = 13, Space = 32, Up = 273, Down = 274, Right = 275, Left = 276}
+
+local actions = {}
+
+local function CodeOf(key)
+    return kNamed[key] or key:lower():byte()
+end
+
+-- A key is a letter, a digit, "Escape", "Return" or "Space", and has one action.
+function Keys.Bind(key, action)
+    actions[CodeOf(key)] = action
+end
+
+-- Also knows the arrows "Up", "Down", "Left" and "Right", and does not mind the focus.
+function Keys.IsHeld(key)
+    return Input:GetKey(CodeOf(key))
+end
+
+Input:OnKeyDown(function(code)
+    if actions[code] then
+        actions[code]()
+    end
+end)
+
+return Keys

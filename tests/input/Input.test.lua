@@ -1,0 +1,118 @@
+local Ui = dofile("Support/Ui.lua")
+
+local kPlate = [[{"name": "Plate", "components": {"VUITextInput": {}, "UIInputField": {},
+    "UIWidget": {"width": 200, "height": 100, "autoResizeCollider": true}, "BoxCollider": {}}}]]
+
+local function PressTogether(...)
+    for _, down in ipairs({true, false}) do
+        for _, key in ipairs({...}) do
+            Test:Key(key, down)
+        end
+        Test:Wait()
+    end
+end
+
+Test:Case("buttons come in their order, presses first, and say whether they hit a widget", function()
+    Ui.Load(kPlate)
+    local record, calls = Test:Recorder()
+    Input:OnMouseDown(function(...) record("down", ...) end)
+    Input:OnMouseUp(function(...) record("up", ...) end)
+    Input:OnMouseDown(nil)
+    Test:MovePointer(10.9, 20.9)
+    Test:Button(2, true)
+    Test:Button(2, false)
+    Test:Button(1, true)
+    Test:Button(1, false)
+    Test:Wait()
+    Test:Equal({Input:GetMousePos()}, {10, 20})
+    Test:Click(640, 360)
+    Test:Equal(calls, {
+        {"down", 1, false}, {"down", 2, false}, {"up", 1, false}, {"up", 2, false},
+        {"down", 0, true}, {"up", 0, true},
+    })
+    Test:Near(Input:LastMouseOperTime(), Test:Time() * 1000, 25)
+end)
+
+Test:Case("only some keys are passed on, and none while a field has the focus", function()
+    local panel = Ui.Load(kPlate)
+    local record, calls = Test:Recorder()
+    Input:OnKeyDown(function(code) record(code, Input:GetState()) end)
+    Input:OnKeyUp(record)
+    PressTogether("A", "1", "Space", "Escape", "F1", "Up", "LeftShift", "RightAlt")
+    PressTogether("Z")
+    panel.Plate.isSelected = true
+    PressTogether("B")
+    PressTogether("Escape")
+    PressTogether("C")
+    Test:Equal(calls, {{27, 2}, {32, 2}, {49, 2}, {97, 2}, {122, 0}, {99, 0}})
+end)
+
+Test:Case("the pointer is given in interface units", function()
+    Ui.Start()
+    Test:MovePointer(740, 160)
+    Test:Wait()
+    local position = Input:GetMousePosition()
+    Test:Near({position.x, position.y}, {100, -200}, 0.01)
+    Test:Equal(Input:GetMousePosition(1), {x = 0, y = 0, z = 0})
+    Test:Equal(Input:GetMousePosition(2), {x = 0, y = 0, z = 0})
+    local camera = Test:Spawn('{"tag": "MainCamera", "components": {"Camera": {}}}')
+    Test:Near({Input:SetUIPosition(1, 2, 3)}, {641, 362, 3})
+    Test:Destroy(camera)
+end)
+
+Test:Case("a touch table shows a position of the list, whichever finger is there", function()
+    Test:Equal(Input:GetTouch(0), nil)
+    Test:Equal(Input:GetTouchCount(), 0)
+    local first, second = Input:GetTouch(0), Input:GetTouch(1)
+    Test:Equal({Input:GetTouch(5), Input:GetTouch(-1)}, {})
+    Test:Touch(3, 10, 10, true)
+    Test:Touch(4, 100, 100, true)
+    Test:Wait()
+    Test:Touch(4, 110, 120, true)
+    Test:Wait()
+    Test:Equal({second.DeltaPosition()}, {10, 20})
+    Test:Equal({second:RawPosition()}, {100, 100})
+    Test:Equal({second:Phase(), Input:GetTouchPhase(0), Input:GetTouchPhase(2)}, {1, 2, -1})
+    Test:Touch(3, 10, 10, false)
+    Test:Wait(2)
+    Test:Equal({first:FingerId(), first:Position()}, {4, 110, 120})
+    Test:Equal(second:Phase(), nil)
+    Test:ExpectWarning("no touch 1")
+    Test:Touch(4, 110, 120, false)
+    Test:Wait(2)
+end)
+
+Test:Case("the touch functions divide the frames between the world and the interface", function()
+    Ui.Load(kPlate)
+    local inWorld, onInterface = 0, 0
+    function Input.UpdateMultyTouch()
+        inWorld = inWorld + 1
+        error("nobody hears of this")
+    end
+    function Input.UpdateUIMultyTouch() onInterface = onInterface + 1 end
+    Input:EnableMultyTouch(true)
+    Test:Wait(3)
+    Test:Touch(0, 640, 360, true)
+    Test:Wait()
+    Test:Touch(1, 650, 360, true)
+    Test:Wait(2)
+    Test:Equal({inWorld, onInterface}, {3, 2})
+    Input:EnableMultyTouch(false)
+    Test:Touch(0, 640, 360, false)
+    Test:Touch(1, 650, 360, false)
+    Test:Wait(2)
+end)
+
+Test:Case("idleness is reported every five seconds until a key ends it", function()
+    Ui.Load()
+    local idle, idleCalls = Test:Recorder()
+    local left, leftCalls = Test:Recorder()
+    function Input:OnIdle(seconds) idle(seconds) end
+    function Input:OnLeaveIdle(seconds) left(seconds) end
+    Input:CheckIdleTime(6)
+    PressTogether("F1")
+    Test:WaitSeconds(12)
+    Test:Near(idleCalls, {{6}, {11}}, 0.1)
+    PressTogether("F1")
+    Test:Equal(leftCalls, {{0}})
+end)
