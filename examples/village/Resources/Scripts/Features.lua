@@ -2,6 +2,7 @@
 
 return {
     -- The way in and out.
+    "Flow/Login",
     "Flow/Loading",
     "Flow/EnterVillage",
 
@@ -21,8 +22,10 @@ return {
     -- Fighting.
 
     -- The heads-up display.
+    "Hud/Steering",
 
     -- Windows, in the order of their buttons; Quit comes last.
     "Windows/Bestiary",
+    "Windows/Compass",
     "Windows/Quit",
 }

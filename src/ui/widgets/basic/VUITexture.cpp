@@ -1,5 +1,6 @@
 #include "ui/widgets/basic/VUITexture.h"
 
+#include "camera/handles/LuaTexture2D.h"
 #include "host/binding/LuaBinding.h"
 #include "platform/render/textures/Texture2D.h"
 #include "platform/widgets/sprites/UITexture.h"
@@ -12,6 +13,19 @@ void Lua_SetUVrec(UITexture& texture, float x, float y, float width, float heigh
     texture.SetUvRect({x, y, width, height});
 }
 
+void WriteTexObject(UITexture& texture, LuaTexture2D* handle) {
+    if (handle != nullptr) {
+        texture.SetMainTexture(handle->GetTexture());
+    }
+}
+
+void Lua_SetTextureObject(UITexture& texture, LuaTexture2D* handle) {
+    if (handle == nullptr) {
+        Log::Warning("SetTextureObject failed not found texture object");
+    }
+    WriteTexObject(texture, handle);
+}
+
 } // namespace
 
 VESK_LUA_COMPONENT(VUITexture, VUIWidget);
@@ -19,6 +33,8 @@ VESK_LUA_COMPONENT(VUITexture, VUIWidget);
 void VUITexture::Bind(LuaBinding<VUITexture>& bind) {
     auto texture = bind.Through(&VUITexture::_uiTexture);
     texture.Method("SetUVrec", Lua_SetUVrec);
+    texture.Method("SetTextureObject", Lua_SetTextureObject);
+    texture.Write("texObject", WriteTexObject);
     bind.Property("texture", &VUITexture::_texture, &VUITexture::SetTexture);
 }
 

@@ -33,7 +33,7 @@ Test:Case("without a toolkit sprite, img is the name of a child", function()
     Test:Equal(bare.img.name, "img")
 end)
 
-Test:Case("a texture is chosen by name", function()
+Test:Case("a texture is chosen by name or by handle", function()
     local picture = UIManager:AddChildI(Ui.Load(), "texture", "Picture")
     Test:Equal(picture.texture, nil)
     picture.texture = "Art/Portraits/Hero"
@@ -42,4 +42,10 @@ Test:Case("a texture is chosen by name", function()
     picture.texture = "Nowhere"
     Test:ExpectWarning("Load Texture Failed At Path Nowhere")
     Test:Equal(picture.texture, "Nowhere")
+    picture.texObject = ResManager:LoadTexture2D("UI/Art/Backdrop")
+    picture.texObject = 5
+    picture:SetTextureObject(picture)
+    Test:ExpectWarning("not found texture object")
+    UIManager:SetSnap(picture)
+    Test:Equal(picture.width, 1280)
 end)

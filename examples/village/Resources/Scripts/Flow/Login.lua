@@ -6,6 +6,7 @@ local Panels = Import("Core/Panels")
 local kNameCharacter = "[A-Za-z0-9\\u4e00-\\u9fbb]"
 local kSuggestions = {"Rowan", "Isolde", "Bram", "Maren", "Tobin", "Wren"}
 local kSuggestionPause = 3
+local kWelcome = "[b9b2cf]The gate is open to all travellers."
 
 local window
 local suggested = 0
@@ -33,7 +34,7 @@ end
 
 -- The field gives the text as it was typed, and by now holds what the filter has left of it.
 local function OnNameTyped(typed)
-    Advise(typed == window.Name.text and "" or "[f7c548]Letters and digits only, please.")
+    Advise(typed == window.Name.text and kWelcome or "[f7c548]Letters and digits only, please.")
 end
 
 Events.On("Started", function()
@@ -46,6 +47,6 @@ Events.On("Started", function()
     window.Password.onSubmit = Enter
     window.Enter.onClick = Enter
     window.Suggest.onClick = Suggest
-    Advise("[b9b2cf]The gate is open to all travellers.")
+    Advise(kWelcome)
     window.Name.isSelected = true
 end)

@@ -1,6 +1,7 @@
 -- The row of buttons left of the minimap. Each asks for its window with the event Toggle.
 
 local Events = Import("Core/Events")
+local Keys = Import("Core/Keys")
 local Panels = Import("Core/Panels")
 local Tooltip = Import("Hud/Tooltip")
 
@@ -11,8 +12,9 @@ local kSpacing = 60
 local entries = {}
 
 -- Call it on import. The buttons stand from left to right in the order of these calls.
-function MenuBar.Add(window, icon, hint)
-    table.insert(entries, {window = window, icon = icon, hint = hint})
+-- The hot key is optional.
+function MenuBar.Add(window, icon, hint, key)
+    table.insert(entries, {window = window, icon = icon, hint = hint, key = key})
 end
 
 Events.On("HudReady", function()
@@ -24,7 +26,12 @@ Events.On("HudReady", function()
         button.onClick = function()
             Events.Emit("Toggle", entry.window)
         end
-        Tooltip.Attach(button, {title = entry.window, icon = entry.icon, entry.hint})
+        local note = {title = entry.window, icon = entry.icon, entry.hint}
+        if entry.key then
+            Keys.Bind(entry.key, button.onClick)
+            table.insert(note, "[b9b2cf]Key: " .. entry.key)
+        end
+        Tooltip.Attach(button, note)
     end
 end)
 

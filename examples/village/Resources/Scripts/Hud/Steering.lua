@@ -1,6 +1,7 @@
 -- Turns the on-screen joystick, WASD and the arrow keys into the event Steer.
 
 local Events = Import("Core/Events")
+local Hero = Import("World/Hero")
 local Keys = Import("Core/Keys")
 local Panels = Import("Core/Panels")
 
@@ -33,8 +34,8 @@ end
 
 -- The host gives a direction in the world; this turns it back to the screen.
 local function OnJoystick(x, z)
-    local _, degrees = Game:GetMainCamera():GetLocalRotate()
-    local sin, cos = math.sin(math.rad(degrees)), math.cos(math.rad(degrees))
+    local yaw = math.rad(Hero.CameraYaw())
+    local sin, cos = math.sin(yaw), math.cos(yaw)
     Events.Emit("Steer", x * cos - z * sin, x * sin + z * cos)
 end
 

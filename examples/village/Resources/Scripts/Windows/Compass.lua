@@ -1,5 +1,6 @@
 -- A drag pad that puts a pin on the map, and arrows that point to the pin and to the monsters.
 
+local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
 local Panels = Import("Core/Panels")
 
@@ -8,8 +9,6 @@ local kPinId = 1
 -- From the centre of the map to its edge, in the world and on the pad.
 local kWorldReach, kPadReach = 60, 150
 
-local hero
-local monsters = {}
 local window
 local pin
 
@@ -28,10 +27,10 @@ local function Open()
     window.Close.onClick = Close
 
     local dial = window.Dial
-    dial.ToPin:SetCentreObj(hero.actor)
-    dial.ToMonsters:SetCentreObj(hero.actor)
-    for id, monster in pairs(monsters) do
-        dial.ToMonsters:AddTarget(id, monster.actor)
+    dial.ToPin:SetCentreObj(Creatures.hero.actor)
+    dial.ToMonsters:SetCentreObj(Creatures.hero.actor)
+    for _, monster in ipairs(Creatures.All("monster")) do
+        dial.ToMonsters:AddTarget(monster.id, monster.actor)
     end
 
     -- Each AddPosition makes a marker object, so there is one that the pad moves.
@@ -54,7 +53,7 @@ end)
 
 Events.On("Frame", function()
     if window then
-        local here, there = hero.actor.position, pin.position
+        local here, there = Creatures.hero.actor.position, pin.position
         local scale = kPadReach / kWorldReach
         window.Pad.Hero:SetLocalPosition(here.x * scale, here.z * scale, 0)
         local distance = math.sqrt((there.x - here.x) ^ 2 + (there.z - here.z) ^ 2)
@@ -63,18 +62,12 @@ Events.On("Frame", function()
 end)
 
 Events.On("Spawned", function(creature)
-    if creature.kind == "hero" then
-        hero = creature
-    elseif creature.kind == "monster" then
-        monsters[creature.id] = creature
-        if window then
-            window.Dial.ToMonsters:AddTarget(creature.id, creature.actor)
-        end
+    if window and creature.kind == "monster" then
+        window.Dial.ToMonsters:AddTarget(creature.id, creature.actor)
     end
 end)
 
 Events.On("Removed", function(creature)
-    monsters[creature.id] = nil
     if window then
         window.Dial.ToMonsters:RemovePosition(creature.id)
     end

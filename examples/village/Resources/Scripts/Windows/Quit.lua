@@ -18,7 +18,7 @@ local function Ask()
     end
 end
 
-Import("Hud/MenuBar").Add("Quit", "IconQuit", "Leave the village.")
+Import("Hud/MenuBar").Add("Quit", "IconQuit", "Leave the village.", "Escape")
 
 Events.On("QuitRequested", Ask)
 

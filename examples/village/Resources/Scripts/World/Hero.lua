@@ -45,7 +45,7 @@ function Hero.SetLocked(locked)
     end
 end
 
-local function CameraYaw()
+function Hero.CameraYaw()
     local camera = Game:GetMainCamera()
     local eye, hero = camera.position, Creatures.hero.actor.position
     return math.deg(math.atan(hero.x - eye.x, hero.z - eye.z))
@@ -76,7 +76,7 @@ end)
 Events.On("Frame", function()
     if steering and Tasks.Now() >= nextStride and Hero.CanAct() then
         nextStride = Tasks.Now() + kStrideInterval
-        Stride(CameraYaw() + steering)
+        Stride(Hero.CameraYaw() + steering)
     end
 end)
 
