@@ -5,7 +5,7 @@ local Events = Import("Core/Events")
 local Loot = {}
 
 local kSpread = 1.6
-local kSize = 1.5
+local kSize = 0.8
 local kLinear = 21
 
 local function Frame(point, height, turn)
