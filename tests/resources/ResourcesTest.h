@@ -15,7 +15,8 @@ protected:
     void Boot() {
         files.Write(
             "Resources/Scripts/Tovin/PreStart.lua",
-            "function prestart() tabDisplaySettings = {} end function ResOnSetBundle() end");
+            "function prestart() tabDisplaySettings = {} end function ResOnSetBundle() end\n"
+            "function Input:OnIdle() end");
         options.populate = Game::AddToLevel;
         Step();
     }
