@@ -10,6 +10,8 @@
 #include "camera/display/DisplayManager.h"
 #include "camera/game/LuaGameCamera.h"
 #include "camera/lighting/LuaLight.h"
+#include "effects/instances/LuaEffect.h"
+#include "effects/shadows/SimpleRealShadow.h"
 #include "gameapi/GameTable.h"
 #include "host/LibCore.h"
 #include "host/binding/LuaExport.h"
@@ -40,6 +42,7 @@ void Game::InitLua() {
     LuaObject::RegistClass<LuaObject>(lua);
     LuaObject::RegistClass<Entity>(lua);
     LuaObject::RegistClass<Actor>(lua);
+    LuaObject::RegistClass<LuaEffect>(lua);
     LuaObject::RegistClass<AudioObject>(lua);
     LuaObject::RegistClass<LuaCamera>(lua);
     LuaObject::RegistClass<LuaGameCamera>(lua);
@@ -49,6 +52,7 @@ void Game::InitLua() {
     LuaObject::RegistClass<SmallWorld>(lua);
     LuaObject::RegistClass<LuaMeshImage>(lua);
     LuaObject::RegistClass<LuaLight>(lua);
+    LuaObject::RegistClass<SimpleRealShadow>(lua);
     SetScriptPaths();
     InputManager::RefLua();
     _movementMgr = &Owner().GetOrAdd<LuaItween>();

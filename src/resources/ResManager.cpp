@@ -79,6 +79,7 @@ void ResManager::Bind(LuaBinding<ResManager>& bind) {
     bind.Method("GetAnimBlendQuality", [] { return m_animBlendQuality; });
     BindEntities(bind);
     BindActors(bind);
+    BindEffects(bind);
     BindTextures(bind);
 }
 
