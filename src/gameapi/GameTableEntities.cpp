@@ -1,5 +1,6 @@
 #include "gameapi/GameTable.h"
 
+#include "effects/instances/ActorEffect.h"
 #include "host/binding/LuaBinding.h"
 #include "platform/physics/colliders/Collider.h"
 #include "world/entities/Entity.h"
@@ -29,6 +30,43 @@ void Lua_DoHighLight(Entity* entity, std::optional<Color> color) {
     }
 }
 
+ActorEffect* Lua_GetEntityEffect(Entity* entity, std::string_view name) {
+    return entity != nullptr ? entity->GetEffect(name) : nullptr;
+}
+
+void Lua_StopEffectType(Entity* entity, std::optional<std::string_view> typeName) {
+    if (entity != nullptr) {
+        entity->StopAllEffects(typeName.value_or(""));
+    } else {
+        Log::Error("StopEffectType not is Entity...");
+    }
+}
+
+void Lua_DoFlashWhiteEffect(Entity* entity, std::optional<float> time, std::optional<float> delay,
+                            std::optional<std::string_view> shader, std::optional<Color> color,
+                            std::optional<float> power) {
+    constexpr float kTime = 0.5f;
+    constexpr float kPower = 0.5f;
+    if (entity != nullptr) {
+        entity->DoFlashWhiteEffect(color.value_or(Color::kWhite), time.value_or(kTime),
+                                   delay.value_or(0), shader.value_or("Custom/RimHighLighting"),
+                                   power.value_or(kPower));
+    }
+}
+
+void Lua_DoLightningLine(Entity* entity, Entity* target, float time, std::optional<float> delay) {
+    if (entity != nullptr && target != nullptr) {
+        entity->DoLightning(target->Owner(), time, delay.value_or(0));
+    }
+}
+
+void Lua_AddOccludeViewer(Entity* entity, int type, float ratio, std::optional<Color> color,
+                          std::string_view shader) {
+    if (entity != nullptr) {
+        entity->AddOccludeViewer(type, ratio, color.value_or(Color::kWhite), shader);
+    }
+}
+
 void Lua_ChangeMaterialProperty(Entity* entity, ILuaState& lua) {
     if (entity != nullptr) {
         entity->ChangeMaterialProperty(lua);
@@ -45,6 +83,17 @@ void GameTable::BindEntities(LuaBinding<GameTable>& bind) {
     bind.Method("CloseHighLight", OnEntity(&Entity::CloseHighLightingFunc));
     bind.Method("DelEntityHighLightfunc", OnEntity(&Entity::DelHighLightingFunc));
     bind.Method("DoHighLight", Lua_DoHighLight);
+    bind.Method("GetEntityEffect", Lua_GetEntityEffect);
+    bind.Method("StopEffectType", Lua_StopEffectType);
+    bind.Method("DoFlashWhiteEffect", Lua_DoFlashWhiteEffect);
+    bind.Method("StopFlashWhite", OnEntity(&Entity::StopFlashWhite));
+    bind.Method("DoLightningLine", Lua_DoLightningLine);
+    bind.Method("DoActorFadeOut", OnEntity(&Entity::DoFadeOutEffect));
+    bind.Method("AttachShadowI", OnEntity(&Entity::AttachShadow));
+    bind.Method("DetachShadowI", OnEntity(&Entity::DetachShadow));
+    bind.Method("SwitchShadowI", OnEntity(&Entity::SwitchShadow));
+    bind.Method("AddOccludeViewerI", Lua_AddOccludeViewer);
+    bind.Method("RefreshOccluderShader", OnEntity(&Entity::RefreshOccluderShader));
     bind.Method("DoShatterEffect", OnEntity(&Entity::DoShatterEffect));
     bind.Ignored("InitShatterInfo");
     bind.Method("ChangeMaterialProperty", Lua_ChangeMaterialProperty);

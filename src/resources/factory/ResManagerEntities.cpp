@@ -89,6 +89,7 @@ SmallWorld& ResManager::CreateSmallWorld() {
 
 void ResManager::DestroyEntity(Entity* entity) {
     if (entity != nullptr) {
+        entity->StopFlashWhite();
         PrefabPoolManager::Instance().RestorObject(entity->Owner());
     }
 }

@@ -44,6 +44,7 @@ void Entity::Bind(LuaBinding<Entity>& bind) {
     bind.Method("GetEntityType", &Entity::GetEntityType);
     bind.Method("SetEntityType", &Entity::SetEntityType);
     BindKeys(bind);
+    BindEffects(bind);
     bind.ReleaseOnUnbind(&Entity::_pfnDrawMoveEnd);
     bind.ReleaseOnUnbind(&Entity::_pfnTraceEnd);
     bind.ReleaseOnUnbind(&Entity::_pfnTraceStart);
@@ -82,6 +83,7 @@ void Entity::StoreVisible(bool visible) {
         }
     }
     _bVisible = visible;
+    SwitchShadow(visible);
 }
 
 void Entity::SetLayer(int dwLayer) {
@@ -163,6 +165,15 @@ void Entity::OnMouseHover(bool bHover) {
 
 void Entity::OnStart() {
     RecomputeHeight();
+}
+
+void Entity::OnAfterFrame() {
+    MoveFootDir();
+}
+
+void Entity::OnDestroy() {
+    HideEffectDir();
+    LuaObject::OnDestroy();
 }
 
 } // namespace Vesk

@@ -5,8 +5,12 @@
 #include "resources/pools/EntityRes.h"
 #include "world/entities/EntityType.h"
 
+#include <map>
+#include <string>
+
 namespace Vesk {
 
+class ActorEffect;
 class AudioObject;
 class Collider;
 class Highlighter;
@@ -58,6 +62,29 @@ public:
     void PlayTraceActionEnd();
     void PlayTraceActionStart(Vector3 endPos);
 
+    // EntityEffects.cpp. Effects are named by the file names of their paths.
+
+    static std::string_view EffectKey(std::string_view path);
+    // Replays the entity's effect of that name, or attaches a new one; or plays a world effect.
+    virtual void PlayEffect(std::string_view name, float fDelay, bool bWorldPos, float fExistTime,
+                            float fDistance);
+    // That far ahead. It is not the entity's, and goes back to the pools by itself.
+    virtual void PlayWorldEffect(std::string_view name, float fDelay, float fExistTime,
+                                 float fDistance);
+    ActorEffect* GetEffect(std::string_view name) const;
+    // Does nothing when the name is taken.
+    void AddEffct(std::string_view strPath, ActorEffect& effect);
+    // Stops those whose object's name holds the text, and keeps them for a replay.
+    void StopAllEffects(std::string_view typeName);
+    // These give one effect, or all, back to the pools.
+    void StopEffect(std::string_view name);
+    void ClearEffect();
+
+    // The marker at its feet that points somewhere. The first path holds; false without a marker.
+    bool PlayFootDir(std::string_view name, float delay);
+    void ShowEffectDir(Vector3 point);
+    void HideEffectDir();
+
     // EntityLooks.cpp. A component that carries a look is added on first use.
 
     bool AppendHighLightingFunc();
@@ -65,11 +92,23 @@ public:
     void DoHighLightEffect(Color color);
     void CloseHighLightingFunc();
     void DelHighLightingFunc();
+    void DoFlashWhiteEffect(Color color, float time, float delay, std::string_view shader,
+                            float power);
+    void StopFlashWhite();
+    void AttachShadow();
+    void DetachShadow();
+    void SwitchShadow(bool bOpen);
+    // Keeps the entity in sight behind scenery.
+    void AddOccludeViewer(int effectType, float ratio, Color color, std::string_view shaderName);
+    void RefreshOccluderShader();
+    void DoLightning(SceneObject& target, float fTime, float delay);
+    void DoFadeOutEffect(float fSpeed, float fDelay);
     void DoShatterEffect();
     // Takes a part's name, a property, a kind and a value from index 3 on.
     virtual void ChangeMaterialProperty(ILuaState& lua);
 
     void MouseDown() override;
+    void PreDestroy() override { ClearEffect(); }
 
     // The script's functions for a flight; whoever starts one sets them.
     LuaCallback _pfnDrawMoveEnd;
@@ -78,14 +117,23 @@ public:
 
 protected:
     void OnStart() override;
+    void OnAfterFrame() override;
+    void OnDestroy() override;
+    void OnFocus(bool /*focused*/) override { HideEffectDir(); }
+    void OnPause(bool /*paused*/) override { HideEffectDir(); }
+    void OnBecameInvisible() override { HideEffectDir(); }
     void OnMouseHover(bool bHover) override;
 
     // The part of SetVisible that every kind of entity shares.
     void StoreVisible(bool visible);
 
 private:
-    static void BindKeys(LuaBinding<Entity>& bind);
+    using Effects = std::map<std::string, Ref<ActorEffect>, std::less<>>;
 
+    static void BindKeys(LuaBinding<Entity>& bind);
+    static void BindEffects(LuaBinding<Entity>& bind);
+
+    void MoveFootDir();
     Highlighter& Outline();
 
     int _dwID = 0;
@@ -94,6 +142,8 @@ private:
     float m_Radius = 0.3f;
     EntityType _entityType = EntityType::Entity;
     bool m_bCacheable = false;
+    Effects _effects;
+    Ref<ActorEffect> footDirEffect;
     Ref<Highlighter> _highlightObj;
     Color _highlightColor = Color::kBlack;
     bool _bIsHighLighting = false;

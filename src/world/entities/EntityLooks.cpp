@@ -1,5 +1,10 @@
 #include "world/entities/Entity.h"
 
+#include "effects/looks/ActorDissolution.h"
+#include "effects/looks/RimHighLighting.h"
+#include "effects/occlusion/ThirdPersonView.h"
+#include "effects/shadows/FS_ShadowSimple.h"
+#include "effects/trails/ActorLightningBolet.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/effects/Highlighter.h"
@@ -11,6 +16,10 @@
 
 namespace Vesk {
 namespace {
+
+constexpr float kShadowReach = 50;
+constexpr float kShadowSize = 0.6f;
+constexpr float kShadowLift = 0.1f;
 
 constexpr float kImpactHeight = 0.1f;
 constexpr float kBlastForce = 10;
@@ -60,6 +69,58 @@ void Entity::DelHighLightingFunc() {
         _highlightObj->DestroyNow();
     }
     _bIsHighLighting = false;
+}
+
+void Entity::DoFlashWhiteEffect(Color color, float time, float delay, std::string_view shader,
+                                float power) {
+    Owner().GetOrAdd<RimHighLighting>().DoHighLightFlicking(color, time, delay, shader, power);
+}
+
+void Entity::StopFlashWhite() {
+    if (auto* rim = Owner().Get<RimHighLighting>()) {
+        rim->OnComplete();
+    }
+}
+
+void Entity::AttachShadow() {
+    FS_ShadowSimple& shadow = Owner().GetOrAdd<FS_ShadowSimple>();
+    shadow.layerMask = MaskOf(HLayerMask::Ground);
+    shadow.maxProjectionDistance = kShadowReach;
+    shadow.m_size = kShadowSize;
+    shadow.lightDirection = Math::kDown;
+    shadow.shadowHoverHeight = kShadowLift;
+    shadow.SetEnabled(true);
+}
+
+void Entity::DetachShadow() {
+    if (auto* shadow = Owner().Get<FS_ShadowSimple>()) {
+        shadow->DestroyNow();
+    }
+}
+
+void Entity::SwitchShadow(bool bOpen) {
+    if (auto* shadow = Owner().Get<FS_ShadowSimple>()) {
+        shadow->SetEnabled(bOpen);
+    }
+}
+
+void Entity::AddOccludeViewer(int effectType, float ratio, Color color,
+                              std::string_view shaderName) {
+    Owner().GetOrAdd<ThirdPersonView>().OpenObserveState(effectType, ratio, color, shaderName);
+}
+
+void Entity::RefreshOccluderShader() {
+    if (auto* view = Owner().Get<ThirdPersonView>()) {
+        view->RefreshOccluderShader();
+    }
+}
+
+void Entity::DoLightning(SceneObject& target, float fTime, float delay) {
+    Owner().GetOrAdd<ActorLightningBolet>().DoLightningEffect(&target, fTime, delay);
+}
+
+void Entity::DoFadeOutEffect(float fSpeed, float fDelay) {
+    ActorDissolution::StartInTree(Owner(), ActorFadeOutType::FadeOut, fSpeed, fDelay);
 }
 
 void Entity::DoShatterEffect() {

@@ -1,12 +1,19 @@
 #include "world/obstacles/SceneObstacles.h"
 
 #include "camera/game/LuaGameCamera.h"
+#include "effects/instances/LuaEffect.h"
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
+#include "platform/assets/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/render/Camera.h"
 
 namespace Vesk {
+namespace {
+
+constexpr int kEffectEvent = 3;
+
+} // namespace
 
 VESK_LUA_COMPONENT(SceneObstacles, ScriptedObstacle);
 
@@ -29,6 +36,7 @@ void SceneObstacles::Describe(Fields<SceneObstacles>& fields) {
     fields.Add("easetype", &SceneObstacles::easetype);
     fields.Method("StartTranstion", &SceneObstacles::StartTranstion);
     fields.Method("StopTranstion", &SceneObstacles::StopTranstion);
+    fields.Method("PlayParam", &SceneObstacles::PlayParam);
 }
 
 void SceneObstacles::Bind(LuaBinding<SceneObstacles>& bind) {
@@ -61,6 +69,19 @@ void SceneObstacles::StartTranstion() {
     _offset = _cacheCamera->Offset();
     _FieldOfView = camera->FieldOfView();
     _farClipPlane = camera->FarClip();
+}
+
+void SceneObstacles::PlayParam() {
+    if (dwEventType != kEffectEvent) {
+        return;
+    }
+    const auto source = Assets::Load<Template>(szEffectName);
+    if (source == nullptr) {
+        Log::Warning("Not Found Effect At Path {}", szEffectName);
+        return;
+    }
+    SceneObject& copy = source->Root().Instantiate(vEffectPosition, Math::FromEuler(vEffectRotate));
+    copy.GetOrAdd<LuaEffect>().Play(0, time, true);
 }
 
 void SceneObstacles::OnFrame() {

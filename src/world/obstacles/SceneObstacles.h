@@ -20,6 +20,8 @@ public:
     void StartTranstion();
     // The camera keeps what it has reached.
     void StopTranstion() { _cacheCamera = nullptr; }
+    // Plays the effect, if the event type asks for one.
+    void PlayParam();
 
 protected:
     void OnFrame() override;

@@ -67,6 +67,7 @@ void Scene::Bind(LuaBinding<Scene>& bind) {
     BindQueries(bind);
     BindPaths(bind);
     BindEnvironment(bind);
+    BindEffects(bind);
     BindObstacles(bind);
 }
 

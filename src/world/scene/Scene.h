@@ -8,6 +8,7 @@
 #include "world/scene/RenderSettingDesc.h"
 #include "world/scene/ShapeType.h"
 
+#include <map>
 #include <span>
 #include <string_view>
 
@@ -120,12 +121,24 @@ public:
     void SetMainLightActive(bool isActive);
     void ShadowVisible(bool bVisible);
 
+    // SceneEffects.cpp. With bQHight, a position is put on the ground if there is any.
+
+    // Gives its id, or 0. It is not played yet, and stays until the scene is cleared.
+    int NewEffect(std::string_view name, Vector3 position, bool bQHight);
+    void PlayEffect(int dwEffect);
+    void PlayEffect(int dwEffect, Vector3 position, bool bQHight);
+    void StopEffect(int dwEffect);
+    ActorEffect* GetEffect(int dwEffect) const;
+    // Hangs it under the root of the effects, which belongs to the level.
+    void AddWorldEffect(SceneObject& effect);
+
 private:
     static void BindObjects(LuaBinding<Scene>& bind);
     static void BindEntities(LuaBinding<Scene>& bind);
     static void BindQueries(LuaBinding<Scene>& bind);
     static void BindPaths(LuaBinding<Scene>& bind);
     static void BindEnvironment(LuaBinding<Scene>& bind);
+    static void BindEffects(LuaBinding<Scene>& bind);
     static void BindObstacles(LuaBinding<Scene>& bind);
 
     template <typename... Args>
@@ -138,6 +151,7 @@ private:
     EntityCache::Entities TakeLiveEntities(bool withMainPlayer);
     void SetLiveEntitiesVisible(bool visible);
     void ExpireCached();
+    void ClearEffects();
 
     inline static Ref<Scene> _instance;
 
@@ -155,6 +169,10 @@ private:
     Ref<SceneObject> _mainLight;
     std::vector<Ref<Light>> m_shadowLights;
     ShadowType m_eShadowType = ShadowType::Soft;
+
+    std::map<int, Ref<ActorEffect>> _effects;
+    int _dwEffectIDSeed = 0;
+    Ref<SceneObject> m_effectRoot;
 };
 
 } // namespace Vesk

@@ -213,6 +213,7 @@ void Scene::Clear() {
     m_renderSettings.clear();
     PushRenderSetting();
     ClearEntity(true);
+    ClearEffects();
 }
 
 void Scene::Reset() {
@@ -227,6 +228,8 @@ void Scene::Reset() {
     DestroyEntities(_cache.TakeAll());
 
     // These belong to the level that was left.
+    _effects.clear();
+    m_effectRoot = nullptr;
     _mainLight = nullptr;
     m_shadowLights.clear();
 
