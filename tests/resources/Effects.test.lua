@@ -1,0 +1,21 @@
+-- needs: art
+
+Test:Case("an effect that is given back is the next one handed out", function()
+    local first = ResManager:CreateEffectI("Effects/Fire")
+    local second = ResManager:CreateEffectI("Effects/Fire")
+    assert(first ~= second)
+    ResManager:DestroyEffectI(first)
+    ResManager:DestroyEffectI(first)
+    Test:Equal(Test:Inspect(first).path, "CacheEffect/Fire")
+    Test:Equal(ResManager:CreateEffectI("Elsewhere/Fire"), first)
+    Test:Equal(Test:Inspect(first).activeInTree, true)
+    assert(ResManager:CreateEffectI("Effects/Fire") ~= first)
+end)
+
+Test:Case("what is no effect is neither made nor taken back", function()
+    Test:Equal(ResManager:CreateEffectI("Effects/Missing"), nil)
+    local object = ResManager:CreateEmptyObject("Fire")
+    ResManager:DestroyEffectI(object)
+    Test:Wait()
+    Test:Equal(Test:Inspect(object).path, "Fire")
+end)
