@@ -46,6 +46,13 @@ LuaGameCamera* CreateGameCamera(std::string_view path, const LuaObject& pivot) {
     return &camera;
 }
 
+void SwitchMainCamera(bool enabled) {
+    Require(Game::GetMainCamera()).SetEnabled(enabled);
+    if (DisplayManager* display = DisplayManager::Instance()) {
+        display->ResetMember();
+    }
+}
+
 LuaCamera* Lua_GetMainCamera() {
     const Camera* camera = Game::GetMainCamera();
     return camera != nullptr ? camera->Owner().Get<LuaCamera>() : nullptr;
@@ -203,7 +210,7 @@ void GameTable::Lua_AddExtraCamera(Game& game, std::string_view path) {
     if (LuaGameCamera* camera = CreateGameCamera(path, *game._pCameraParent)) {
         camera->Owner().SetName(path.substr(path.find_last_of('/') + 1));
         game._pExtraCamera = camera;
-        game._pMainCamera->SetEnabled(false);
+        SwitchMainCamera(false);
     }
 }
 
@@ -217,7 +224,7 @@ void GameTable::Lua_RemoveExtraCamera(Game& game, std::string_view name) {
         child->DestroyNow();
         game._pExtraCamera = nullptr;
     }
-    game._pMainCamera->SetEnabled(true);
+    SwitchMainCamera(true);
 }
 
 } // namespace Vesk

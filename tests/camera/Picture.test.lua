@@ -29,7 +29,7 @@ Test:Case("either effect turns the picture grey", function()
     end
 end)
 
-Test:Case("the mesh image fills the view with a texture", function()
+Test:Case("the mesh image fills the view with a texture, which a wave ripples", function()
     Test:Write("BuiltIn/Flat.material.json", '{"shader": "Unlit"}')
     local image = camera:GetMeshImage()
     image.layer = 0
@@ -42,6 +42,17 @@ Test:Case("the mesh image fills the view with a texture", function()
     Test:Equal({backdrop.width, backdrop.height}, {1280, 720})
     Game:SetMeshMainTexture(image, backdrop)
     Test:Equal(Corner().r < 0.9, true)
+    local function Row()
+        local row = {}
+        for x = 1, 64 do
+            row[x] = Test:Pixel(640 + 4 * x, 300).g
+        end
+        return table.concat(row, " ")
+    end
+    local still = Row()
+    Game:DisplayPostProcessEffectI(0)
+    Test:WaitUntil(function() return Row() ~= still end, 1)
+
     image:Clear()
     Test:Near(Corner(), kRed, 0.02)
 end)

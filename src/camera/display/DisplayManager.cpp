@@ -1,5 +1,6 @@
 #include "camera/display/DisplayManager.h"
 
+#include "effects/screen/ScreenWaterWaveEffect.h"
 #include "host/Game.h"
 #include "platform/base/Clock.h"
 #include "platform/render/Camera.h"
@@ -155,8 +156,9 @@ bool DisplayManager::DisplayPostProcessEffect(PostEffect effect) const {
     if (!isSupportPostProcess || camera == nullptr) {
         return false;
     }
-    if (effect == PostEffect::screenWave) {
-        camera->Owner().Send("Display");
+    auto* wave = camera->Owner().Get<ScreenWaterWaveEffect>();
+    if (effect == PostEffect::screenWave && wave != nullptr) {
+        wave->Display();
     }
     return true;
 }

@@ -51,6 +51,8 @@ public:
 
     // False when there is no main camera, or post effects are off.
     bool DisplayPostProcessEffect(PostEffect effect) const;
+    // Hears when an extra camera comes or goes. Nothing here depends on the camera that draws.
+    void ResetMember() {}
 
 protected:
     void OnFrame() override;

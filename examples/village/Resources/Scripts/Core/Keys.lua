@@ -1,6 +1,8 @@
 -- Hot keys. The host takes one key function, so the features share it through this module. It is
 -- silent while a text field has the focus.
 
+local Events = Import("Core/Events")
+
 local Keys = {}
 
 local kNamed = {Escape = 27, Return = 13, Space = 32, Up = 273, Down = 274, Right = 275, Left = 276}
@@ -22,6 +24,7 @@ function Keys.IsHeld(key)
 end
 
 Input:OnKeyDown(function(code)
+    Events.Emit("KeyDown", code)
     if actions[code] then
         actions[code]()
     end

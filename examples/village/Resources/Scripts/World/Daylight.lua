@@ -9,7 +9,7 @@ local kChangeTime = 5
 
 -- Presets blend fog and ambient light only, so the sun and the sky follow them from here.
 local kDay = {r = 1, g = 0.92, b = 0.66, intensity = 0.52, height = 46, sky = "Materials/Sky"}
-local kDusk = {r = 1, g = 0.6, b = 0.28, intensity = 0.72, height = 27, sky = "Materials/SkyDusk"}
+local kDusk = {r = 1, g = 0.66, b = 0.3, intensity = 0.8, height = 27, sky = "Materials/SkyDusk"}
 local kSunYaw = -18
 
 local sun

@@ -2,6 +2,7 @@
 -- does both.
 
 local Events = Import("Core/Events")
+local Keys = Import("Core/Keys")
 
 local View = {camera = nil}
 
@@ -61,7 +62,7 @@ function View.Fade(inTheDark)
 end
 
 local function KeyAxis(less, more)
-    return (Input:GetKey(more:byte()) and 1 or 0) - (Input:GetKey(less:byte()) and 1 or 0)
+    return (Keys.IsHeld(more) and 1 or 0) - (Keys.IsHeld(less) and 1 or 0)
 end
 
 local function ReadControls(elapsed)
