@@ -37,10 +37,19 @@ void ClipPlayer::OnEnable() {
 }
 
 void ClipPlayer::OnAnimate() {
-    if (!_playing) {
-        return;
+    if (_playing) {
+        Advance(Clock::Delta() * _speed, _wrap);
     }
-    _playhead.Advance(_clip, Clock::Delta() * _speed, _wrap, &_events);
+}
+
+void ClipPlayer::Finish() {
+    if (_playing) {
+        Advance(_clip->Length() * Math::Sign(_speed), WrapMode::Once);
+    }
+}
+
+void ClipPlayer::Advance(float seconds, WrapMode wrap) {
+    _playhead.Advance(_clip, seconds, wrap, &_events);
     _playing = !_playhead.IsFinished();
     _blender.Add(Owner(), *_clip, _playhead.Phase(), 1);
     _blender.EndLayer(1);

@@ -27,6 +27,8 @@ public:
     void Play();
     // Leaves the pose as it is.
     void Stop() { _playing = false; }
+    // Jumps to the end that it is heading for.
+    void Finish();
     bool IsPlaying() const { return _playing; }
 
 protected:
@@ -35,6 +37,8 @@ protected:
     void OnDisable() override { Stop(); }
 
 private:
+    void Advance(float seconds, WrapMode wrap);
+
     std::shared_ptr<AnimationClip> _clip;
     bool _playAutomatically = true;
     float _speed = 1;

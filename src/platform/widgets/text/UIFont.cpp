@@ -97,6 +97,14 @@ std::shared_ptr<UIFont> ReadGlyphSource(const DataNode& root, const ImportContex
 
 } // namespace
 
+std::vector<UISymbol> ReadSymbols(const DataNode& table) {
+    std::vector<UISymbol> symbols;
+    for (const auto& [sequence, sprite] : table.Members()) {
+        symbols.push_back({sequence, sprite.AsText()});
+    }
+    return symbols;
+}
+
 const UISymbol* MatchSymbol(std::span<const UISymbol> symbols, const UIAtlas* atlas,
                             std::string_view text) {
     if (!atlas) {
@@ -135,11 +143,7 @@ std::shared_ptr<UIFont> UIFont::Import(ImportContext& file) {
     const auto atlas = needsAtlas ? file.Require<UIAtlas>(root["atlas"]) : nullptr;
     const std::shared_ptr<UIFont> font = ReadGlyphSource(root, file, atlas.get());
     if (symbolTable) {
-        std::vector<UISymbol> symbols;
-        for (const auto& [sequence, sprite] : symbolTable->Members()) {
-            symbols.push_back({sequence, sprite.AsText()});
-        }
-        font->SetSymbols(atlas, std::move(symbols));
+        font->SetSymbols(atlas, ReadSymbols(*symbolTable));
     }
     return font;
 }

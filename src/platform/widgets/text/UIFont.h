@@ -18,6 +18,9 @@ struct UISymbol {
     std::string spriteName;
 };
 
+// From a record of sequences and their sprites, in its order.
+std::vector<UISymbol> ReadSymbols(const DataNode& table);
+
 // The first symbol that the text starts with and whose sprite the atlas has, or none.
 const UISymbol* MatchSymbol(std::span<const UISymbol> symbols, const UIAtlas* atlas,
                             std::string_view text);

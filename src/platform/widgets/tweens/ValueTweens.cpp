@@ -59,13 +59,17 @@ Vector3 PositionTween::CurrentValue() const {
 }
 
 void PositionTween::SetCurrentValue(const Vector3& position) {
-    auto* rect = Owner().Get<UIRect>();
-    if (_worldSpace) {
-        Owner().SetPosition(position);
+    Place(Owner(), position, _worldSpace);
+}
+
+void PositionTween::Place(SceneObject& object, const Vector3& position, bool worldSpace) {
+    auto* rect = object.Get<UIRect>();
+    if (worldSpace) {
+        object.SetPosition(position);
     } else if (rect && rect->IsAnchored()) {
-        rect->MoveBy(Vector2(position - Owner().LocalPosition()));
+        rect->MoveBy(Vector2(position - object.LocalPosition()));
     } else {
-        Owner().SetLocalPosition(position);
+        object.SetLocalPosition(position);
     }
 }
 

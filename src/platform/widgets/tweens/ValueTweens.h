@@ -83,6 +83,8 @@ public:
 
     PositionTween() : UIValueTween(Math::kZero) {}
 
+    static void Place(SceneObject& object, const Vector3& position, bool worldSpace);
+
     void SetWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
 
     Vector3 CurrentValue() const override;
