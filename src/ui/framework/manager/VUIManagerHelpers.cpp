@@ -7,6 +7,7 @@
 #include "platform/widgets/text/Markup.h"
 #include "platform/widgets/text/UILabel.h"
 #include "ui/framework/VUIRoot.h"
+#include "ui/toolkit/models/UIParticle.h"
 #include "ui/widgets/basic/VUIButton.h"
 #include "ui/widgets/basic/VUILabel.h"
 #include "world/obstacles/LuaOffFollow.h"
@@ -48,11 +49,8 @@ void TintImages(const VUIWidget& widget, const Color& color) {
 }
 
 void EnableParticles(SceneObject& root, bool enabled) {
-    const ComponentClass* type = ComponentClass::Find("UIParticle");
-    for (Component* component : root.GetAllInTree<Component>()) {
-        if (type != nullptr && component->Class().IsA(*type)) {
-            component->SetEnabled(enabled);
-        }
+    for (UIParticle* particle : root.GetAllInTree<UIParticle>()) {
+        particle->SetEnabled(enabled);
     }
 }
 
