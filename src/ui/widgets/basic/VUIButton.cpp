@@ -9,9 +9,17 @@
 #include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/text/UILabel.h"
 #include "platform/widgets/tweens/UITween.h"
-#include "platform/widgets/tweens/UITweenTrigger.h"
+#include "ui/toolkit/tweens/MUIPlayTween.h"
 
 namespace Vesk {
+namespace {
+
+std::optional<bool> ReadPlayState(VUIButton& button) {
+    const auto* accordion = button.Owner().Get<MUIPlayTween>();
+    return accordion != nullptr ? std::optional(accordion->playState) : std::nullopt;
+}
+
+} // namespace
 
 VESK_LUA_COMPONENT(VUIButton, VUISprite);
 
@@ -31,7 +39,7 @@ void VUIButton::Bind(LuaBinding<VUIButton>& bind) {
     bind.Through(&VUIButton::_mybutton).Read("isEnabled", &UIButton::IsInteractable);
     bind.Write("isEnabled", [](VUIButton& self, bool state) { self.SetEnable(state, 0, true); });
     bind.Property("delay", &VUIButton::_delay, &VUIButton::Lua_SetDelay);
-    bind.Write("playtween", &VUIButton::SetPlayState);
+    bind.Property("playtween", ReadPlayState, &VUIButton::SetPlayState);
     bind.Write("enableUITween", &VUIButton::EnableUItween);
     BindPartKeys(bind);
 }
@@ -104,7 +112,9 @@ void VUIButton::SetScroBarValue(float value) {
 }
 
 void VUIButton::SetPlayState(bool state) {
-    if (auto* trigger = Owner().Get<UITweenTrigger>()) {
+    if (auto* accordion = Owner().Get<MUIPlayTween>()) {
+        accordion->Play(state);
+    } else if (auto* trigger = Owner().Get<UITweenTrigger>()) {
         trigger->Play(state);
     }
 }

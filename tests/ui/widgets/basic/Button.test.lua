@@ -73,6 +73,11 @@ Test:Case("the keys reach the parts that a button has", function()
     Test:Equal({button.normalimg, button.hoverSprite}, {"Normal", "Hover"})
     Test:Equal({button.checkValue, button.scrobarvalues, button.x}, {true, 0.25, 50})
 
+    local fold = Button('"MUIPlayTween": {},')
+    Test:Equal(fold.playtween, false)
+    fold.playtween = true
+    Test:Equal(fold.playtween, true)
+
     local bare = Ui.Load('{"name": "Bare", "components": {"VUIButton": {}}}').Bare
     Test:Equal({bare.checkValue, bare.normalimg, bare.scrobarvalues, bare.playtween, bare.text}, {})
     Test:ExpectWarning("not have label")

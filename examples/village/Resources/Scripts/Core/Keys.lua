@@ -28,6 +28,7 @@ Input:OnKeyDown(function(code)
     if actions[code] then
         actions[code]()
     end
+    Events.Emit("KeyDown", code)
 end)
 
 return Keys

@@ -17,6 +17,14 @@ function MenuBar.Add(window, icon, hint, key)
     table.insert(entries, {window = window, icon = icon, hint = hint, key = key})
 end
 
+local function BindKey(key, button)
+    Keys.Bind(key, function()
+        if UIManager:GetUICamera().enabled then -- a cut-scene hides the interface
+            button:DoClick()
+        end
+    end)
+end
+
 Events.On("HudReady", function()
     local buttons = Panels.Open("Hud/MenuBar").Buttons
     for index, entry in ipairs(entries) do
@@ -28,7 +36,7 @@ Events.On("HudReady", function()
         end
         local note = {title = entry.window, icon = entry.icon, entry.hint}
         if entry.key then
-            Keys.Bind(entry.key, button.onClick)
+            BindKey(entry.key, button)
             table.insert(note, "[b9b2cf]Key: " .. entry.key)
         end
         Tooltip.Attach(button, note)
