@@ -24,7 +24,6 @@ function Keys.IsHeld(key)
 end
 
 Input:OnKeyDown(function(code)
-    Events.Emit("KeyDown", code)
     if actions[code] then
         actions[code]()
     end
