@@ -68,7 +68,7 @@ void Scene::Bind(LuaBinding<Scene>& bind) {
     BindPaths(bind);
     BindEnvironment(bind);
     BindEffects(bind);
-    BindObstacles(bind);
+    BindDoors(bind);
 }
 
 void Scene::BindObjects(LuaBinding<Scene>& bind) {

@@ -139,7 +139,7 @@ private:
     static void BindPaths(LuaBinding<Scene>& bind);
     static void BindEnvironment(LuaBinding<Scene>& bind);
     static void BindEffects(LuaBinding<Scene>& bind);
-    static void BindObstacles(LuaBinding<Scene>& bind);
+    static void BindDoors(LuaBinding<Scene>& bind);
 
     template <typename... Args>
     void SendEvent(std::string_view method, const Args&... args);

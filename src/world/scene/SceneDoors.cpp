@@ -45,7 +45,7 @@ void Lua_DisableObstacle(std::string_view name) {
 
 } // namespace
 
-void Scene::BindObstacles(LuaBinding<Scene>& bind) {
+void Scene::BindDoors(LuaBinding<Scene>& bind) {
     bind.Method("AddObstacle", [](LuaObject* object) { Close(OwnerOf(object)); });
     bind.Method("DeleteObstacle", [](LuaObject* object) { Open(OwnerOf(object)); });
     bind.Method("EnableObstacle", Lua_EnableObstacle);
