@@ -58,6 +58,21 @@ Test:Case("hover and pick go to the main scene's method for the type", function(
     Test:Equal(World.IsGone(box), true)
 end)
 
+Test:Case("an entity under the interface is neither hovered nor picked", function()
+    World.Fresh()
+    Scene:CreateEntityI("Things/Box", 1)
+    local listener, calls = Test:Recorder()
+    Scene.OnHoverEntity, Scene.OnPickEntity = listener, listener
+    local cover = Test:Spawn([[{"layer": "UI", "position": [500, 0, 0],
+        "components": {"Camera": {"orthographic": true, "cullingMask": ["UI"]}, "UICamera": {}},
+        "children": [{"layer": "UI", "position": [0, 0, 5], "components": {"BoxCollider": {}}}]}]])
+    Test:Click(640, 360)
+    Test:Equal(#calls, 0)
+    Test:Destroy(cover)
+    Test:Wait()
+    Test:Equal(#calls, 1)
+end)
+
 Test:Case("complaints wait for the scripts' log switch", function()
     local entity = ResManager:CreateEmptyEntity()
     entity.highlightcolor = {r = 1, a = 0.5}
