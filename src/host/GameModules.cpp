@@ -42,8 +42,9 @@ void Game::InitLua() {
     LuaObject::RegistClass<LuaObject>(lua);
     LuaObject::RegistClass<Entity>(lua);
     LuaObject::RegistClass<Actor>(lua);
-    LuaObject::RegistClass<LuaEffect>(lua);
     LuaObject::RegistClass<AudioObject>(lua);
+    LuaObject::RegistClass<LuaEffect>(lua);
+    LuaObject::RegistClass<SimpleRealShadow>(lua);
     LuaObject::RegistClass<LuaCamera>(lua);
     LuaObject::RegistClass<LuaGameCamera>(lua);
     LuaObject::RegistClass<LuaExport>(lua);
@@ -52,7 +53,6 @@ void Game::InitLua() {
     LuaObject::RegistClass<SmallWorld>(lua);
     LuaObject::RegistClass<LuaMeshImage>(lua);
     LuaObject::RegistClass<LuaLight>(lua);
-    LuaObject::RegistClass<SimpleRealShadow>(lua);
     SetScriptPaths();
     InputManager::RefLua();
     _movementMgr = &Owner().GetOrAdd<LuaItween>();
