@@ -12,6 +12,8 @@ void GameTable::Bind(LuaBinding<GameTable>& bind) {
     BindDevice(bind);
     BindCameras(bind);
     BindObjects(bind);
+    BindEffects(bind);
+    BindFlights(bind);
     BindActors(bind);
     BindScenes(bind);
     BindEntities(bind);

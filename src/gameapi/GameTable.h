@@ -20,6 +20,8 @@ private:
     static void BindDevice(LuaBinding<GameTable>& bind);
     static void BindCameras(LuaBinding<GameTable>& bind);
     static void BindObjects(LuaBinding<GameTable>& bind);
+    static void BindEffects(LuaBinding<GameTable>& bind);
+    static void BindFlights(LuaBinding<GameTable>& bind);
     static void BindActors(LuaBinding<GameTable>& bind);
     static void BindScenes(LuaBinding<GameTable>& bind);
     static void BindEntities(LuaBinding<GameTable>& bind);

@@ -35,6 +35,7 @@ public:
     // From 0, heard alike everywhere, to 1, placed in the world.
     float SpatialBlend() const { return _spatialBlend; }
     void SetSpatialBlend(float blend);
+    void SetPlayOnCreate(bool play) { _playOnCreate = play; }
 
     // Resumes after Pause, else starts from the beginning. Needs a clip and a running source.
     void Play();
