@@ -4,6 +4,8 @@
 #include "actors/movement/ActorMovementCtrl.h"
 #include "host/binding/LuaBinding.h"
 #include "host/helpers/QuietCall.h"
+#include "hud/panels/UIActorHeadPanel.h"
+#include "input/InputManager.h"
 #include "platform/base/Clock.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 
@@ -12,6 +14,24 @@ namespace {
 
 // The share of a smooth turn that is done in a second.
 constexpr float kLookRate = 5;
+
+void Lua_EffectNumber(Actor& self, std::string_view text, HurtEffectType type, float delay,
+                      std::string_view fontPath, std::optional<Color> color,
+                      std::optional<int> style) {
+    if (self.GetUIPanel() == nullptr || !InputManager::_bScreenActived) {
+        return;
+    }
+    auto* panel = Cast<UIActorHeadPanel>(self.GetUIPanel());
+    if (panel == nullptr) {
+        Game::LogWarn(
+            "Actor {0} type conversion failed,_uiPanel cannot convert to UIActorHeadPanel type",
+            self.Owner().Name());
+        return;
+    }
+    Color opaque = color.value_or(Color::kWhite);
+    opaque.a = 1;
+    panel->DoEffectNumber(text, type, delay, fontPath, opaque, style.value_or(0));
+}
 
 } // namespace
 
@@ -24,6 +44,7 @@ void Actor::Describe(Fields<Actor>& fields) {
 void Actor::Bind(LuaBinding<Actor>& bind) {
     bind.LuaName("__NativeActor");
     bind.Method("Talk", &Actor::Talk);
+    bind.Method("EffectNumberI", Lua_EffectNumber);
     bind.Property("fUpdateInterval", &Actor::_fUpdateInterval);
     BindAnimation(bind);
     BindWalking(bind);
@@ -71,8 +92,12 @@ void Actor::SetAllChildrenVisible(bool visible) {
     }
 }
 
-void Actor::Talk(std::string_view /*text*/, float /*seconds*/) {
-    Log::Warning("UIPanel is null,please create it");
+void Actor::Talk(std::string_view text, float seconds) {
+    if (ObjectPanel* panel = GetUIPanel()) {
+        panel->Talk(text, seconds);
+    } else {
+        Log::Warning("UIPanel is null,please create it");
+    }
 }
 
 void Actor::OnFrame() {

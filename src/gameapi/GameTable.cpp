@@ -15,6 +15,7 @@ void GameTable::Bind(LuaBinding<GameTable>& bind) {
     BindEffects(bind);
     BindFlights(bind);
     BindActors(bind);
+    BindHeadPanels(bind);
     BindScenes(bind);
     BindEntities(bind);
 }

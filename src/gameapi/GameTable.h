@@ -25,6 +25,7 @@ private:
     static void BindActors(LuaBinding<GameTable>& bind);
     static void BindScenes(LuaBinding<GameTable>& bind);
     static void BindEntities(LuaBinding<GameTable>& bind);
+    static void BindHeadPanels(LuaBinding<GameTable>& bind);
 
     static LuaGameCamera* Lua_InitMainCamera(Game& game, std::string_view path);
     static void Lua_AddExtraCamera(Game& game, std::string_view path);

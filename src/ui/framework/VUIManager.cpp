@@ -46,6 +46,7 @@ void VUIManager::Bind(LuaBinding<VUIManager>& bind) {
     BindFreeWidgets(bind);
     BindWidgetHelpers(bind);
     BindMovies(bind);
+    BindHeadPanels(bind);
 }
 
 void VUIManager::BindRoot(LuaBinding<VUIManager>& bind) {
@@ -78,6 +79,7 @@ void VUIManager::UnrefLua() {
         // While the device that they live on is still open.
         _defaultFont.reset();
         shaderObjects.clear();
+        ReleaseHeadPanelAssets();
     }
 }
 
@@ -93,6 +95,7 @@ void VUIManager::Init() {
     _uiRoot->KeepAcrossLevels();
     RenderUsualCharacters();
     PushState(kRootName);
+    NumberLabels();
 }
 
 void VUIManager::Update() {

@@ -20,6 +20,7 @@ class UIFont;
 class UILabel;
 class UIPanel;
 class UISprite;
+class VUIEffectNumManager;
 class VUILayout;
 class VUIRoot;
 class VUIState;
@@ -107,6 +108,10 @@ public:
     // New toolkit widgets for head panels and floating texts. The sprite needs a default state.
     static UILabel& GetNameLabel();
     static UISprite& GetSprite();
+    // The pool of floating numbers: a label in that style, which its user must give back.
+    static UILabel* GetEffectNumLabel(int type);
+    static std::shared_ptr<UIFont> GetEffectNumFont(std::string_view path);
+    static void RecoverEffectLabel(UILabel* label);
 
     // The game has no pointer pictures, so the name is ignored.
     static void SetCursor(std::string_view /*name*/) {}
@@ -130,6 +135,11 @@ private:
     static void BindFreeWidgets(LuaBinding<VUIManager>& bind);
     static void BindWidgetHelpers(LuaBinding<VUIManager>& bind);
     static void BindMovies(LuaBinding<VUIManager>& bind);
+    static void BindHeadPanels(LuaBinding<VUIManager>& bind);
+
+    // Made on first use.
+    static VUIEffectNumManager& NumberLabels();
+    static void ReleaseHeadPanelAssets();
 
     static void FitToScreen();
     static void SetUpCamera();

@@ -3,6 +3,7 @@
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
 #include "host/tables/Util.h"
+#include "hud/panels/ObjectPanel.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/render/effects/Highlighter.h"
 #include "platform/render/renderers/MeshRenderer.h"
@@ -43,6 +44,9 @@ void Entity::Bind(LuaBinding<Entity>& bind) {
     bind.Method("GetDirection", &Entity::GetDirection);
     bind.Method("GetEntityType", &Entity::GetEntityType);
     bind.Method("SetEntityType", &Entity::SetEntityType);
+    bind.Method("CreatePanel", [](Entity& self, std::optional<int> type) {
+        return &self.CreatePanel(type.value_or(-1));
+    });
     BindKeys(bind);
     BindEffects(bind);
     bind.ReleaseOnUnbind(&Entity::_pfnDrawMoveEnd);
@@ -83,6 +87,7 @@ void Entity::StoreVisible(bool visible) {
         }
     }
     _bVisible = visible;
+    SetPanelVisible(visible);
     SwitchShadow(visible);
 }
 
@@ -173,6 +178,7 @@ void Entity::OnAfterFrame() {
 
 void Entity::OnDestroy() {
     HideEffectDir();
+    DestroyPanel();
     LuaObject::OnDestroy();
 }
 

@@ -14,6 +14,7 @@ class ActorEffect;
 class AudioObject;
 class Collider;
 class Highlighter;
+class ObjectPanel;
 
 // A world object that the scene keeps under an id and the scripts can see: its kind, size and
 // visibility, the effects and sounds played on it, and its looks. Characters are Actors.
@@ -107,6 +108,13 @@ public:
     // Takes a part's name, a property, a kind and a value from index 3 on.
     virtual void ChangeMaterialProperty(ILuaState& lua);
 
+    // EntityHeadPanel.cpp
+
+    // The type is an enumHeadPanelType. It keeps its first panel, whatever type is asked for later.
+    ObjectPanel& CreatePanel(int type);
+    ObjectPanel* GetUIPanel() const;
+    void SetUIPanelOnDefaultState();
+
     void MouseDown() override;
     void PreDestroy() override { ClearEffect(); }
 
@@ -116,8 +124,10 @@ public:
     LuaCallback _pfnTraceStart;
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
     void OnAfterFrame() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnFocus(bool /*focused*/) override { HideEffectDir(); }
     void OnPause(bool /*paused*/) override { HideEffectDir(); }
@@ -135,6 +145,8 @@ private:
 
     void MoveFootDir();
     Highlighter& Outline();
+    void SetPanelVisible(bool visible);
+    void DestroyPanel();
 
     int _dwID = 0;
     bool _bVisible = true;
@@ -148,6 +160,7 @@ private:
     Color _highlightColor = Color::kBlack;
     bool _bIsHighLighting = false;
     EntityResRef pEntityRes;
+    Ref<ObjectPanel> _uiPanel;
 };
 
 } // namespace Vesk

@@ -90,6 +90,7 @@ public:
     void Reset();
     void HideAll();
     void ShowAll();
+    void SetHeadPanelInDefaultState();
 
     // SceneQueries.cpp. Angles are in degrees; direction 0 is +z and 90 is +x.
 

@@ -267,6 +267,14 @@ void Scene::SetLiveEntitiesVisible(bool visible) {
     }
 }
 
+void Scene::SetHeadPanelInDefaultState() {
+    for (const auto& [id, entity] : EntityTable(_entities)) {
+        if (entity) {
+            entity->SetUIPanelOnDefaultState();
+        }
+    }
+}
+
 bool Scene::IsMainPlayer(const Entity& entity) const {
     return m_pMainPlayer == &entity.Owner();
 }

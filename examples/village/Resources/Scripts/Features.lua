@@ -22,6 +22,8 @@ return {
     -- Fighting.
 
     -- The heads-up display.
+    "Hud/Heads",
+    "Hud/Numbers",
     "Hud/Steering",
 
     -- Windows, in the order of their buttons; Quit comes last.

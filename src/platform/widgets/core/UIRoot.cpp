@@ -17,6 +17,7 @@ constexpr float kPlainDpi = kIsMobile ? 160 : 96;
 constexpr int kLeastHeight = 2;
 
 std::vector<UIRoot*> runningRoots;
+void (*followStep)() = nullptr;
 
 } // namespace
 
@@ -45,6 +46,10 @@ Signal<>& UIRoot::ScreenResized() {
     return signal;
 }
 
+void UIRoot::SetFollowStep(void (*step)()) {
+    followStep = step;
+}
+
 void UIRoot::UpdateAll() {
     for (UIRoot* root : runningRoots) {
         root->FitToScreen();
@@ -53,6 +58,9 @@ void UIRoot::UpdateAll() {
     static glm::ivec2 lastSize = size;
     if (std::exchange(lastSize, size) != size) {
         ScreenResized().Emit();
+    }
+    if (followStep != nullptr) {
+        followStep();
     }
 }
 

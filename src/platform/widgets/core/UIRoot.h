@@ -17,7 +17,10 @@ public:
 
     // Raised in the interface step of the first frame with a new screen size, after roots rescale.
     static Signal<>& ScreenResized();
-    // Fits every enabled root to the screen.
+    // The step that moves widgets after world objects. It runs in every frame, once the scene and
+    // its cameras have moved and before the interface is built.
+    static void SetFollowStep(void (*step)());
+    // Fits every enabled root to the screen, and runs that step.
     static void UpdateAll();
     // The first enabled root, or none.
     static UIRoot* First();

@@ -1,0 +1,69 @@
+#include "world/entities/Entity.h"
+
+#include "hud/panels/ObjectPanel.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/core/UIRoot.h"
+#include "resources/ResManager.h"
+
+namespace Vesk {
+namespace {
+
+std::vector<Ref<Entity>> panelOwners;
+
+void StepPanels() {
+    std::erase_if(panelOwners, [](const Ref<Entity>& owner) { return !owner; });
+    // By index: a script that a step runs may make another panel.
+    for (std::size_t i = 0; i < panelOwners.size(); ++i) {
+        Entity* owner = panelOwners[i].Get();
+        if (ObjectPanel* panel = owner && owner->IsRunning() ? owner->GetUIPanel() : nullptr) {
+            owner->Contain([panel] {
+                panel->FrameRefresh();
+                panel->FrameTick();
+            });
+        }
+    }
+}
+
+} // namespace
+
+ObjectPanel& Entity::CreatePanel(int type) {
+    if (!_uiPanel) {
+        _uiPanel = &ResManager::CreateObjectPanel(Owner(), type);
+        panelOwners.emplace_back(this);
+        // Not in OnAfterFrame: the camera may move later in that phase, and leave the panel behind.
+        UIRoot::SetFollowStep(StepPanels);
+    }
+    return *_uiPanel;
+}
+
+ObjectPanel* Entity::GetUIPanel() const {
+    return _uiPanel.Get();
+}
+
+void Entity::SetPanelVisible(bool visible) {
+    if (_uiPanel) {
+        _uiPanel->SetVisible(visible);
+    }
+}
+
+void Entity::SetUIPanelOnDefaultState() {
+    if (_uiPanel) {
+        _uiPanel->ShowInDefaultState();
+    }
+}
+
+void Entity::DestroyPanel() {
+    if (ObjectPanel* panel = std::exchange(_uiPanel, nullptr).Get()) {
+        panel->DestroyPanel();
+    }
+}
+
+void Entity::OnEnable() {
+    SetPanelVisible(true);
+}
+
+void Entity::OnDisable() {
+    SetPanelVisible(false);
+}
+
+} // namespace Vesk

@@ -1,0 +1,33 @@
+-- needs: example
+local Creatures = Import("World/Creatures")
+local Events = Import("Core/Events")
+local Play = dofile("Support/Play.lua")
+
+local function Texts(name)
+    local texts = {}
+    for _, part in ipairs(Test:HeadParts(name)) do
+        texts[part.text] = part.active
+    end
+    return texts
+end
+
+Test:Case("creatures wear their names, and a villager's icon makes way for a bubble", function()
+    Play.EnterVillage()
+    Test:Wait(2)
+    assert(Texts("lblName").Tester and Texts("lblName").Tilda)
+    Events.Emit("Said", Play.Creature("Elder Rowan"), "Hello")
+    Test:Equal({Test:HeadParts("talkobject")[1].active, Test:HeadParts("Icon")[1].active}, {true, false})
+    Test:WaitSeconds(4.2)
+    Test:Equal({Test:HeadParts("talkobject")[1].active, Test:HeadParts("Icon")[1].active}, {false, true})
+end)
+
+Test:Case("a hurt shows as a number and on the bar", function()
+    local hero = Creatures.hero
+    hero.health = hero.maxHealth / 4
+    for _, kind in ipairs({"normal", "critical", "dodge", "heal"}) do
+        Events.Emit("Hurt", hero, 12, kind)
+    end
+    Test:WaitSeconds(0.6)
+    Test:Equal(Texts("lbl_value"), {[""] = true, ["-12"] = true, ["-12!"] = true, MISS = true, ["+12"] = true})
+    Test:Equal(Test:Field("vynHpbar", "UIProgressBar", "value"), 0.25)
+end)
