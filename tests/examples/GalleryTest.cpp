@@ -43,6 +43,27 @@ TEST_F(GalleryTest, TabsSwitchBetweenPagesThatFitTheScreen) {
     }
 }
 
+TEST_F(GalleryTest, ArrowsScrollTheExtensionsPage) {
+    Click("Tabs/Extensions");
+    StepSeconds(1);
+    const auto arrows = [] {
+        return std::pair(At("Extensions/Models/Left").IsActive(),
+                         At("Extensions/Models/Right").IsActive());
+    };
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    for (int click = 0; click < 4; ++click) {
+        Click("Extensions/Models/Right");
+        StepSeconds(0.5f);
+    }
+    EXPECT_EQ(arrows(), std::pair(true, false));
+
+    EXPECT_FALSE(At("Extensions/Board/View/Grid/Note8").IsActive());
+    Click("Extensions/Board/Down");
+    EXPECT_NEAR(The<UIProgressBar>("Extensions/Board/Bar").Value(), 0.25f, 0.2f);
+    Drag(PointOf("Extensions/Board/View"), PointOf("Extensions/Board/View") + Vector2(0, 260), 20);
+    EXPECT_TRUE(At("Extensions/Board/View/Grid/Note8").IsActive());
+}
+
 TEST_F(GalleryTest, AButtonShowsItsStateAndKeepsWhatOthersGiveIt) {
     auto& sprite = The<UISprite>("Controls/Choices/Greet");
     MoveTo(PointOf("Controls/Choices/Greet"));

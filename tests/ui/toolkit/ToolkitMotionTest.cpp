@@ -1,0 +1,169 @@
+#include "platform/base/Clock.h"
+#include "platform/base/Screen.h"
+#include "platform/render/materials/Material.h"
+#include "platform/widgets/sprites/UITexture.h"
+#include "support/ControlsTest.h"
+#include "support/LogCapture.h"
+#include "support/Near.h"
+
+namespace Vesk::Testing {
+
+using ToolkitMotionTest = ControlsTest;
+
+TEST_F(ToolkitMotionTest, FittersFollowTheScreen) {
+    Show(R"({"name": "Half", "components": {"UIWidget": {"height": 200,
+            "leftAnchor": {"relative": 0.5}, "rightAnchor": {"relative": 1}}}},
+        {"name": "Corner", "components": {"UIWidget": {"width": 40, "height": 20}, "UIBoundsAnchor": {
+            "container": "../Half", "side": "TopRight", "boundsPivot": "TopRight"}}},
+        {"name": "Foot", "components": {"UIWidget": {}, "UIBoundsAnchor": {
+            "side": "BottomRight", "relativeOffset": [-0.25, 0], "pixelOffset": [0.5, 11.5]}}},
+        {"name": "Cover", "components": {"UIWidget": {"pivot": "TopLeft"},
+                                         "UIResizedSnap": {"container": ".."}}},
+        {"name": "Zoom", "components": {"UIWidget": {"height": 50},
+                                        "UIScaledSnap": {"container": "../Half"}}},
+        {"name": "Mark", "components": {"UIWidget": {},
+                                        "QzMark": {"index": 2, "maxIndex": 4, "offset": 10}}},
+        {"name": "Rail", "position": [99.5, 0], "components": {"UIWidget": {}, "QzRightAlign": {}}})");
+    for (const int width : {1280, 960}) {
+        Screen::SetResolution(width, 720, false);
+        Step(2);
+        const auto edge = static_cast<float>(width) / 2;
+        EXPECT_THAT(At("Corner").LocalPosition(), Near({edge - 20, 90, 0}));
+        EXPECT_THAT(At("Foot").LocalPosition(), Near({edge / 2, -348, 0}));
+        EXPECT_THAT(At("Cover").LocalPosition(), Near({-edge, 360, 0}));
+        EXPECT_EQ(The<UIWidget>("Cover").LocalSize(), Vector2(width, 720));
+        EXPECT_THAT(At("Zoom").LocalScale(), Near({edge / 100, 4, 1}));
+        EXPECT_THAT(At("Zoom").LocalPosition(), Near({edge / 2, 0, 0}));
+        EXPECT_THAT(At("Mark").LocalPosition(), Near({edge / 2 + 5, 0, 0}));
+        EXPECT_EQ(The<UIWidget>("Rail").Width(), width / 2 - 100);
+    }
+}
+
+TEST_F(ToolkitMotionTest, SizesFollowARatioAndAGrid) {
+    Show(R"({"name": "Wide", "components": {"UIWidget": {"width": 301}}},
+        {"name": "Swell", "components": {"UIWidget": {}, "ChangeWidthByRatio": {"target": "../Wide"}}},
+        {"name": "Grid", "children": [{}, {}, {}, {}, {}, {}], "components": {
+            "UIWidget": {"width": 120, "height": 90}, "LuaGridBkimg": {},
+            "UIGrid": {"cellWidth": 100, "cellHeight": 80, "maxPerLine": 4}}})");
+    EXPECT_EQ(The<UIWidget>("Grid").LocalSize(), Vector2(420, 170));
+    for (const auto& [ratio, width] : {std::pair(0.0f, 36), {0.5f, 300}, {1.0f, 36}}) {
+        At("Swell").Send("SetRatio", ratio);
+        EXPECT_EQ(The<UIWidget>("Swell").Width(), width);
+    }
+}
+
+TEST_F(ToolkitMotionTest, AScreenMaskKnowsARectangleAtTheOrigin) {
+    files.Write("BuiltIn/Cut.material.json", R"({"shader": "UI/Image"})");
+    Show(R"({"name": "Mask", "components": {"LuaScreenMask": {"uiRect": "."},
+        "UITexture": {"material": "Cut", "width": 640, "height": 180}}})");
+    const Material& material = *The<UITexture>("Mask").GetMaterial();
+    EXPECT_NEAR(material.GetFloat("_MaskX0"), 0.25f, 1e-4f);
+    EXPECT_NEAR(material.GetFloat("_MaskY2"), 0.625f, 1e-4f);
+    At("Mask").SetLocalPosition({320, 0, 0});
+    Step();
+    EXPECT_NEAR(material.GetFloat("_MaskX2"), 1, 1e-4f);
+}
+
+TEST_F(ToolkitMotionTest, SlideInsReplayAtEachShowWithTheirFollowers) {
+    Show(R"({"name": "Page", "children": [
+        {"name": "Lead", "position": [50, 20], "components": {"UIWidget": {},
+            "LuaTweenAlpha": {"style": "Visible", "from": 0, "mTweens": ["../Mate"]},
+            "LuaTweenPosition": {"style": "Visible", "offset": [0, -100], "mTweens": ["../Mate"]}}},
+        {"name": "Mate", "position": [7, 0], "components": {"UIWidget": {}}},
+        {"name": "Pinned", "components": {"UIAnchor": {"side": "Top"},
+            "LuaTweenPosition": {"style": "Visible", "offset": [0, 100]}}},
+        {"name": "Spin", "components": {"TweenRotation360": {"style": "Visible", "to": [0, 0, 360]}}}]})");
+    for (int show = 0; show < 2; ++show) {
+        StepSeconds(0.48f);
+        EXPECT_THAT(At("Page/Lead").LocalPosition(), Near({50, -30, 0}, 3));
+        EXPECT_THAT(At("Page/Mate").LocalPosition(), Near({7, -50, 0}, 3));
+        EXPECT_THAT(At("Page/Pinned").LocalPosition(), Near({0, 410, 0}, 3));
+        EXPECT_NEAR(The<UIWidget>("Page/Mate").Alpha(), 0.5f, 0.03f);
+        EXPECT_NEAR(At("Page/Spin").LocalEuler().z, 180, 10);
+        StepSeconds(0.6f);
+        EXPECT_THAT(At("Page/Mate").LocalPosition(), Near({7, 0, 0}));
+        EXPECT_THAT(At("Page/Pinned").LocalPosition(), Near({0, 360, 0}));
+        At("Page").SetActive(false);
+        At("Page").SetActive(true);
+    }
+}
+
+TEST_F(ToolkitMotionTest, AHoverFadeEndsOnItsGoalHoweverLongTheFrame) {
+    Show(R"({"name": "Bar", "position": [200, 0], "components": {"BoxCollider": {},
+        "UIWidget": {"color": [1, 1, 1, 0.2], "autoResizeCollider": true},
+        "VeskEaseInOut": {"duration": 0.1, "delay": 0.5}}})");
+    const auto& bar = The<UIWidget>("Bar");
+    MoveTo({200, 0});
+    EXPECT_NEAR(bar.Alpha(), 0.2f + 0.8f * std::sin(Math::kPi / 10) + 0.004f, 1e-4f);
+    Clock::Skip(0.2);
+    Step();
+    EXPECT_GE(bar.Alpha(), 1);
+
+    MoveTo({-200, 0});
+    StepSeconds(0.4f);
+    EXPECT_GE(bar.Alpha(), 1);
+    Clock::Skip(0.2);
+    Step();
+    EXPECT_FLOAT_EQ(bar.Alpha(), 0.004f);
+}
+
+TEST_F(ToolkitMotionTest, AnAccordionKeepsOneFoldOpen) {
+    files.Write("BuiltIn/Row.json", R"({"children": [
+        {"name": "Head", "components": {"BoxCollider": {},
+            "UIWidget": {"height": 20, "autoResizeCollider": true},
+            "MUIPlayTween": {"tweenTarget": "../Body", "ifDisabledOnPlay": "Activate",
+                             "eventReceiver": "../Note", "callWhenFinished": "BtnHide"}}},
+        {"name": "Note", "components": {"ToggleBtn": {}}},
+        {"name": "Body", "active": false, "position": [0, -10], "components": {
+            "UIWidget": {"pivot": "Top"}, "AlphaTween": {"duration": 0.1}, "MUIPlayTween": {}}}]})");
+    Show(R"({"name": "Table", "components": {"UITable": {"columns": 1}}, "children": [
+        {"name": "A", "template": "Row"}, {"name": "B", "template": "Row"},
+        {"name": "Gone", "template": "Row"}]})");
+    At("Table/Gone/Body").DestroyNow();
+    Click("Table/A/Head");
+    EXPECT_EQ(PointOf("Table/B").y, -130);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(At("Table/A/Note").IsActive());
+
+    Click("Table/B/Head");
+    EXPECT_FALSE(At("Table/A/Body").IsActive());
+    EXPECT_TRUE(At("Table/B/Body").IsActive());
+    EXPECT_TRUE(At("Table/Gone/Head").IsActive());
+    EXPECT_NEAR(PointOf("Table/B").y, -30, 1e-3f);
+}
+
+TEST_F(ToolkitMotionTest, ContentShiftsOnlyAsFarAsItsEnds) {
+    Show(R"({"name": "View", "components": {"UIPanel": {}, "UIScrollView": {}}, "children": [
+        {"name": "Content", "position": [-90, 0],
+         "components": {"UIWidget": {"width": 500}, "ViewContentMove": {"speed": 0.25}}}]})");
+    for (const auto& [move, x] :
+         {std::pair("MoveLeft", -90.0f), {"MoveRight", 0.0f}, {"MoveLeft", -90.0f}}) {
+        At("View/Content").Send(move);
+        EXPECT_THAT(At("View/Content").LocalPosition(), Near({x, 0, 0}));
+    }
+}
+
+TEST_F(ToolkitMotionTest, UnsetReferencesAreReportedOrHarmless) {
+    std::string objects = R"({"name": "Last", "components": {"UISelfDeactive": {"LifeTime": 0.05}}})";
+    for (const char* name :
+         {"UIParticle",       "UIModel",          "VUIRenderQueue",     "UIBetterGrid",
+          "UIList",           "UIBoundsAnchor",   "UIResizedSnap",      "UIScaledSnap",
+          "QzMark",           "QzRightAlign",     "LuaTweenAlpha",      "LuaTweenPosition",
+          "VeskEaseInOut",    "LuaScreenMask",    "LuaGridBkimg",       "UIScroolViewExtend",
+          "ArrowUIScrollBar", "MUIScrollBar",     "NUIToggleUpDown",    "UIToggleEx",
+          "UIActivator",      "UIButtonColorExt", "TextureReplace",     "UIEmoticonList",
+          "MUIPlayTween",     "dragTextList",     "VUIRoleModelManager"}) {
+        objects += fmt::format(R"(, {{"name": "{0}", "components": {{"{0}": {{}}}}}})", name);
+    }
+    Show(objects);
+    Step(5);
+    EXPECT_TRUE(TakeWarning("************** null"));
+    EXPECT_TRUE(TakeWarning("LuaGridBkimg UIGrid or UIWidget is null....."));
+    EXPECT_TRUE(TakeWarning("have not found Component UIScrollBar..."));
+    EXPECT_TRUE(TakeWarning("Root/UIButtonColorExt has nothing for UIButtonColor to color"));
+    EXPECT_TRUE(TakeError("VeskEaseInOut can't find Component UIWidget..."));
+    EXPECT_TRUE(TakeError("LuaScreenMask Start uiRect is null"));
+    EXPECT_FALSE(At("Last").IsActive());
+}
+
+} // namespace Vesk::Testing
