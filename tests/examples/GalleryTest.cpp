@@ -57,9 +57,10 @@ TEST_F(GalleryTest, ArrowsScrollTheExtensionsPage) {
     }
     EXPECT_EQ(arrows(), std::pair(true, false));
 
+    const float top = PointOf("Extensions/Board/View/Grid").y;
     EXPECT_FALSE(At("Extensions/Board/View/Grid/Note8").IsActive());
     Click("Extensions/Board/Down");
-    EXPECT_NEAR(The<UIProgressBar>("Extensions/Board/Bar").Value(), 0.25f, 0.2f);
+    EXPECT_GT(PointOf("Extensions/Board/View/Grid").y, top + 10);
     Drag(PointOf("Extensions/Board/View"), PointOf("Extensions/Board/View") + Vector2(0, 260), 20);
     EXPECT_TRUE(At("Extensions/Board/View/Grid/Note8").IsActive());
 }

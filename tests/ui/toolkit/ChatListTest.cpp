@@ -62,12 +62,9 @@ TEST_F(ChatListTest, BreaksLinesWhereTheLabelWouldNotAgain) {
 
 TEST_F(ChatListTest, TakesHostileText) {
     const std::pair<std::string, std::string> cases[] = {
-        {"[img=a,x]", "[img=a,x]"},
-        {"[img=a,1,,1]", "[img=a,1,,1]"},
-        {"a[img", "a[img"},
-        {"a[img=b,1", "a"},
-        {"[img=]b", "b"},
-        {"[img=a,2147483647,-9,2147483647,-1e30,1e38,z]b", "b"},
+        {"[img=a,x]", "[img=a,x]"}, {"[img=a,1,,1]", "[img=a,1,,1]"},
+        {"a[img", "a[img"},         {"a[img=b,1", "a"},
+        {"[img=]b", "b"},           {"[img=a,2147483647,-9,2147483647,-1e30,1e38,z]b", "b"},
         {"\xff", "\xef\xbf\xbd"}};
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(Chat().Add(text).label->Text(), shown);

@@ -20,7 +20,8 @@ TEST_F(ToolkitControlsTest, GroupedTogglesAnnounceEachChangeOnce) {
             "ClipPlayer": {"clip": "Rise", "playAutomatically": false},
             "UIToggleEx": {"group": 1, "inactiveSprite": "Flag", "activeAnimation": "."}},
         "children": [{"name": "Flag", "components": {"UIWidget": {}}}]})");
-    Show(R"({"name": "A", "template": "Choice", "components": {"UIToggleEx": {"startsChecked": true}}},
+    Show(
+        R"({"name": "A", "template": "Choice", "components": {"UIToggleEx": {"startsChecked": true}}},
         {"name": "B", "template": "Choice", "position": [200, 0]})");
     EXPECT_EQ(At("A/Flag").LocalPosition().y, 50);
     EXPECT_EQ(The<UIWidget>("A/Flag").Alpha(), 0);
@@ -114,7 +115,8 @@ TEST_F(ToolkitControlsTest, DelayedNoticesQueueAndLifetimesEnd) {
 TEST_F(ToolkitControlsTest, OnlyASoundFileReplacesATexture) {
     files.Write("Bad.png", "no picture");
     files.Write("Logo.png", Image(3, 3).EncodePng());
-    Show(R"({"name": "Bad", "components": {"UITexture": {}, "TextureReplace": {"textureName": "Bad.png"}}},
+    Show(
+        R"({"name": "Bad", "components": {"UITexture": {}, "TextureReplace": {"textureName": "Bad.png"}}},
         {"name": "Logo", "components": {"UITexture": {}, "TextureReplace": {"textureName": "Logo.png"}}})");
     for (int tries = 0; tries < 5000 && !The<UITexture>("Logo").MainTexture(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

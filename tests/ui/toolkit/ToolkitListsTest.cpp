@@ -84,8 +84,9 @@ class CarouselTest : public ControlsTest {
 protected:
     void SetUp() override {
         files.Write("BuiltIn/Face.material.json", R"({"shader": "Unlit"})");
-        files.Write("BuiltIn/Card.json",
-                    R"({"components": {"MeshRenderer": {"primitive": "Quad", "materials": ["Face"]}}})");
+        files.Write(
+            "BuiltIn/Card.json",
+            R"({"components": {"MeshRenderer": {"primitive": "Quad", "materials": ["Face"]}}})");
         Show(R"({"name": "Wheel", "components": {"CustomCircleList": {"itemObj": "asset:Card",
                 "posList": ["0", "1", "2", "3", "4"], "selectedPosIndex": 3}},
             "children": [{"name": "0"}, {"name": "1", "position": [1, 0]},

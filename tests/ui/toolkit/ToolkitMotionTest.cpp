@@ -1,6 +1,8 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Screen.h"
 #include "platform/render/materials/Material.h"
+#include "platform/widgets/controls/UIScrollBar.h"
+#include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/sprites/UITexture.h"
 #include "support/ControlsTest.h"
 #include "support/LogCapture.h"
@@ -121,7 +123,7 @@ TEST_F(ToolkitMotionTest, AnAccordionKeepsOneFoldOpen) {
         {"name": "Gone", "template": "Row"}]})");
     At("Table/Gone/Body").DestroyNow();
     Click("Table/A/Head");
-    EXPECT_EQ(PointOf("Table/B").y, -130);
+    EXPECT_NEAR(PointOf("Table/B").y, -130, 1e-3f);
     StepSeconds(0.2f);
     EXPECT_FALSE(At("Table/A/Note").IsActive());
 
@@ -130,6 +132,20 @@ TEST_F(ToolkitMotionTest, AnAccordionKeepsOneFoldOpen) {
     EXPECT_TRUE(At("Table/B/Body").IsActive());
     EXPECT_TRUE(At("Table/Gone/Head").IsActive());
     EXPECT_NEAR(PointOf("Table/B").y, -30, 1e-3f);
+}
+
+TEST_F(ToolkitMotionTest, StepButtonsMoveABarUnlessItsContentFits) {
+    Show(R"({"name": "Bar", "components": {"UIScrollBar": {"value": 0.9, "barSize": 0.5},
+            "ArrowUIScrollBar": {"upArrow": "Up", "downArrow": "Down", "Steps": 5}},
+        "children": [{"name": "Up", "components": {"UIButton": {}}},
+                     {"name": "Down", "components": {"UIButton": {}}}]})");
+    auto& bar = The<UIScrollBar>("Bar");
+    UICamera::SendClick(At("Bar/Down"));
+    UICamera::SendClick(At("Bar/Up"));
+    EXPECT_EQ(bar.Value(), 0.75f);
+    bar.SetBarSize(1);
+    UICamera::SendClick(At("Bar/Up"));
+    EXPECT_EQ(bar.Value(), 0.75f);
 }
 
 TEST_F(ToolkitMotionTest, ContentShiftsOnlyAsFarAsItsEnds) {
@@ -144,7 +160,8 @@ TEST_F(ToolkitMotionTest, ContentShiftsOnlyAsFarAsItsEnds) {
 }
 
 TEST_F(ToolkitMotionTest, UnsetReferencesAreReportedOrHarmless) {
-    std::string objects = R"({"name": "Last", "components": {"UISelfDeactive": {"LifeTime": 0.05}}})";
+    std::string objects =
+        R"({"name": "Last", "components": {"UISelfDeactive": {"LifeTime": 0.05}}})";
     for (const char* name :
          {"UIParticle",       "UIModel",          "VUIRenderQueue",     "UIBetterGrid",
           "UIList",           "UIBoundsAnchor",   "UIResizedSnap",      "UIScaledSnap",

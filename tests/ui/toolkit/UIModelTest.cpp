@@ -19,8 +19,9 @@ protected:
         files.Write("BuiltIn/White.png", white.EncodePng());
         files.Write("BuiltIn/Green.material.json",
                     R"({"shader": "Unlit/Transparent", "properties": {"_Color": [0, 1, 0, 1]}})");
-        files.Write("BuiltIn/Quad.json",
-                    R"({"components": {"MeshRenderer": {"primitive": "Quad", "materials": ["Green"]}}})");
+        files.Write(
+            "BuiltIn/Quad.json",
+            R"({"components": {"MeshRenderer": {"primitive": "Quad", "materials": ["Green"]}}})");
     }
 };
 

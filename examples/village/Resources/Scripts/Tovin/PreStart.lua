@@ -15,7 +15,13 @@ Import("HostHooks")
 -- The host reads this once prestart has run.
 tabDisplaySettings = Import("Data/DisplayPresets")
 
+-- These levels are only to be looked at; the game does not start over them.
+local kExhibits = {Gallery = true, Showcase = true}
+
 function prestart()
+    if kExhibits[Game:GetLoadedLevel()] then
+        return
+    end
     for _, feature in ipairs(Import("Features")) do
         Import(feature)
     end
