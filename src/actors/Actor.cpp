@@ -50,6 +50,7 @@ void Actor::Bind(LuaBinding<Actor>& bind) {
     BindWalking(bind);
     BindPushing(bind);
     BindParts(bind);
+    BindEffects(bind);
 }
 
 Actor::Actor() = default;
@@ -84,6 +85,7 @@ void Actor::SetSkinVisible(bool visible) {
     for (SkinnedMeshRenderer* skin : Skins()) {
         skin->SetEnabled(visible);
     }
+    SwitchShadow(visible);
 }
 
 void Actor::SetAllChildrenVisible(bool visible) {

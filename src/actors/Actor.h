@@ -15,6 +15,7 @@ class ActorMovementCtrl;
 class Animator;
 class SkinnedMeshRenderer;
 enum class ForceMode;
+enum class ShapeType : int;
 
 // A character: an entity with an animated skeleton and exchangeable mesh parts, that walks along
 // paths and dashes. Each topic has a source file, with the functions that it gives the scripts.
@@ -116,6 +117,29 @@ public:
     void SetLayer(int dwLayer) override;
     void ChangeMaterialProperty(ILuaState& lua) override;
 
+    // ActorEffects.cpp. An effect sits on the bone that its path names, and is not played without.
+
+    void PlayEffect(std::string_view name, float fDelay, bool bWorldPos, float fExistTime,
+                    float fDistance) override;
+    void PlayWorldEffect(std::string_view name, float fDelay, float fExistTime,
+                         float fDistance) override;
+    // A missile from the bone to that point.
+    void PlayTraceEffect(Vector3 vec_aimPos, std::string_view name, float fSpeed, float fDelay);
+
+    // Afterimages, at steps of distance or of time. An empty name keeps the default shader.
+    void DoUniqueEfffectByDis(float fl_time, float deltaDis, float fMeshTime, Color color,
+                              std::string_view strShader);
+    void DoUniqueEfffectByTime(float fl_time, float deltaTime, float fMeshTime, Color color,
+                               std::string_view strShader);
+    // The last parameter moves the mark's origin; SkillActionAreaMesh has the others.
+    void DrawSkillArea(ShapeType type, float lastTime, float param1, float param2, float param3,
+                       float param4);
+
+    void AttachWeaponTrail(SceneObject* objTrail, std::string_view szBoneName);
+    void DettachWeaponTrail();
+    void ActiveTrail(float fTime, float fDelay);
+    void DeactiveTrial();
+
 protected:
     void OnFrame() override;
     void OnDestroy() override;
@@ -129,6 +153,7 @@ private:
     static void BindWalking(LuaBinding<Actor>& bind);
     static void BindPushing(LuaBinding<Actor>& bind);
     static void BindParts(LuaBinding<Actor>& bind);
+    static void BindEffects(LuaBinding<Actor>& bind);
 
     void Call_Update();
     void RotateToDir(Vector3 dir);
@@ -143,6 +168,8 @@ private:
 
     std::vector<SkinnedMeshRenderer*> Skins() const;
     void Wear(SkinnedMeshRenderer& skin);
+
+    ActorEffect* CreateEffect(std::string_view name) const;
 
     float _speed = 6.5f;
     int _dwMMethod = 2;

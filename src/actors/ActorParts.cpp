@@ -181,6 +181,7 @@ bool Actor::ChangeSkeleton(std::string_view skeletonPath) {
         return false;
     }
     ClearMeshPart();
+    ClearEffect();
     SceneObject* oldSkeleton = GetBone(Owner().Name());
     if (oldSkeleton == nullptr) {
         return false;

@@ -7,14 +7,18 @@
 #include "host/binding/LuaBinding.h"
 #include "platform/animation/Animator.h"
 #include "ui/framework/VUIManager.h"
+#include "world/scene/ShapeType.h"
 
 namespace Vesk {
 namespace {
 
-template <void (Actor::*set)(bool)>
-void Lua_Switch(Actor* actor, bool on) {
+enum class AfterimageStep { Distance = 1, Time = 2 };
+
+// Each function here does nothing without an actor.
+template <auto method, typename... Args>
+void Lua_Forward(Actor* actor, Args... args) {
     if (actor != nullptr) {
-        (actor->*set)(on);
+        (actor->*method)(args...);
     }
 }
 
@@ -22,26 +26,62 @@ Animator* AnimatorOf(const Actor* actor) {
     return actor != nullptr ? actor->GetAnimator() : nullptr;
 }
 
+void Lua_SetActorTrigger(Actor* actor, std::string_view trigger) {
+    if (Animator* animator = AnimatorOf(actor)) {
+        animator->SetTrigger(trigger);
+    }
+}
+
+void Lua_AnimatedMode(Actor* actor) {
+    if (Animator* animator = AnimatorOf(actor)) {
+        animator->SetCulling(Animator::Culling::AlwaysAnimate);
+    }
+}
+
+void Lua_DoUniqueEffect(Actor* actor, float runTime, std::optional<float> step, float meshTime,
+                        std::optional<Color> color, std::optional<AfterimageStep> mode,
+                        std::string_view shader) {
+    if (actor == nullptr || !(runTime > 0)) {
+        return;
+    }
+    const Color tint = color.value_or(Color::kBlack);
+    switch (mode.value_or(AfterimageStep::Distance)) {
+    case AfterimageStep::Distance:
+        return actor->DoUniqueEfffectByDis(runTime, step.value_or(0), meshTime, tint, shader);
+    case AfterimageStep::Time:
+        return actor->DoUniqueEfffectByTime(runTime, step.value_or(0), meshTime, tint, shader);
+    }
+}
+
+void Lua_ShowSkillArea(Actor* actor, ShapeType shape, std::optional<float> seconds,
+                       std::optional<float> param1, std::optional<float> param2,
+                       std::optional<float> param3, std::optional<float> param4) {
+    if (actor != nullptr) {
+        actor->DrawSkillArea(shape, seconds.value_or(1), param1.value_or(0), param2.value_or(0),
+                             param3.value_or(0), param4.value_or(0));
+    }
+}
+
+void Lua_AttachWeaponTrail(Actor* actor, LuaObject* trail, std::string_view boneName) {
+    if (actor != nullptr && trail != nullptr) {
+        actor->AttachWeaponTrail(&trail->Owner(), boneName);
+    }
+}
+
 } // namespace
 
 void GameTable::BindActors(LuaBinding<GameTable>& bind) {
-    bind.Method("SetActorSkinVisible", Lua_Switch<&Actor::SetSkinVisible>);
-    bind.Method("SetChildrenVisivle", Lua_Switch<&Actor::SetAllChildrenVisible>);
-    bind.Method("ActorRebind", [](Actor* actor) {
-        if (actor != nullptr) {
-            actor->Rebind();
-        }
-    });
-    bind.Method("SetActorTrigger", [](Actor* actor, std::string_view trigger) {
-        if (Animator* animator = AnimatorOf(actor)) {
-            animator->SetTrigger(trigger);
-        }
-    });
-    bind.Method("AnimatedMode", [](Actor* actor) {
-        if (Animator* animator = AnimatorOf(actor)) {
-            animator->SetCulling(Animator::Culling::AlwaysAnimate);
-        }
-    });
+    bind.Method("SetActorSkinVisible", &Lua_Forward<&Actor::SetSkinVisible, bool>);
+    bind.Method("SetChildrenVisivle", &Lua_Forward<&Actor::SetAllChildrenVisible, bool>);
+    bind.Method("ActorRebind", &Lua_Forward<&Actor::Rebind>);
+    bind.Method("SetActorTrigger", Lua_SetActorTrigger);
+    bind.Method("AnimatedMode", Lua_AnimatedMode);
+    bind.Method("DoUniqueEffectI", Lua_DoUniqueEffect);
+    bind.Method("ShowSkillArea", Lua_ShowSkillArea);
+    bind.Method("AttachWeaponTrailI", Lua_AttachWeaponTrail);
+    bind.Method("DettachWeaponTrailI", &Lua_Forward<&Actor::DettachWeaponTrail>);
+    bind.Method("ActiveWeaponTrailI", &Lua_Forward<&Actor::ActiveTrail, float, float>);
+    bind.Method("DeactiveWeaponTrailI", &Lua_Forward<&Actor::DeactiveTrial>);
     bind.Method("StopCastMove", [](Actor* actor) {
         if (actor == nullptr) {
             return;

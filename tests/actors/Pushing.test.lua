@@ -28,6 +28,17 @@ Test:Case("a wall shortens the way but not the window", function()
     Test:Near(doll.position.z, 7 + 2.35 * 0.8, nil, "a refusal stops the running dash")
 end)
 
+Test:Case("a template's curve shapes the dash, and is ignored where it overshoots", function()
+    local doll = Yard.Doll()
+    Game:InitActorCastMoveCurve("Overshoot")
+    doll:CastMoveI(5, 0, 1)
+    Test:WaitSeconds(0.2)
+    Test:Near(doll.position.z, 5 * 0.8)
+    Test:WaitSeconds(0.3)
+    Test:Near(doll.position.z, 5 * 0.96)
+    Game:InitActorCastMoveCurve("Nowhere")
+end)
+
 Test:Case("dashes that cannot be, and one that ends over nothing", function()
     local doll = Yard.Doll(19, 0)
     doll.direction = 90

@@ -1,6 +1,7 @@
 #include "actors/movement/ActorCastMove.h"
 
 #include "actors/movement/ActorMovementCtrl.h"
+#include "effects/flights/CurvePaths.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Physics.h"
@@ -16,7 +17,9 @@ constexpr float kGroundProbeHeight = 20;
 constexpr float kFarthestNode = 20;
 
 Curve CurrentDistanceCurve() {
-    return Curve::Linear(0, 0, 1, 1);
+    const TemplateRef& source = ActorCastMove::pathPrefab;
+    const auto* curves = source ? source->Get<CurvePaths>() : nullptr;
+    return curves != nullptr ? curves->ForceMoveCurveDis : Curve::Linear(0, 0, 1, 1);
 }
 
 } // namespace
