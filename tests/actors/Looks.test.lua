@@ -117,6 +117,15 @@ Test:Case("visible leaves skins alone, but a part put on while hidden stays hidd
     Test:Equal(IsShown(), true)
 end)
 
+Test:Case("a material change reaches the named part, or all", function()
+    local doll = Yard.Doll()
+    doll:SetMeshPartI("body", "Doll/Coat")
+    for i, case in ipairs({{"body", 1}, {"head", 1}, {"all", 3}}) do
+        Game:ChangeMaterialProperty(doll, case[1], "_Color", 5, {r = i})
+        Test:Equal(Test:SkinColor(doll).r, case[2], case[1])
+    end
+end)
+
 Test:Case("a new skeleton or controller carries on with the running move", function()
     local doll = Yard.Doll()
     doll:MoveStartI(15, 0, 0, true)

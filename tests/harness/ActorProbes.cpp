@@ -1,5 +1,6 @@
 #include "harness/TestTable.h"
 
+#include "platform/render/materials/Material.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 
 namespace Vesk::Testing {
@@ -14,8 +15,14 @@ int Lua_SkinBones(ILuaState& lua) {
     return lua.Push(paths);
 }
 
+int Lua_SkinColor(ILuaState& lua) {
+    const auto* skin = ObjectArgument(lua, kFirstArgument).GetInTree<SkinnedMeshRenderer>();
+    return lua.Push(Require(Require(skin).SharedMaterial().get()).MainColor());
+}
+
 const TestTable::Extension kActorProbes([](LuaBinding<TestTable>& bind) {
     bind.Method("SkinBones", Lua_SkinBones);
+    bind.Method("SkinColor", Lua_SkinColor);
 });
 
 } // namespace

@@ -8,11 +8,11 @@ local Actions = {}
 -- How long each animation keeps its creature busy.
 local kSeconds = {attack = 0.6, whirl = 0.8, cast = 0.9, hit = 0.4, wave = 1.5, die = 1.1}
 local kFade = 0.12
+local kWindUp = 0.12
 local kDashSeconds = 0.3
 local kKnockSeconds = 0.25
 local kLeapSeconds = 0.9
 local kLeapHeight = 2.5
-local kNoPhase = 0
 
 local function Occupy(creature, seconds)
     creature.actor:MoveStopI(false)
@@ -33,6 +33,11 @@ end
 function Actions.Play(creature, state, ended)
     Occupy(creature, kSeconds[state] or 0)
     creature.actor:PlayAnimI(state, 1, ended, kFade)
+    if state == "attack" or state == "whirl" then
+        Game:ActiveWeaponTrailI(creature.actor, kSeconds[state] - 2 * kWindUp, kWindUp)
+    elseif state == "hit" then
+        creature.actor:PlayEffectI("Effects/HitSpark_Chest", 0, false, kSeconds.hit)
+    end
 end
 
 -- These two stop short of walls, and return whether there was room at all.
@@ -72,7 +77,7 @@ function Actions.Leap(creature, point, landed, height)
         while leap.StartBehavior do
             Tasks.Wait()
         end
-        if leap.FlyState == kNoPhase then
+        if actor.active then
             actor:SetPosition(point.x, ground, point.z)
             if landed then
                 landed()

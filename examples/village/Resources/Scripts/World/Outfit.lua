@@ -6,6 +6,7 @@ local Items = Import("Data/Items")
 local Outfit = {}
 
 local kRightHand = 1
+local kPoofSeconds = 0.9
 
 -- The item in each slot.
 Outfit.worn = {head = Items.Hair, body = Items.Tunic, weapon = Items.Sword, build = Items.Boots}
@@ -30,6 +31,7 @@ function Outfit.Dress(actor)
     for _, slot in ipairs({"head", "body", "weapon"}) do
         PutOn(actor, Outfit.worn[slot])
     end
+    Game:AttachWeaponTrailI(actor, ResManager:CreateObjectI("Effects/SwordTrail"), "WuQi_R")
 end
 
 Events.On("Equip", function(item)
@@ -47,6 +49,7 @@ Events.On("Equip", function(item)
     else
         PutOn(hero.actor, item)
     end
+    hero.actor:PlayEffectI("Effects/Poof_Hips", 0, false, kPoofSeconds)
     Events.Emit("Equipped", item)
 end)
 
