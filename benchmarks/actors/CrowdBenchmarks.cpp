@@ -19,6 +19,7 @@ constexpr int kWarmUpFrames = 20;
 
 // So slowly that nobody arrives, however long the measurement runs.
 constexpr const char* kScript = R"(
+    tabDisplaySettings = {}
     function prestart() end
     function ResOnSetBundle() end
     function ActorIInit() end
@@ -46,6 +47,28 @@ constexpr const char* kScript = R"(
                                        keyframes = {[0] = {pos = At(0)}, [100] = {pos = At(9)}}})
     end
     function PreparePush() leap = Game:AddComponent(crowd[2], "ActorFlyBehavior") end
+
+    -- The camera sways, so that every panel moves in every frame.
+    function AddPanels()
+        function UIManager:OnSetUIRes() end
+        UIManager:Init()
+        UIManager:MakeDefault()
+        Game:InitBloodbar("Bar")
+        local camera, side = Game:InitMainCameraI("Eye"), 1
+        function Game:Update()
+            side = -side
+            camera:SetLocalPosition(side, 100, -100)
+        end
+        for i, actor in ipairs(crowd) do
+            local panel = actor:CreatePanel(3)
+            panel.name, panel.maxHP, panel.curHP, panel.bloodbarvisible = "Imp " .. i, 9, 5, true
+        end
+    end
+
+    function AddShadows()
+        Game:InitFakeShadow("Blob")
+        for _, actor in ipairs(crowd) do Game:AttachShadowI(actor) end
+    end
 
     function Check()
         assert(updates > #crowd)
@@ -76,17 +99,35 @@ void WriteWalker(const Testing::TestApp& files) {
                             bones));
 }
 
+void WritePanelAssets(const Testing::TestApp& files) {
+    files.Write("BuiltIn/Blob.material.json", R"({"shader": "Unlit/Transparent"})");
+    files.Write("BuiltIn/Eye.json",
+                R"({"tag": "MainCamera", "components": {"Camera": {}, "LuaGameCamera": {}}})");
+    files.Write("BuiltIn/UI/Bar.json", R"({"components": {"VUIBloodBar": {},
+        "UISlider": {"foreground": "."},
+        "UISprite": {"atlas": "UI/Base/Atlas/UITongYongX", "sprite": "renwu_di_2"}}})");
+}
+
+enum class Extras { None, Panels, PanelsAndShadows };
+
 // Actors that walk over hills, animate and call their script.
 class Crowd {
 public:
-    explicit Crowd(int count) {
+    explicit Crowd(int count, Extras extras = Extras::None) {
         _app.files.Write("Resources/Scripts/Tovin/PreStart.lua", kScript);
         WriteWalker(_app.files);
+        WritePanelAssets(_app.files);
         Game::AddToLevel();
         Testing::PlaceHills(kLandSide);
         Navigation::Bake();
         Step();
         Run(fmt::format("Gather({})", count));
+        if (extras != Extras::None) {
+            Run("AddPanels()");
+        }
+        if (extras == Extras::PanelsAndShadows) {
+            Run("AddShadows()");
+        }
         Step(kWarmUpFrames);
     }
 
@@ -103,14 +144,19 @@ private:
     BenchmarkApp _app;
 };
 
-template <int Count>
+template <int Count, Extras Wearing = Extras::None>
 void CrowdFrames(benchmark::State& state) {
-    Crowd crowd(Count);
+    Crowd crowd(Count, Wearing);
     for ([[maybe_unused]] auto frame : state) {
         crowd.Step();
     }
     Crowd::Run("Check()");
 }
+
+template <int Count>
+constexpr auto PanelFrames = CrowdFrames<Count, Extras::Panels>;
+template <int Count>
+constexpr auto DressedFrames = CrowdFrames<Count, Extras::PanelsAndShadows>;
 
 template <int Count>
 void BareCalls(benchmark::State& state) {
@@ -126,7 +172,7 @@ void BareCalls(benchmark::State& state) {
 }
 
 double AllocationsInSteadyFrames() {
-    Crowd crowd(100);
+    Crowd crowd(100, Extras::PanelsAndShadows);
     Crowd::Run("PreparePush()");
     crowd.Step();
     Crowd::Run("Push()");
@@ -143,6 +189,12 @@ VESK_COMPARISON("100 walking actors / 500 bare Lua calls each", CrowdFrames<100>
 VESK_COMPARISON("1,000 walking actors / 500 bare Lua calls each", CrowdFrames<1000>,
                 BareCalls<1000>, 1);
 VESK_COMPARISON("1,000 / 100 walking actors", CrowdFrames<1000>, CrowdFrames<100>, 12);
+VESK_COMPARISON("300 walking actors with head panels / without", PanelFrames<300>, CrowdFrames<300>,
+                1.5);
+VESK_COMPARISON("100 walking actors with panels and shadows / 500 bare Lua calls each",
+                DressedFrames<100>, BareCalls<100>, 1.5);
+VESK_COMPARISON("1,000 / 100 walking actors with panels and shadows", DressedFrames<1000>,
+                DressedFrames<100>, 12);
 VESK_LIMIT("allocations of walking actors, a dash, a leap and a flight", AllocationsInSteadyFrames,
            0);
 

@@ -5,6 +5,7 @@
 #include "platform/base/Screen.h"
 #include "platform/render/lighting/RenderSettings.h"
 #include "platform/render/textures/Texture2D.h"
+#include "resources/pools/FxEffectPoolMgre.h"
 
 namespace Vesk {
 namespace {
@@ -56,6 +57,12 @@ void Lua_SetQualityLevel(int level, bool /*applyExpensiveChanges*/, bool reloadL
     }
 }
 
+void Lua_SetEffectDefaultLevel(std::optional<int> level) {
+    if (level && *level <= static_cast<int>(enumEffectLevel::Low)) {
+        FxEffectPoolMgre::Instance().ChangeParticleLevel(static_cast<enumEffectLevel>(*level));
+    }
+}
+
 } // namespace
 
 void GameTable::BindDevice(LuaBinding<GameTable>& bind) {
@@ -68,6 +75,8 @@ void GameTable::BindDevice(LuaBinding<GameTable>& bind) {
     bind.Method("SetQualityLevel", Lua_SetQualityLevel);
     bind.Method("ReloadLightMap", Lua_ReloadLightMap);
     bind.Method("QualitySettingProperty", Lua_QualitySettingProperty);
+    bind.Method("SetEffectDefaultLevel", Lua_SetEffectDefaultLevel);
+    bind.Ignored("GameTestCode"); // its one command asks the pools for a report that has no output
 }
 
 } // namespace Vesk
