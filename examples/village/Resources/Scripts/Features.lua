@@ -18,6 +18,8 @@ return {
     "World/Gate",
     "World/Regions",
     "World/JumpPad",
+    "World/Shadows",
+    "World/EffectsGallery",
 
     -- Fighting.
 

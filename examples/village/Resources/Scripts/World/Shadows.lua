@@ -1,0 +1,38 @@
+-- A blob shadow under every creature, and roofs that never hide the hero. H swaps the blobs and the
+-- sun's shadows for one projected shadow around the hero, which is cheaper on a slow device.
+
+local Creatures = Import("World/Creatures")
+local Events = Import("Core/Events")
+local Keys = Import("Core/Keys")
+
+local Shadows = {isProjected = false}
+
+local kFadeOccluders, kRoofAlpha = 1, 0.3
+local kReach, kPixels, kAspect = 10, 1024, 16 / 9
+
+function Shadows.SetProjected(on)
+    Shadows.isProjected = on
+    Scene:SetShadowVisible(not on)
+    for _, creature in ipairs(Creatures.All()) do
+        Game:SwitchShadowI(creature.actor, not on)
+    end
+    Game:SwitchSimpleRealShadowI(on, Creatures.hero.actor, kReach, kPixels, 0, 0, kAspect)
+end
+
+Events.On("Started", function()
+    Game:InitFakeShadow("Materials/Blob")
+end)
+
+Events.On("Spawned", function(creature)
+    Game:AttachShadowI(creature.actor)
+    Game:SwitchShadowI(creature.actor, not Shadows.isProjected)
+end)
+
+Events.On("WorldReady", function()
+    Game:AddOccludeViewerI(Creatures.hero.actor, kFadeOccluders, kRoofAlpha)
+    Keys.Bind("H", function()
+        Shadows.SetProjected(not Shadows.isProjected)
+    end)
+end)
+
+return Shadows
