@@ -1,0 +1,70 @@
+-- needs: graphics art
+-- Each effect changes the picture, and leaves it as it was.
+
+local kRed = {r = 1, a = 1}
+
+Test:Spawn([[{"name": "Eye", "tag": "MainCamera", "position": [0, 5, -5], "rotation": [40, 0, 0],
+    "components": {"Camera": {"clearFlags": "Color"}, "ScreenWaterWaveEffect": {"waveSpeed": 3}}}]])
+Test:Spawn([[{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0], "scale": [12, 1, 12],
+    "components": {"MeshRenderer": {"primitive": "Cube", "materials": ["Materials/Paint"]}, "BoxCollider": {}}}]])
+local actor = ResManager:CreateActorI("Monster")
+actor.fAnimSpeed = 0
+Game:InitFakeShadow("Materials/Blob")
+
+local function Picture()
+    Test:Wait(3)
+    local pixels = {}
+    for x = 540, 740, 10 do
+        for y = 260, 460, 10 do
+            table.insert(pixels, Test:Pixel(x, y))
+        end
+    end
+    return pixels
+end
+
+local function Differences(first, second)
+    local count = 0
+    for i, a in ipairs(first) do
+        local b = second[i]
+        if math.abs(a.r - b.r) + math.abs(a.g - b.g) + math.abs(a.b - b.b) > 0.02 then
+            count = count + 1
+        end
+    end
+    return count
+end
+
+local function Shows(name, start, stop)
+    Test:Case(name, function()
+        local before = Picture()
+        start()
+        assert(Differences(before, Picture()) > 0, "nothing shows")
+        if stop then
+            stop()
+        end
+        Test:SkipTime(0.3)
+        Test:Equal(Differences(before, Picture()), 0)
+    end)
+end
+
+Shows("a disc", function() Game:ShowSkillArea(actor, 1, 0.2, 2) end)
+Shows("a fan", function() Game:ShowSkillArea(actor, 3, 0.2, 2, 0, 120) end)
+Shows("a rectangle", function() Game:ShowSkillArea(actor, 4, 0.2, 2, 2) end)
+Shows("a shake", function() Game:ActorDoShake(actor, 2, 0.2, 0, 2) end)
+Shows("a flash", function() Game:DoFlashWhiteEffect(actor, 0.2, 0, nil, kRed, 2) end)
+Shows("afterimages", function() Game:DoUniqueEffectI(actor, 0.05, 1, 0.2, kRed) end)
+Shows("lightning", function() Game:DoLightningLine(actor, ResManager:CreateEmptyEntity(), 0.2) end)
+Shows("the water wave", function() Test:Send("Eye", "Display") end)
+Shows("a dissolution", function() Game:DoActorDissolution(actor, 10, 0) end, function()
+    Game:ClearDissolution(actor)
+end)
+Shows("a blob shadow", function() Game:AttachShadowI(actor) end, function()
+    Game:DetachShadowI(actor)
+end)
+Shows("the projected shadow", function()
+    local shadow = Game:SwitchSimpleRealShadowI(true, actor, 4, 256)
+    shadow.height = 8
+    Test:Equal(shadow.hight, 8)
+end, function()
+    Game:SwitchSimpleRealShadowI(false)
+    Test:Equal(Test:Inspect("shadowparent"), nil)
+end)

@@ -1,0 +1,16 @@
+-- needs: example
+local Play = dofile("Support/Play.lua")
+
+Test:Case("every exhibit of the gallery plays, and so does the projected shadow", function()
+    Play.EnterVillage()
+    local notices = Play.Record("Notice")
+    local exhibits = Import("World/EffectsGallery").exhibits
+    for _, exhibit in ipairs(exhibits) do
+        Play.Teleport(0, -30)
+        Test:Press("G")
+        Test:Equal(notices[#notices][1], exhibit.name)
+        Test:WaitSeconds(1.6)
+    end
+    Test:Press("H")
+    assert(Test:Inspect("shadowparent"))
+end)
