@@ -125,7 +125,8 @@ TEST_F(EffectInstances, TimersHideShowPlayAndDestroyParts) {
 
 TEST_F(EffectInstances, PartsFollowTheBonesOfANewBodyWhateverTheirCase) {
     SceneObject& body = Spawn(R"({"children": [{"name": "Hand", "position": [1, 2, 3]}]})");
-    const SceneObject& effect = Spawn(R"({"name": "Aura", "components": {"BindBody": {}}, "children": [
+    const SceneObject& effect =
+        Spawn(R"({"name": "Aura", "components": {"BindBody": {}}, "children": [
         {"components": {"EffectBind": {"boneName": "hand", "refpos": [0, 1, 0]}}},
         {"components": {"EffectBind": {"boneName": "tail"}}}]})");
     Step();

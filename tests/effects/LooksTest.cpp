@@ -66,7 +66,8 @@ TEST_F(EffectLooks, AFlashWaitsOutItsDelayAndNeverOutlivesItsComponent) {
 }
 
 TEST_F(EffectLooks, AMaterialSwapEndsInTheNormalLook) {
-    SceneObject& body = Spawn(R"({"components": {"WSEffectControl": {}}, "children": [{"components": {
+    SceneObject& body =
+        Spawn(R"({"components": {"WSEffectControl": {}}, "children": [{"components": {
         "SkinnedMeshRenderer": {}, "WSEffect": {"materials": ["Paint", "Glow"]}}}]})");
     body.Get<WSEffectControl>()->ChangeWSEffectType(WSEffectType::attack, 0.1f);
     EXPECT_EQ(ShaderOf(body), "Effects/Additive");
@@ -140,7 +141,8 @@ TEST_F(EffectLooks, OutlinesAreClosedAndEndWithTheirTime) {
     for (const auto& [shape, points] : {std::pair{"Circle", 34u}, {"Fan", 9u}, {"Rect", 6u}}) {
         const Ref<SceneObject> outline = &Spawn(fmt::format(
             R"({{"components": {{"LineRenderer": {{}}, "SkillActionArea":
-                {{"shape": "{}", "fRadius": 2, "fAngle": 4, "fExistTime": 0.03}}}}}})", shape));
+                {{"shape": "{}", "fRadius": 2, "fAngle": 4, "fExistTime": 0.03}}}}}})",
+            shape));
         Step();
         const std::vector<Vector3>& line = outline->Get<LineRenderer>()->Points();
         ASSERT_EQ(line.size(), points) << shape;

@@ -7,7 +7,8 @@ Test:Spawn([[{"name": "Eye", "tag": "MainCamera", "position": [0, 5, -5], "rotat
     "components": {"Camera": {"clearFlags": "Color"}, "ScreenWaterWaveEffect": {"waveSpeed": 3}}}]])
 Test:Spawn([[{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0], "scale": [12, 1, 12],
     "components": {"MeshRenderer": {"primitive": "Cube", "materials": ["Materials/Paint"]}, "BoxCollider": {}}}]])
-local actor = ResManager:CreateActorI("Monster")
+local actor = ResManager:CreateActorI("Hero")
+actor:SetMeshPartI("body", "Art/Actors/HeroTunic")
 actor.fAnimSpeed = 0
 Game:InitFakeShadow("Materials/Blob")
 

@@ -4,6 +4,7 @@
 #include "effects/occlusion/ThirdPersonView.h"
 #include "effects/shadows/FS_ShadowManagerMesh.h"
 #include "platform/base/Clock.h"
+#include "platform/render/meshes/Mesh.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/render/textures/Texture2D.h"
 #include "support/AllocationCounter.h"
@@ -123,10 +124,7 @@ TEST_F(EffectScenery, GrassSwingsTheWayItWasWalkedIntoAndComesToRestAfterALongFr
 
     Clock::Skip(0.3);
     StepSeconds(1);
-    const Vector4 atRest = MaterialOf(grass)->GetVector("_Force");
-    StepSeconds(0.3f);
-    EXPECT_EQ(MaterialOf(grass)->GetVector("_Force"), atRest);
-    EXPECT_NEAR(atRest.x, 0, 0.11f);
+    EXPECT_EQ(MaterialOf(grass)->GetVector("_Force"), Vector4(0));
 }
 
 TEST_F(EffectScenery, TexturesScrollOnPrivateMaterials) {

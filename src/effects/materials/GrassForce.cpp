@@ -86,11 +86,10 @@ void GrassForce::UpdateForces() {
         accForce += force->m_vNormal * (force->strength * Swing(fInterval));
         accPosition = (accPosition + force->m_vPosition) * 0.5f;
     }
-    if (accForce != Math::kZero) {
-        const Matrix4 toLocal = Owner().WorldToLocal();
-        material->SetVector(forceId, {Math::TransformVector(toLocal, accForce), 0});
-        material->SetVector(positionId, {Math::TransformVector(toLocal, accPosition), 0});
-    }
+    // No force is handed over too, or the grass would stay bent after such a frame.
+    const Matrix4 toLocal = Owner().WorldToLocal();
+    material->SetVector(forceId, {Math::TransformVector(toLocal, accForce), 0});
+    material->SetVector(positionId, {Math::TransformVector(toLocal, accPosition), 0});
 }
 
 } // namespace Vesk

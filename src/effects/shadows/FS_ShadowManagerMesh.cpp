@@ -21,10 +21,9 @@ void FS_ShadowManagerMesh::registerGeometry(const FS_ShadowSimple& s) {
     shadows.push_back(s.Quad());
 }
 
+// A dynamic batch too, or its first build would hold the shadows of two frames.
 void FS_ShadowManagerMesh::OnStart() {
-    if (isStatic) {
-        CreateGeometry();
-    }
+    CreateGeometry();
 }
 
 void FS_ShadowManagerMesh::OnAfterFrame() {

@@ -10,7 +10,7 @@ local Tasks = Import("Core/Tasks")
 local kCircle, kFan, kRectangle = 1, 3, 4
 local kByDistance = 1
 local kWaterWave = 0
-local kDummyDistance, kDummySeconds = 5, 3
+local kDummyDistance, kDummySeconds = 4.5, 3
 
 local EffectsGallery = {exhibits = {}}
 
@@ -56,13 +56,14 @@ Exhibit("Homing bolt", function(hero, target)
     local aim = target.position
     aim.y = aim.y + 1
     Actions.Play(Creatures.hero, "cast")
-    hero:PlayTraceEffectI(aim, "Effects/Bolt", 8, 0.2)
+    -- The end of the path names the bone that it leaves from.
+    hero:PlayTraceEffectI(aim, "Effects/Bolt_Chest", 8, 0.2)
 end)
 
 Exhibit("Loot arc", function(hero, target)
     local from = target.position
     local gem = ResManager:CreateEntityI("Art/Models/Gem", 0)
-    Game:PlayParabolaPath(gem, from.x, from.y + 2, from.z, from.x + 2, from.y + 0.3, from.z, 0.7, function()
+    Game:PlayParabolaPath(gem, from.x, from.y + 2, from.z, from.x, from.y + 0.3, from.z - 2, 0.7, function()
         Game:PlayDrawFlyAction(gem, hero, 0.8, function()
             ResManager:DestroyEntity(gem)
         end)

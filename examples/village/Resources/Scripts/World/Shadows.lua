@@ -8,6 +8,8 @@ local Keys = Import("Core/Keys")
 local Shadows = {isProjected = false}
 
 local kFadeOccluders, kRoofAlpha = 1, 0.3
+local kActorLayer = 11
+local kReceivers = 1 << 0 | 1 << 15 -- the paving is on the default layer, not on Ground
 local kReach, kPixels, kAspect = 10, 1024, 16 / 9
 
 function Shadows.SetProjected(on)
@@ -16,7 +18,7 @@ function Shadows.SetProjected(on)
     for _, creature in ipairs(Creatures.All()) do
         Game:SwitchShadowI(creature.actor, not on)
     end
-    Game:SwitchSimpleRealShadowI(on, Creatures.hero.actor, kReach, kPixels, 0, 0, kAspect)
+    Game:SwitchSimpleRealShadowI(on, Creatures.hero.actor, kReach, kPixels, 0, ~kReceivers, kAspect)
 end
 
 Events.On("Started", function()
@@ -26,10 +28,15 @@ end)
 Events.On("Spawned", function(creature)
     Game:AttachShadowI(creature.actor)
     Game:SwitchShadowI(creature.actor, not Shadows.isProjected)
+    -- Only what is on the actors' layer casts the projected shadow.
+    Game:SetLayer(creature.actor, kActorLayer)
+    if creature.kind == "hero" then
+        -- It watches from the main camera of this moment, which World/View has just made.
+        Game:AddOccludeViewerI(creature.actor, kFadeOccluders, kRoofAlpha)
+    end
 end)
 
 Events.On("WorldReady", function()
-    Game:AddOccludeViewerI(Creatures.hero.actor, kFadeOccluders, kRoofAlpha)
     Keys.Bind("H", function()
         Shadows.SetProjected(not Shadows.isProjected)
     end)
