@@ -32,6 +32,7 @@ void MakeCrowd() {
 void Blobs(benchmark::State& state) {
     BenchmarkApp app;
     MakeCrowd();
+    app.Step(3);
     for (auto _ : state) {
         SceneGraph::RunPhase(Hook::AfterFrame);
     }
