@@ -31,3 +31,10 @@ Test:Case("a hurt shows as a number and on the bar", function()
     Test:Equal(Texts("lbl_value"), {[""] = true, ["-12"] = true, ["-12!"] = true, MISS = true, ["+12"] = true})
     Test:Equal(Test:Field("vynHpbar", "UIProgressBar", "value"), 0.25)
 end)
+
+Test:Case("better gear rolls the power up", function()
+    Events.Emit("Equip", Import("Data/Items").Armour)
+    Test:WaitUntil(function() return Test:Inspect("lbl_add").activeInTree end)
+    Test:Equal({Test:Field("lbl_power", "UILabel", "text"), Test:Field("lbl_add", "UILabel", "text")},
+        {"1530", "+280"})
+end)

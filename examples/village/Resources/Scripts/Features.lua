@@ -26,6 +26,7 @@ return {
     -- The heads-up display.
     "Hud/Heads",
     "Hud/Numbers",
+    "Hud/Gains",
     "Hud/Steering",
 
     -- Windows, in the order of their buttons; Quit comes last.

@@ -16,6 +16,8 @@ public:
     void SetPixelOffset(Vector2 offset) { _pixelOffset = offset; }
     // Then it disables itself once it has run, and runs again only for a new screen size.
     void SetRunOnlyOnce(bool once) { _runOnlyOnce = once; }
+    // Now, also while it is disabled.
+    void Place();
 
     // Raised each time it has placed its object.
     Signal<> placed;
@@ -31,7 +33,6 @@ private:
     };
 
     Area FindArea() const;
-    void Place();
 
     Ref<SceneObject> _container;
     UIPivot _side = UIPivot::Center;

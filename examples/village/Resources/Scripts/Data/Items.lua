@@ -2,24 +2,25 @@
 --
 -- `model` is what it looks like as loot. What can be worn has a `slot`, and a `look` for it: a mesh
 -- part for "head" and "body", a weapon's name for "weapon", and a skeleton's name for "build".
+-- It adds its `power` to the hero's.
 
 local Items = {
     Tunic = {name = "Linen tunic", icon = "IconTunic", text = "Light, and nearly clean.",
-             slot = "body", look = "Art/Actors/HeroTunic"},
+             slot = "body", look = "Art/Actors/HeroTunic", power = 40},
     Armour = {name = "Plate armour", icon = "IconArmour", text = "Dented in all the right places.",
-              slot = "body", look = "Art/Actors/HeroArmour"},
+              slot = "body", look = "Art/Actors/HeroArmour", power = 320},
     Hair = {name = "Bare head", icon = "IconHero", text = "Feel the wind.",
-            slot = "head", look = "Art/Actors/HeroHead"},
+            slot = "head", look = "Art/Actors/HeroHead", power = 0},
     Helmet = {name = "Plumed helmet", icon = "IconHelmet", text = "Keeps off rain and clubs.",
-              slot = "head", look = "Art/Actors/HeroHelmet"},
+              slot = "head", look = "Art/Actors/HeroHelmet", power = 150},
     Sword = {name = "Village sword", icon = "IconSword", text = "The smith's second best.",
-             slot = "weapon", look = "Sword"},
+             slot = "weapon", look = "Sword", power = 210},
     Axe = {name = "Woodcutter's axe", icon = "IconAxe", text = "Not only for wood.",
-           slot = "weapon", look = "Axe"},
+           slot = "weapon", look = "Axe", power = 385},
     Boots = {name = "Worn boots", icon = "IconBoots", text = "They keep you your own size.",
-             slot = "build", look = "Hero"},
+             slot = "build", look = "Hero", power = 0},
     Ring = {name = "Giant's ring", icon = "IconRing", text = "Its wearer stands a third taller.",
-            slot = "build", look = "Champion"},
+            slot = "build", look = "Champion", power = 640},
 
     Coin = {name = "Gold coin", icon = "IconCoin", text = "Good at any stall.",
             model = "Art/Models/Coin"},

@@ -53,7 +53,7 @@ end)
 
 Events.On("Spawned", function(creature)
     local panel, look = PanelOf(creature), kLooks[creature.kind]
-    panel.namecolor = look.name
+    panel.visible, panel.namecolor = true, look.name
     panel.namevisible = true -- makes the label now, to be styled
     panel.nameLabel.fontStyle, panel.nameLabel.fontSize, panel.nameLabel.spacingX = kBold, 17, 0
     Heads.Refresh(creature)

@@ -16,6 +16,7 @@ local kHeroPain = {r = 1, g = 0.35, b = 0.3}
 
 Events.On("LoggedIn", function()
     Game:InitActorLabel("Head/Number")
+    Game:InitActorLabelCurve("Head/Curves")
     UIManager:InitNumberLabel(kPremadeLabels)
     UIManager:PreLoadFontI(kFont)
     for _, number in pairs(kNumbers) do

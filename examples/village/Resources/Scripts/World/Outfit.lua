@@ -6,6 +6,7 @@ local Items = Import("Data/Items")
 local Outfit = {}
 
 local kRightHand = 1
+local kBarePower = 1000
 local kPoofSeconds = 0.9
 
 -- The item in each slot.
@@ -32,6 +33,14 @@ function Outfit.Dress(actor)
         PutOn(actor, Outfit.worn[slot])
     end
     Game:AttachWeaponTrailI(actor, ResManager:CreateObjectI("Effects/SwordTrail"), "WuQi_R")
+end
+
+function Outfit.Power()
+    local power = kBarePower
+    for _, item in pairs(Outfit.worn) do
+        power = power + item.power
+    end
+    return power
 end
 
 Events.On("Equip", function(item)
