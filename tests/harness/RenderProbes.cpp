@@ -1,5 +1,6 @@
 #include "harness/TestTable.h"
 
+#include "platform/app/Application.h"
 #include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -26,6 +27,7 @@ const TestTable::Extension kProbes([](LuaBinding<TestTable>& bind) {
     bind.Method("Pixel", [](double x, double y) {
         return Graphics::ReadScreenPixel(Math::FloorToInt(x), Math::FloorToInt(y));
     });
+    bind.Method("SetDrawing", [](bool drawing) { Application::Current().SetDrawing(drawing); });
     bind.Method("DrawCalls", [] { return Graphics::Statistics().drawCalls; });
     bind.Method("Screenshot", [](std::string_view file) {
         Files::Write(file, Graphics::ReadScreen().EncodePng());

@@ -193,7 +193,7 @@ void Application::Simulate() const {
 }
 
 void Application::Draw() const {
-    if (!_window) {
+    if (!_window || !_drawing) {
         return;
     }
     Graphics::DrawFrame();

@@ -30,6 +30,8 @@ public:
     int Run();
     // Runs one frame, without waiting.
     void Step();
+    // While off, frames cost no rendering and the last picture stays; for long scripted runs.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
 
     // At the end of the frame every component is asked, and any may cancel the quit.
     void RequestQuit() { _quitRequested = true; }
@@ -60,6 +62,7 @@ private:
     AppManifest _manifest;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Replay> _replay;
+    bool _drawing = true;
     bool _focused = true;
     bool _paused = false;
     bool _quitRequested = false;

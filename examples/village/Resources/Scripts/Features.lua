@@ -22,11 +22,17 @@ return {
     "World/EffectsGallery",
 
     -- Fighting.
+    "Fight/Camp",
+    "Fight/Casting",
+    "Fight/Rewards",
+    "Fight/Defeat",
+    "Fight/Quest",
 
     -- The heads-up display.
     "Hud/Heads",
     "Hud/Numbers",
     "Hud/Gains",
+    "Hud/QuestTracker",
     "Hud/Steering",
 
     -- Windows, in the order of their buttons; Quit comes last.

@@ -11,9 +11,9 @@ local kChatTime = 5
 local kTimeIndoors = 8
 
 -- One with a range strolls that far from home; one with a door also goes indoors now and then.
+-- What the elder says is up to Fight/Quest.
 local kPeople = {
-    {name = "Elder Rowan", model = "Elder", x = -3.3, z = -14.2, direction = 200,
-        line = "Monsters camp beyond the gate. Take care."},
+    {name = "Elder Rowan", model = "Elder", x = -3.3, z = -14.2, direction = 200},
     {name = "Tilda", model = "Merchant", x = 7.2, z = -22.6, direction = 270,
         line = "Mind my crates, they break so easily."},
     {name = "Sir Aldous", model = "Knight", x = 3.4, z = 7.3, direction = 180,
@@ -90,5 +90,5 @@ Events.On("Picked", function(creature)
     creature.actor:MoveStopI(false)
     creature.actor:LookAt(Creatures.hero.actor, true)
     creature.actor:PlayAnimI("wave")
-    Events.Emit("Said", creature, person.line)
+    Events.Emit("Said", creature, creature.line or person.line)
 end)
