@@ -12,7 +12,7 @@ local kOutline = {r = 1, g = 0.3, b = 0.2, a = 1}
 local kThinkInterval = 0.25
 local kLeash = 17 -- how far from its home a monster follows the hero
 local kSwingTime = 0.28
-local kFallSeconds, kDissolveSeconds, kReturnSeconds = 1, 1.2, 25
+local kFallSeconds, kDissolveSeconds, kReturnSeconds = 0.9, 1.2, 40
 local kPoofSeconds = 0.9
 local kFlanks = {0, 55, -55} -- degrees round the hero, so that a pack does not stand in one spot
 
@@ -108,6 +108,7 @@ local function DieAndReturn(monster)
     Creatures.Remove(monster, kFallSeconds + kDissolveSeconds)
     Tasks.Wait(kFallSeconds)
     Game:SwitchShadowI(monster.actor, false)
+    Game:StopFlashWhite(monster.actor)
     Game:DoActorDissolution(monster.actor, 1 / kDissolveSeconds, 0)
     Tasks.Wait(kReturnSeconds)
     Spawn(monster.about).actor:PlayEffectI("Effects/Poof_Hips", 0, false, kPoofSeconds)

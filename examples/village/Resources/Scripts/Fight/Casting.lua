@@ -16,14 +16,16 @@ local kPlainPower = 1250 -- that of the first outfit, at which skills deal their
 local kPatience = 0.4 -- how long a skill that is asked for too early waits for its turn
 local kStrikeDistance, kChaseInterval = 2.2, 0.2
 -- When each animation has its moment.
-local kSwingTime, kWhirlTime, kCastTime, kDashTime = 0.28, 0.4, 0.45, 0.3
+local kSwingTime, kWhirlTime, kCastTime = 0.28, 0.4, 0.45
+local kBraceTime, kDashTime = 0.2, 0.3
 local kWhirlKnockBack = 2.5
-local kLightningSeconds = 0.45
-local kBoltSpeed = 16
+local kLightningSeconds, kBurstSeconds = 0.45, 0.6
+local kBoltSpeed, kBoltKnockBack = 16, 1
 local kAfterimage = {r = 0.3, g = 0.8, b = 1, a = 1}
 local kAfterimageStep, kAfterimageLife, kByDistance = 1.1, 0.5, 1
 
 local readyAt = {} -- by skill
+local casting -- the task of the latest skill
 local order -- the task that waits to use a skill
 
 local function StrikeAll(hero, targets, skill, knockBack)
@@ -33,7 +35,7 @@ local function StrikeAll(hero, targets, skill, knockBack)
 end
 
 local function Burst(hero, effect)
-    hero.actor:PlayEffectI("Effects/" .. effect .. "_Root", 0, false, 0.6)
+    hero.actor:PlayEffectI("Effects/" .. effect .. "_Root", 0, false, kBurstSeconds)
 end
 
 -- By skill; each runs as a task.
@@ -80,7 +82,7 @@ function casts.bolt(hero, skill)
     AudioManager:Play2DSound("Art/Sounds/Zap")
     Game:DoTrace(bolt, chest, Combat.Distance(target, hand) / kBoltSpeed, 0, function()
         ResManager:DestroyEntity(bolt)
-        StrikeAll(hero, {target}, skill, 1)
+        StrikeAll(hero, {target}, skill, kBoltKnockBack)
     end)
 end
 
@@ -88,14 +90,14 @@ function casts.heal(hero, skill)
     Actions.Play(hero, "cast")
     Tasks.Wait(kCastTime)
     AudioManager:Play2DSound("Art/Sounds/Heal")
-    if hero.health > 0 then
-        Combat.Heal(hero, skill.amount)
-    end
+    Combat.Heal(hero, skill.amount)
 end
 
 function casts.dash(hero, skill)
+    Actions.Play(hero, "attack")
+    Combat.Mark(hero, skill.area, kBraceTime)
+    Tasks.Wait(kBraceTime)
     local targets = Combat.Targets(hero, skill.area)
-    Combat.Mark(hero, skill.area, kDashTime)
     Game:DoUniqueEffectI(hero.actor, kDashTime, kAfterimageStep, kAfterimageLife, kAfterimage, kByDistance)
     AudioManager:Play2DSound("Art/Sounds/Jump")
     if Actions.Dash(hero, skill.area.length) then
@@ -119,7 +121,7 @@ local function Use(skill, target)
     end
     readyAt[skill] = Tasks.Now() + skill.cooldown
     Events.Emit("SkillUsed", skill)
-    Tasks.Start(casts[skill.id], hero, skill)
+    casting = Tasks.Start(casts[skill.id], hero, skill)
 end
 
 local function UseSoon(skill)
@@ -158,6 +160,12 @@ Events.On("Picked", function(creature)
     Cancel()
     if creature.kind == "monster" then
         order = Tasks.Start(Attack, creature)
+    end
+end)
+
+Events.On("Died", function(creature)
+    if creature.kind == "hero" then
+        Tasks.Stop(casting)
     end
 end)
 

@@ -9,7 +9,7 @@ local Tasks = Import("Core/Tasks")
 local Rewards = {}
 
 local kPointsPerLevel, kHealthPerLevel = 100, 20
-local kDropInterval = 0.15
+local kDropInterval = 0.45
 
 local points = 0
 local wonTrophies = {}
@@ -47,8 +47,8 @@ local function DropLoot(about, place)
         table.insert(items, about.trophy)
     end
     for _, item in ipairs(items) do
-        Tasks.Wait(kDropInterval)
         Loot.Drop(item, place, Creatures.hero)
+        Tasks.Wait(kDropInterval)
     end
 end
 

@@ -1,0 +1,101 @@
+-- needs: example
+local Play = dofile("Support/Play.lua")
+local Combat = Import("Fight/Combat")
+local Creatures = Import("World/Creatures")
+local Events = Import("Core/Events")
+local Monsters = Import("Data/Monsters")
+
+local kFieldX, kFieldZ = -2, 22
+
+local hero
+
+local function WithoutLuck(body)
+    local random = math.random
+    math.random = function() return 0.5 end
+    body()
+    math.random = random
+end
+
+local function Use(skill)
+    Events.Emit("UseSkill", skill)
+    Test:WaitSeconds(1.3)
+end
+
+Test:Case("each skill hurts those in its shape, and no others", function()
+    hero = Play.EnterVillage()
+    local places = {ahead = {0, 2}, aside = {3.2, 0}, behind = {0, -3.2}, far = {0, 5.5}, wide = {3, 6}}
+    local cases = {
+        {"attack", {ahead = 22}},
+        {"whirl", {ahead = 30, aside = 30, behind = 30}},
+        {"fan", {ahead = 34, far = 34, wide = 34}},
+        {"bolt", {ahead = 38}},
+        {"dash", {ahead = 26, far = 26}},
+    }
+    for _, case in ipairs(cases) do
+        Play.Teleport(kFieldX, kFieldZ)
+        local dummies, damage = {}, {}
+        for name, at in pairs(places) do
+            dummies[name] = Creatures.Spawn({kind = "monster", model = "Monster", name = name,
+                x = kFieldX + at[1], z = kFieldZ + at[2]})
+        end
+        WithoutLuck(function() Use(case[1]) end)
+        for name, dummy in pairs(dummies) do
+            damage[name] = dummy.health < 100 and 100 - dummy.health or nil
+            Creatures.Remove(dummy)
+        end
+        Test:Equal(damage, case[2], case[1])
+    end
+end)
+
+Test:Case("a skill waits for its cooldown, and healing stops at full health", function()
+    local used = Play.Record("SkillUsed")
+    hero.health = 90
+    Use("heal")
+    Test:Equal(hero.health, 100)
+    Use("heal")
+    Test:Equal(#used, 1)
+end)
+
+Test:Case("a monster chases and strikes the hero, gives up, and recovers at home", function()
+    local goblin = Creatures.All("monster")[1]
+    Play.Teleport(6, 26)
+    Test:WaitUntil(function() return hero.health < 100 end)
+    assert(Combat.Distance(goblin, Monsters[1]) > 3)
+    goblin.health = 1
+    Play.Teleport(0, 0)
+    Test:WaitUntil(function() return goblin.health == goblin.maxHealth end)
+    Test:Near(Combat.Distance(goblin, Monsters[1]), 0, 0.1)
+end)
+
+Test:Case("a slain monster comes back, and drops its trophy only once", function()
+    local looted = Play.Record("Looted")
+    Play.Teleport(0, 14)
+    for _, drops in ipairs({2, 3}) do
+        local function Goblin()
+            for _, monster in ipairs(Creatures.All("monster")) do
+                if monster.about == Monsters[1] then
+                    return monster
+                end
+            end
+        end
+        WithoutLuck(function() Combat.Strike(hero, Goblin(), 1000) end)
+        Test:Equal(Goblin(), nil)
+        Test:WaitSeconds(3)
+        Test:Equal(#looted, drops)
+        Test:SkipTime(40)
+        Test:WaitUntil(Goblin, 45)
+    end
+end)
+
+Test:Case("a beaten hero cannot act, and wakes up whole on the square", function()
+    local died, used = Play.Record("Died"), Play.Record("SkillUsed")
+    hero.health = 1
+    Play.Teleport(16, 39)
+    Test:WaitUntil(function() return #died > 0 end)
+    Use("whirl")
+    Test:Equal({died, used}, {{{hero}}, {}})
+    Test:WaitUntil(function() return hero.health == hero.maxHealth end)
+    assert(Combat.Distance(hero, {x = 0, z = -18}) < 9)
+    Use("whirl")
+    Test:Equal(#used, 1)
+end)
