@@ -129,9 +129,11 @@ void Game::OnStart() {
     InitLua();
     Levels::Loaded().Connect(*this, [this](const std::string& name) { OnLevelWasLoadedEx(name); });
     CreateModules();
+    CreatePools();
     CheckReplaceGame(GetPersistentDataPath(), getAppVersion());
     DoPreStartScript();
     CallPreStartMain();
+    ImportDisplayPresets();
 }
 
 void Game::SetScriptPaths() {
@@ -153,7 +155,6 @@ void Game::CallPreStartMain() {
     LuaCall::Global("prestart")
         .Prefix("call CallPreStartMain failed maybe not found 'prestart' function")
         .Run(*this);
-    ImportDisplayPresets();
 }
 
 void Game::OnFrame() {

@@ -89,6 +89,10 @@ protected:
     // For the start-ups of derived hosts.
     void BecomeInstance() { _instance = this; }
     static void SetScriptPaths();
+    void CreateInputTables();
+    void CreateModules();
+    void DoPreStartScript();
+    void CallPreStartMain();
 
     std::string _szStartScript = "Tovin/PreStart.lua";
     std::int64_t _sysTime = 0;
@@ -98,8 +102,8 @@ private:
 
     // GameModules.cpp: the steps that call into the layers above the host.
     void InitLua();
-    void CreateModules();
     void CreateMainScene();
+    void CreatePools();
     void ImportDisplayPresets();
     void UpdateManagers();
     void UpdateScene();
@@ -107,8 +111,6 @@ private:
     void UpdatePools();
     void ReleaseModules();
 
-    void DoPreStartScript();
-    void CallPreStartMain();
     void UpdateScript();
     void TearDown();
 

@@ -54,6 +54,10 @@ void Game::InitLua() {
     LuaObject::RegistClass<LuaMeshImage>(lua);
     LuaObject::RegistClass<LuaLight>(lua);
     SetScriptPaths();
+    CreateInputTables();
+}
+
+void Game::CreateInputTables() {
     InputManager::RefLua();
     _movementMgr = &Owner().GetOrAdd<LuaItween>();
     _movementMgr->RefLua();
@@ -69,6 +73,9 @@ void Game::CreateModules() {
     AnimManager::RefLua();
     BundleManager::RefLua();
     ModifiersCtrl::Instance();
+}
+
+void Game::CreatePools() {
     PoolMgrController::CreateInstance();
 }
 

@@ -16,6 +16,7 @@ protected:
     AppTest();
 
     Application& Start();
+    void Stop() { _application.reset(); }
     void Step(int frames = 1);
     void StepSeconds(float seconds);
 

@@ -21,6 +21,8 @@ struct AppOptions {
     std::filesystem::path input;
     std::filesystem::path screenshot;
     bool strict = false;
+    // "OBJECT:METHOD[=VALUE]"; see Operation.
+    std::string call;
 
     // Without graphics there is no window and no GL context, and nothing is drawn.
     bool graphics = true;

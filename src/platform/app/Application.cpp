@@ -4,6 +4,7 @@
 #include "platform/app/window/Window.h"
 #include "platform/assets/AppPaths.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/levels/LevelEdits.h"
 #include "platform/assets/levels/Levels.h"
 #include "platform/assets/requests/WorkQueue.h"
 #include "platform/assets/services/Browser.h"
@@ -101,6 +102,7 @@ void Application::Start() {
 
 void Application::Stop() {
     MoviePlayer::Stop();
+    LevelEdits::Close();
     SceneGraph::Clear();
     Navigation::Stop();
     WorkQueue::Shutdown();
@@ -113,7 +115,9 @@ void Application::Stop() {
 
 void Application::LoadFirstLevel() const {
     const std::string& level = _options.level.empty() ? _manifest.firstLevel : _options.level;
-    if (!level.empty()) {
+    if (!_options.call.empty()) {
+        Levels::LoadForEditing(level);
+    } else if (!level.empty()) {
         Levels::LoadNow(level);
     }
     if (_options.populate) {

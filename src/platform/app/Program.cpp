@@ -1,6 +1,8 @@
 #include "platform/app/Program.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/Operation.h"
+#include "platform/assets/levels/LevelEdits.h"
 #include "platform/base/Log.h"
 #include "platform/base/Screen.h"
 #include "platform/base/Text.h"
@@ -55,6 +57,32 @@ void DeclareOptions(CLI::App& parser, AppOptions& options) {
     parser.add_option("--screenshot", options.screenshot, "Save the last frame")
         ->type_name("FILE.png");
     parser.add_flag("--strict", options.strict, "Exit with status 1 after any warning or error");
+    AddChecked(parser, "--call", "OBJECT:METHOD[=VALUE]",
+               "Call a component's method headless, and save what it changes in the level",
+               "an object and a method, such as Map:Save", [&](const std::string& text) {
+                   options.call = text;
+                   return Operation::Parse(text).has_value();
+               });
+}
+
+// The level stands alone, as in an editor: the game is not added to it.
+int RunOperation(AppOptions options) {
+    const Operation operation = Operation::Parse(options.call).value();
+    options.headless = true;
+    options.graphics = !options.screenshot.empty();
+    options.populate = {};
+    const std::int64_t framesAfter = options.frames.value_or(1);
+    options.frames.reset();
+
+    Application application(std::move(options));
+    application.Step();
+    operation.Run();
+    LevelEdits::Save();
+    for (std::int64_t frame = 1; frame < framesAfter; ++frame) {
+        application.Step();
+    }
+    application.ForceQuit();
+    return application.Run();
 }
 
 } // namespace
@@ -65,7 +93,7 @@ int RunProgram(int argc, const char* const* argv, std::function<void()> populate
     DeclareOptions(parser, options);
     try {
         parser.parse(argc, argv);
-        return Application(std::move(options)).Run();
+        return options.call.empty() ? Application(std::move(options)).Run() : RunOperation(std::move(options));
     } catch (const CLI::CallForHelp& help) {
         return parser.exit(help);
     } catch (const CLI::ParseError& error) {

@@ -121,6 +121,20 @@ bool AssetStore::IsBeingImported(const File& file) const {
     return std::ranges::find(_importing, &file) != _importing.end();
 }
 
+std::optional<std::string> AssetStore::PathOf(const Asset& asset) const {
+    for (const auto& [path, files] : _files) {
+        for (const File& file : files) {
+            if (file.asset.get() == &asset) {
+                return path;
+            }
+            if (file.asset && file.asset->FindPart(asset.Name(), typeid(asset)).get() == &asset) {
+                return path + kPartMark + asset.Name();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool AssetStore::ReleaseUnused() {
     bool released = false;
     for (auto& [path, files] : _files) {

@@ -27,6 +27,9 @@ public:
     // The asset of a file named with its suffix, or none when nothing imports such files.
     std::shared_ptr<Asset> LoadFile(std::string_view file, AssetResolver& resolver);
 
+    // The path that Find knows a loaded asset by, if it is from here.
+    std::optional<std::string> PathOf(const Asset& asset) const;
+
     // Forgets the assets that nothing else holds, and tells whether there were any.
     bool ReleaseUnused();
 

@@ -1,7 +1,7 @@
 #include "platform/core/NativeCore.h"
 
 #include "platform/assets/AppPaths.h"
-#include "platform/assets/files/FileSource.h"
+#include "platform/assets/files/FolderSource.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
@@ -87,8 +87,14 @@ int UnLoadScriptBundle(lua_State*) {
     return 0;
 }
 
+// The tools run without a bundle, on loose files.
+std::optional<std::string> ReadScript(std::string_view path) {
+    return theCore->scripts ? theCore->scripts->Read(path)
+                            : FolderSource(AppPaths::Package() / "Script").Read(path);
+}
+
 void LoadScript(lua_State* state, std::string_view path) {
-    const auto file = theCore->scripts ? theCore->scripts->Read(path) : std::nullopt;
+    const auto file = ReadScript(path);
     if (!file) {
         throw Error("cannot open {}: the script bundle has no such file", path);
     }

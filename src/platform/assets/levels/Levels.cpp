@@ -1,5 +1,6 @@
 #include "platform/assets/levels/Levels.h"
 
+#include "platform/assets/levels/LevelEdits.h"
 #include "platform/assets/levels/LevelFile.h"
 #include "platform/assets/requests/WorkQueue.h"
 #include "platform/scene/SceneGraph.h"
@@ -24,6 +25,12 @@ std::shared_ptr<LevelLoad> Levels::LoadAsync(std::string_view name) {
 
 void Levels::LoadNow(std::string_view name) {
     SwitchTo(*LevelFile(name).Build());
+}
+
+void Levels::LoadForEditing(std::string_view name) {
+    const std::shared_ptr<Template> level = LevelFile(name).Build();
+    LevelEdits::Open(*level);
+    SwitchTo(*level);
 }
 
 const std::string& Levels::CurrentName() {

@@ -19,6 +19,9 @@ public:
     // As Load, but switches at once. For start-up: not for use inside a hook.
     static void LoadNow(std::string_view name);
 
+    // As LoadNow, with the level's file open for LevelEdits.
+    static void LoadForEditing(std::string_view name);
+
     // Empty before the first level.
     static const std::string& CurrentName();
 
