@@ -93,7 +93,8 @@ int RunProgram(int argc, const char* const* argv, std::function<void()> populate
     DeclareOptions(parser, options);
     try {
         parser.parse(argc, argv);
-        return options.call.empty() ? Application(std::move(options)).Run() : RunOperation(std::move(options));
+        return options.call.empty() ? Application(std::move(options)).Run()
+                                    : RunOperation(std::move(options));
     } catch (const CLI::CallForHelp& help) {
         return parser.exit(help);
     } catch (const CLI::ParseError& error) {

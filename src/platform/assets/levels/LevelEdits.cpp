@@ -81,7 +81,8 @@ Pointer EditRecordOf(const SceneObject& object) {
 // Several components of one class are a list.
 Json& EditFieldsOf(const Component& component) {
     std::vector<Component*> peers = component.Owner().GetAll<Component>();
-    std::erase_if(peers, [&](const Component* each) { return &each->Class() != &component.Class(); });
+    std::erase_if(peers,
+                  [&](const Component* each) { return &each->Class() != &component.Class(); });
     const std::size_t index = std::ranges::find(peers, &component) - peers.begin();
 
     Json& components = document->root[EditRecordOf(component.Owner())]["components"];
@@ -119,7 +120,9 @@ Json Reference(const Asset* asset) {
 }
 
 Json Numbers(const Vector3& vector) {
-    const auto shortened = [](float value) { return Text::ParseDouble(Text::FormatFloat(value)).value_or(0); };
+    const auto shortened = [](float value) {
+        return Text::ParseDouble(Text::FormatFloat(value)).value_or(0);
+    };
     return Json::array({shortened(vector.x), shortened(vector.y), shortened(vector.z)});
 }
 
@@ -139,7 +142,8 @@ std::string Print(const Json& value, const std::string& indent, std::size_t colu
     if (items.empty() || (column + line.size() < kLineLength && !Text::Contains(line, "\n"))) {
         return line;
     }
-    return fmt::format("{}\n{}{}\n{}{}", open, inner, Text::Join(items, ",\n" + inner), indent, close);
+    return fmt::format("{}\n{}{}\n{}{}", open, inner, Text::Join(items, ",\n" + inner), indent,
+                       close);
 }
 
 } // namespace

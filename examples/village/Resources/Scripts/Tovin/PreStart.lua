@@ -16,7 +16,9 @@ Import("HostHooks")
 tabDisplaySettings = Import("Data/DisplayPresets")
 
 -- These levels are only to be looked at; the game does not start over them.
-local kExhibits = {Gallery = true, Showcase = true}
+local kExhibits = {
+    Gallery = true, Showcase = true, VillageLayout = true, Trials = true, ModelTrial = true,
+}
 
 function prestart()
     if kExhibits[Game:GetLoadedLevel()] then

@@ -2,6 +2,7 @@
 
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
+local Layout = Import("Data/Layout")
 local Outline = Import("World/Outline")
 local Tasks = Import("Core/Tasks")
 
@@ -10,17 +11,17 @@ local kOutline = {r = 1, g = 0.8, b = 0.3, a = 1}
 local kChatTime = 5
 local kTimeIndoors = 8
 
--- One with a range strolls that far from home; one with a door also goes indoors now and then.
--- What the elder says is up to Fight/Quest.
+-- By the layout's model id. One with a range strolls that far from home; one with a door also goes
+-- indoors now and then. What the elder says is up to Fight/Quest.
 local kPeople = {
-    {name = "Elder Rowan", model = "Elder", x = -3.3, z = -14.2, direction = 200},
-    {name = "Tilda", model = "Merchant", x = 7.2, z = -22.6, direction = 270,
+    [101] = {name = "Elder Rowan", model = "Elder"},
+    [102] = {name = "Tilda", model = "Merchant",
         line = "Mind my crates, they break so easily."},
-    {name = "Sir Aldous", model = "Knight", x = 3.4, z = 7.3, direction = 180,
+    [103] = {name = "Sir Aldous", model = "Knight",
         line = "Say the word, and I work the gate."},
-    {name = "Pip", model = "Villager", x = 3, z = -23, range = 4,
+    [104] = {name = "Pip", model = "Villager", range = 4,
         line = "Have you tried the jump pad in the field?"},
-    {name = "Marta", model = "Villager", x = -5, z = -21, range = 4, door = {x = -8.6, z = -28.4},
+    [105] = {name = "Marta", model = "Villager", range = 4, door = {x = -8.6, z = -28.4},
         line = "The old stones on the hill are always in mist."},
 }
 
@@ -36,7 +37,7 @@ end
 local function Spawn(person, place)
     local creature = Creatures.Spawn({
         kind = "villager", name = person.name, model = person.model,
-        x = place.x, z = place.z, direction = person.direction,
+        x = place.x, z = place.z, direction = person.home.fDir,
     })
     creature.actor.speed = kWalkSpeed
     creature.actor.dwMMethod = kWalk
@@ -64,7 +65,7 @@ local function Stroll(person, firstPause)
     Tasks.Wait(firstPause)
     while person.range do
         for _ = 1, 3 do
-            Walk(person.creature, Near(person.x), Near(person.z))
+            Walk(person.creature, Near(person.home.x), Near(person.home.z))
             Tasks.Wait(1 + 2 * math.random())
         end
         if person.door then
@@ -74,8 +75,10 @@ local function Stroll(person, firstPause)
 end
 
 Events.On("WorldReady", function()
-    for _, person in ipairs(kPeople) do
-        Spawn(person, person)
+    for _, place in ipairs(Layout.npc) do
+        local person = kPeople[place.dwModelID]
+        person.home = place
+        Spawn(person, place)
         person.task = Tasks.Start(Stroll, person, 0)
     end
 end)

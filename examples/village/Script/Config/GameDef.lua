@@ -1,0 +1,3 @@
+-- The actor viewer's constants.
+
+GameDef = {facingCamera = 180, firstConfig = "Village"}

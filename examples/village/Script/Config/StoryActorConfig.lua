@@ -1,0 +1,3 @@
+-- More sets: the casts of the stories.
+
+StoryActorConfig = {Opening = {"Elder", "Knight"}}
