@@ -9,6 +9,7 @@
 #include "input/InputManager.h"
 #include "platform/render/materials/Shader.h"
 #include "resources/ResManager.h"
+#include "resources/pools/FxEffectPoolMgre.h"
 #include "world/scene/Scene.h"
 
 namespace Vesk {
@@ -32,7 +33,8 @@ void Actor::BindEffects(LuaBinding<Actor>& bind) {
 // The model's own effect of that file name goes before the asset.
 ActorEffect* Actor::CreateEffect(std::string_view name) const {
     const EntityRes* resources = GetEntityRes();
-    const TemplateRef own = resources != nullptr ? resources->FindEffect(EffectKey(name)) : nullptr;
+    const std::string_view key = FxEffectPoolMgre::KeyOf(name);
+    const TemplateRef own = resources != nullptr ? resources->FindEffect(key) : nullptr;
     return ResManager::CreateActorEffect(name, own);
 }
 

@@ -12,13 +12,13 @@ constexpr int kParameterIndex = 3;
 constexpr int kValueIndex = 4;
 
 struct Addressed {
-    Animator& animator;
+    Actor& actor;
     AnimatorParameter parameter;
 };
 
-// What a setter's arguments name. None for an actor without an animator, or after a warning.
+// What a setter's arguments name. None after a warning.
 std::optional<Addressed> ReadAddress(ILuaState& lua, std::string_view function) {
-    const Actor* actor = lua.To<Actor*>(kActorIndex);
+    Actor* actor = lua.To<Actor*>(kActorIndex);
     if (actor == nullptr) {
         Log::Warning("Call AnimManaget {} Failed, Parm 1 Actor Object Excepted.", function);
         return std::nullopt;
@@ -28,12 +28,8 @@ std::optional<Addressed> ReadAddress(ILuaState& lua, std::string_view function) 
         Log::Warning("Unknow Type When Call AnimManager {} Function.", function);
         return std::nullopt;
     }
-    Animator* animator = actor->GetAnimator();
-    if (animator == nullptr) {
-        return std::nullopt;
-    }
-    return isName ? Addressed{*animator, lua.ToText(kParameterIndex)}
-                  : Addressed{*animator, lua.ToInteger(kParameterIndex)};
+    return isName ? Addressed{*actor, lua.ToText(kParameterIndex)}
+                  : Addressed{*actor, lua.ToInteger(kParameterIndex)};
 }
 
 std::optional<int> Lua_GetStringHash(std::string_view name) {
@@ -42,19 +38,19 @@ std::optional<int> Lua_GetStringHash(std::string_view name) {
 
 void Lua_SetFloat(ILuaState& lua) {
     if (const auto to = ReadAddress(lua, "SetFloat")) {
-        to->animator.SetFloat(to->parameter, lua.ToFloat(kValueIndex));
+        AnimManager::SetFloat(to->actor, to->parameter, lua.ToFloat(kValueIndex));
     }
 }
 
 void Lua_SetTrigger(ILuaState& lua) {
     if (const auto to = ReadAddress(lua, "SetTrigger")) {
-        to->animator.SetTrigger(to->parameter);
+        AnimManager::SetTrigger(to->actor, to->parameter);
     }
 }
 
 void Lua_SetBool(ILuaState& lua) {
     if (const auto to = ReadAddress(lua, "SetBool")) {
-        to->animator.SetBool(to->parameter, lua.ToBoolean(kValueIndex));
+        AnimManager::SetBool(to->actor, to->parameter, lua.ToBoolean(kValueIndex));
     }
 }
 
@@ -75,6 +71,24 @@ void AnimManager::PushThis(ILuaState& lua) {
         throw Error("AnimatorManager PushThis Failed");
     }
     _table.PushThis(lua);
+}
+
+void AnimManager::SetFloat(Actor& pActor, AnimatorParameter parameter, float value) {
+    if (Animator* animator = pActor.GetAnimator()) {
+        animator->SetFloat(parameter, value);
+    }
+}
+
+void AnimManager::SetTrigger(Actor& pActor, AnimatorParameter parameter) {
+    if (Animator* animator = pActor.GetAnimator()) {
+        animator->SetTrigger(parameter);
+    }
+}
+
+void AnimManager::SetBool(Actor& pActor, AnimatorParameter parameter, bool bValue) {
+    if (Animator* animator = pActor.GetAnimator()) {
+        animator->SetBool(parameter, bValue);
+    }
 }
 
 } // namespace Vesk

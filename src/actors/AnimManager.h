@@ -4,6 +4,9 @@
 
 namespace Vesk {
 
+class Actor;
+struct AnimatorParameter;
+
 // The "AnimManager" table: sets the parameters of an actor's animator, by name or by hash.
 class AnimManager {
 public:
@@ -12,6 +15,11 @@ public:
     static void UnrefLua() { _table.Release(); }
     // Throws when there is no table.
     static void PushThis(ILuaState& lua);
+
+    // These do nothing for an actor without an animator.
+    static void SetFloat(Actor& pActor, AnimatorParameter parameter, float value);
+    static void SetTrigger(Actor& pActor, AnimatorParameter parameter);
+    static void SetBool(Actor& pActor, AnimatorParameter parameter, bool bValue);
 
 private:
     inline static LuaModule _table;

@@ -1,6 +1,7 @@
 #include "gameapi/GameTable.h"
 
 #include "actors/Actor.h"
+#include "actors/AnimManager.h"
 #include "actors/movement/ActorCastMove.h"
 #include "actors/tweens/LuaItween.h"
 #include "host/Game.h"
@@ -22,18 +23,14 @@ void Lua_Forward(Actor* actor, Args... args) {
     }
 }
 
-Animator* AnimatorOf(const Actor* actor) {
-    return actor != nullptr ? actor->GetAnimator() : nullptr;
-}
-
 void Lua_SetActorTrigger(Actor* actor, std::string_view trigger) {
-    if (Animator* animator = AnimatorOf(actor)) {
-        animator->SetTrigger(trigger);
+    if (actor != nullptr) {
+        AnimManager::SetTrigger(*actor, trigger);
     }
 }
 
 void Lua_AnimatedMode(Actor* actor) {
-    if (Animator* animator = AnimatorOf(actor)) {
+    if (Animator* animator = actor != nullptr ? actor->GetAnimator() : nullptr) {
         animator->SetCulling(Animator::Culling::AlwaysAnimate);
     }
 }

@@ -124,6 +124,12 @@ Test:Case("a material change reaches the named part, or all", function()
         Game:ChangeMaterialProperty(doll, case[1], "_Color", 5, {r = i})
         Test:Equal(Test:SkinColor(doll).r, case[2], case[1])
     end
+    Game:ChangeMaterialProperty(doll, "all", "_Color", 4, {x = 1, z = 2})
+    Test:Equal(Test:SkinColor(doll), {r = 1, g = 0, b = 2, a = 0})
+    for value, read in pairs({[2] = 2, [0.5] = 0}) do
+        Game:ChangeMaterialProperty(doll, "all", "_Color", 1, value)
+        Test:Equal(Test:SkinColor(doll).r, read, "a float is read as an integer")
+    end
 end)
 
 Test:Case("a new skeleton or controller carries on with the running move", function()
@@ -143,4 +149,56 @@ Test:Case("a new skeleton or controller carries on with the running move", funct
     Test:Equal(doll:GetAnimValue(Hash("nMove"), INTEGER), 2)
     doll.animCtrl = "Doll/States"
     Test:Equal(doll:GetAnimValue(Hash("nMove"), INTEGER), 2)
+end)
+
+Test:Case("a template whose root is the skin becomes the part itself", function()
+    Test:Write("BuiltIn/Doll/Hat.json", '{"components": {"SkinnedMeshRenderer": {}}}')
+    local doll = Yard.Doll()
+    local bare = doll.childCount
+    doll:SetMeshPartI("hat", "Doll/Hat")
+    doll:SetMeshPart2("spare", ResManager:CreateMeshPart(doll, "spare", "Doll/Hat"))
+    Test:Wait(2)
+    Test:Equal(doll.childCount, bare + 2)
+end)
+
+Test:Case("a lost bone is looked for under its longer spelling", function()
+    Test:Write("BuiltIn/Actor/Twin/Skeleton.json", [[{"template": "Actor/Doll/Skeleton",
+        "children": [{"name": "Bip01 Spine"}, {"name": "Bip001 Spine"}, {"name": "Bip001 Neck"}]}]])
+    local twin = ResManager:CreateActorI("Twin")
+    Test:Destroy(twin:GetBone("Bip01 Spine"))
+    Test:Wait()
+    Test:Equal({twin:GetBone("Bip01 Spine").name, (twin:GetBone("Bip01 Neck"))}, {"Bip001 Spine"})
+end)
+
+Test:Case("a model's own clips and effects go before the assets", function()
+    Test:Write("BuiltIn/Own/Glow_Hips.json", '{"children": [{"name": "Own"}]}')
+    Test:Write("BuiltIn/Actor/Mage/Skeleton.json", [[{"template": "Actor/Doll/Skeleton", "components":
+        {"EntityRes": {"animClips": ["Doll/Jab"], "effectTemplates": ["asset:Own/Glow_Hips"]}}}]])
+    local mage = ResManager:CreateActorI("Mage")
+    mage:SetAnimClip("Swing", "Jab")
+    Test:Near(SecondsToEnd(mage, 1), 0.1, 0.03)
+    mage:PlayEffectI("Nowhere/Glow_Hips", 0, false, 0)
+    Test:Equal(Game:GetEntityEffect(mage, "Glow_Hips").childCount, 1)
+end)
+
+Test:Case("the Game table switches an actor's skins, children, triggers and trail", function()
+    local doll = Yard.Doll()
+    doll.name = "Fencer"
+    doll:SetMeshPartI("body", "Doll/Coat")
+    Game:SetActorSkinVisible(doll, false)
+    Test:Equal({Test:Inspect("Fencer/Cloth").components.SkinnedMeshRenderer, doll.visible}, {false, true})
+
+    local ended, ends = Test:Recorder()
+    doll:PlayAnimI("idle", 1, ended, 0)
+    Game:SetActorTrigger(doll, "hurt")
+    Test:WaitSeconds(0.6)
+    Test:Equal(#ends, 1)
+
+    local trail = Test:Spawn('{"components": {"WeaponTrail": {}}}')
+    Game:AttachWeaponTrailI(doll, trail, "Hand")
+    Test:Equal(trail.parent, doll:GetBone("Hand"))
+    Game:DettachWeaponTrailI(doll)
+    Game:SetChildrenVisivle(doll, false)
+    Test:Wait()
+    Test:Equal({Test:Object("Fencer/Cloth").active, doll.active, trail.name}, {false, true})
 end)

@@ -131,3 +131,42 @@ Test:Case("a flight that is described wrongly says so", function()
     Test:Wait()
     Test:Equal(box.position, At(1, 2, 3))
 end)
+
+Test:Case("each tween changes its own part of the pose", function()
+    local function Pose(box)
+        return {box.position.x, select(2, box:GetLocalRotate()), box.scale.x}
+    end
+    local ends = {
+        MoveBy = {{position = At(0, 0, 2)}, {3, 90, 1}},
+        RotateTo = {{rotation = At(0, 30, 0)}, {1, 30, 1}},
+        RotateBy = {{y = 30}, {1, 120, 1}},
+        ValueTo = {{from = 1, to = 5}, {1, 90, 1}},
+    }
+    local placed = '{"position": [1, 0, 0], "rotation": [0, 90, 0]}'
+    for name, case in pairs(ends) do
+        local box = Test:Spawn(placed)
+        local settings, heard = Listen(case[1])
+        settings.time = 0.1
+        LuaItween[name](LuaItween, box, settings)
+        Test:WaitSeconds(0.2)
+        Test:Near({Pose(box), heard.oncomplete}, {case[2], 1}, 0.01, name)
+    end
+    for shaken, name in ipairs({"ShakePosition", "ShakeRotation", "ShakeScale"}) do
+        local box = Test:Spawn(placed)
+        local rest = Pose(box)
+        LuaItween[name](LuaItween, box, {amount = 0.9, time = 0.2})
+        Test:Wait(3)
+        for part, value in ipairs(Pose(box)) do
+            Test:Equal(value ~= rest[part], part == shaken, name)
+        end
+        Test:WaitSeconds(0.3)
+        Test:Near(Pose(box), rest, nil, name)
+    end
+end)
+
+Test:Case("a widget fades", function()
+    local label = Test:Spawn('{"components": {"UIWidget": {}}}')
+    LuaItween:FadeTo(label, {alpha = 0.25, time = 0.1})
+    Test:WaitSeconds(0.2)
+    Test:Near(Test:Field(label, "UIWidget", "color").a, 0.25)
+end)

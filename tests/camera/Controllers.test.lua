@@ -36,10 +36,17 @@ Test:Case("the third-person camera turns, springs home, zooms and lends itself t
     Test:WaitSeconds(4.5)
     Test:Near({Offset(camera), Test:Field(camera, "ThirdCamera", "timer")}, {{x = 10, y = 2.6, z = 0}, 0})
 
-    Test:Send(camera, "ActiveCamera", 2)
+    LuaItween:ChangeCamera(2)
     player:SetLocalPosition(0, 0, 2)
     Test:Wait()
     Test:Near(Offset(camera).x, 11, nil, "switched off, it stays")
+
+    local entity = ResManager:CreateEmptyEntity()
+    entity:SetLocalPosition(0, 0, 40)
+    Test:Send(entity, "CameraLook")
+    LuaItween:ChangeCamera(3)
+    Test:Wait(2)
+    Test:Near(Test:Inspect(camera).position, {x = 10, y = 2.6, z = 40})
     Test:Destroy(camera)
     Test:Wait()
 end)

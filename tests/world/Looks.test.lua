@@ -2,7 +2,7 @@
 local World = dofile("Support/World.lua")
 
 -- A hundred pixels to a unit, with the red box in the middle.
-Test:Spawn([[{"name": "Main", "position": [0, 20, 0], "rotation": [90, 0, 0], "components": {
+Test:Spawn([[{"name": "Main", "tag": "MainCamera", "position": [0, 20, 0], "rotation": [90, 0, 0], "components": {
     "Camera": {"orthographic": true, "orthographicSize": 3.6, "clearFlags": "Color", "backgroundColor": "#000000"},
     "HighlightingEffect": {}}}]])
 World.Fresh()
@@ -62,4 +62,31 @@ Test:Case("a region out of sight switches its collider off", function()
         Test:Wait(2)
         Test:Equal(Test:Inspect(region).components.BoxCollider, x == -3)
     end
+end)
+
+Test:Case("the pointer finds the ground beneath it", function()
+    Test:MovePointer(840, 460)
+    Test:Wait()
+    Test:Near({Scene:HeightFromMouse()}, {2, 0, 1}, 0.02)
+end)
+
+Test:Case("a fade takes the entity's model and spares its twin", function()
+    Game:ChangeMaterialProperty(box, "", "_Color", 5, {g = 1, a = 1})
+    Test:Equal(Seen(640), {false, true, false})
+    Game:DoActorFadeOut(box, 20, 0)
+    Test:Wait(5)
+    Test:Equal({Seen(640), Seen(940)}, {{false, false, false}, {false, true, false}})
+end)
+
+Test:Case("the screen fades to a colour whose channels are integers, and back", function()
+    LuaItween:CameraFadeAdd(1, 0.9, 0)
+    LuaItween:CameraFadeTo(box, {amount = 1, time = 0.02})
+    Test:Wait(2)
+    Test:Equal(Seen(940), {true, false, false})
+    LuaItween:CameraFadeDestroy()
+    Test:Equal(Seen(940), {false, true, false})
+    LuaItween:CameraFadeFrom(box, {amount = 1, time = 0.04, delay = 0.04})
+    Test:Equal(Seen(940), {false, false, false})
+    Test:Wait(5)
+    Test:Equal(Seen(940), {false, true, false})
 end)

@@ -95,3 +95,19 @@ Test:Case("a flight's settings are only read", function()
     Test:Send(first, "LuaReloadObstacle")
     Test:Equal(#reloads, 1)
 end)
+
+Test:Case("a fall plays its mid-air state once", function()
+    Test:Write("BuiltIn/Acts.controller.json", [[{"layers": [{"states":
+        [{"name": "idle"}, {"name": "jumpQi"}, {"name": "jumpFan"}]}]}]])
+    local acrobat = ResManager:CreateActorI("Villager")
+    acrobat.animCtrl = "Acts"
+    local fall = Obstacle("LuaObs_FreeFall", '"time": 2, "fanTime": 0.5, "vPosition3": [5, 0, 0]')
+    fall.target, fall.bStartTranstion = acrobat, true
+
+    -- Playing a state sets the animator's speed back to 1.
+    for _, expected in ipairs({1, 1, 2}) do
+        acrobat.fAnimSpeed = 2
+        Test:WaitSeconds(0.4)
+        Test:Equal(acrobat.fAnimSpeed, expected)
+    end
+end)

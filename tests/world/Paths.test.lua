@@ -67,3 +67,13 @@ Test:Case("regions report players only", function()
     table.sort(heard)
     Test:Equal(heard, {"BoxTrigger+7", "BoxTrigger-7", "SafeRegionDetect+7", "SafeRegionDetect-7"})
 end)
+
+Test:Case("a door opened before its first frame still knows its place", function()
+    local gate = Test:Spawn([[{"name": "Gate", "position": [-10, 1, -10], "components": {
+        "BoxCollider": {"size": [2, 3, 4]}, "DoorController": {"open": false}}}]])
+    Scene:DisableObstacle("Gate")
+    Test:Wait()
+    Test:Equal(#Find(-15, -10, -5, -10), 6)
+    Scene:AddObstacle(gate)
+    Test:Equal(#Find(-15, -10, -5, -10) > 6, true)
+end)

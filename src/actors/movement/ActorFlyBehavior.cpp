@@ -1,6 +1,7 @@
 #include "actors/movement/ActorFlyBehavior.h"
 
 #include "actors/Actor.h"
+#include "actors/movement/Jump.h"
 #include "host/binding/LuaBinding.h"
 #include "host/helpers/QuietCall.h"
 #include "platform/base/Clock.h"
@@ -22,6 +23,7 @@ void ActorFlyBehavior::Describe(Fields<ActorFlyBehavior>& fields) {
     fields.Add("LifeTime", &ActorFlyBehavior::LifeTime);
     fields.Add("UpTime", &ActorFlyBehavior::UpTime);
     fields.Add("DownTime", &ActorFlyBehavior::DownTime);
+    fields.Add("ExitDefault", &ActorFlyBehavior::ExitDefault);
 }
 
 void ActorFlyBehavior::Bind(LuaBinding<ActorFlyBehavior>& bind) {
@@ -83,14 +85,9 @@ void ActorFlyBehavior::OnActorBehaviorEnter() {
     PlanFlight();
     mStartTime = Clock::PreciseTime();
     mFlyState = ActorFlyStateType::Up;
-    if (!mTargetActor) {
-        return;
+    if (mTargetActor) {
+        Jump::TakeOff(*mTargetActor, EndPosition - StartPosition);
     }
-    const Vector3 facing = Math::Normalized(Math::Flattened(EndPosition - StartPosition));
-    if (facing != Math::kZero) {
-        mTargetActor->Owner().SetRotation(Math::LookRotation(facing));
-    }
-    mTargetActor->PlayAnim("jumpQi");
 }
 
 // Scripts rely on this: phases that outlast the given life lengthen the leap, which then
@@ -98,10 +95,7 @@ void ActorFlyBehavior::OnActorBehaviorEnter() {
 void ActorFlyBehavior::PlanFlight() {
     const float time = LifeTime > 0 ? LifeTime : UpTime + DownTime;
     if (time > 0) {
-        const Vector3 way = EndPosition - StartPosition;
-        mAcceleration = 2 * (way.y - LerpSpeed.y * time) / (time * time);
-        LerpSpeed.x = way.x / time;
-        LerpSpeed.z = way.z / time;
+        mAcceleration = Jump::Solve(EndPosition - StartPosition, time, LerpSpeed);
     }
     ShowTime = LifeTime - UpTime - DownTime;
     if (ShowTime <= 0) {
@@ -119,7 +113,7 @@ void ActorFlyBehavior::OnFrame() {
         EndLeap();
         return;
     }
-    const Vector3 mOffset = LerpSpeed * time + Math::kUp * (mAcceleration / 2 * time * time);
+    const Vector3 mOffset = Jump::OffsetAt(time, LerpSpeed, mAcceleration);
     AdvancePhase(time);
     if (mTargetActor) {
         mTargetActor->Owner().SetPosition(StartPosition + mOffset);

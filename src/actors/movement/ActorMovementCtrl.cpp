@@ -12,8 +12,6 @@ namespace {
 constexpr int kClosedDoorTag = 2;
 // Seconds of path time between two reports of progress.
 constexpr float kMoveUpdateInterval = 0.1f;
-// The share of the remaining turn that is done in a second.
-constexpr float kRotateSpeed = 5.5f;
 constexpr float kShortestPath = 0.1f;
 constexpr float kGroundTolerance = 0.03f;
 
@@ -168,10 +166,11 @@ void ActorMovementCtrl::TurnTowards(Vector3 point, float deltaTime) {
         return;
     }
     Quaternion rotation = Math::Slerp(_target->LocalRotation(), Math::LookRotation(direction),
-                                      kRotateSpeed * deltaTime);
-    // Upright, whatever the slope.
-    rotation.x = 0;
-    rotation.z = 0;
+                                      m_fRotateSpeed * deltaTime);
+    if (!bMount) {
+        rotation.x = 0;
+        rotation.z = 0;
+    }
     _target->SetLocalRotation(Math::Normalized(rotation));
 }
 

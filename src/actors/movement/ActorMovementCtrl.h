@@ -48,8 +48,12 @@ public:
     float Speed() const { return m_fSpeed; }
     // For the next path. Without a positive speed the target stays where it is.
     void SetSpeed(float speed) { m_fSpeed = speed > 0 ? speed : 0; }
+    // The share of the remaining turn that is done in a second.
+    float RotateSpeed() const { return m_fRotateSpeed; }
+    void SetRotateSpeed(float speed) { m_fRotateSpeed = speed; }
 
     bool bLockDir = false;
+    bool bMount = false; // tilts with the slope of its way, as a mount does
 
 private:
     // The request that is outstanding. Its answer holds it weakly, so dropping it ignores that.
@@ -72,6 +76,7 @@ private:
 
     Ref<SceneObject> _target;
     float m_fSpeed = 6.5f;
+    float m_fRotateSpeed = 5.5f;
     std::shared_ptr<Search> _search;
 
     Vector3 _goal{0}; // of the path being followed, as it was asked for

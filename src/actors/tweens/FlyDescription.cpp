@@ -10,14 +10,18 @@ constexpr float kFullChannel = 255;
 
 // Every reader here takes the table on top of the stack.
 
-// A setting counts only when it is a boolean, a number or a text, and must then be the right one.
+// Values of other types count as absent.
+bool IsSetting(ILuaState& lua, int index) {
+    return lua.IsBoolean(index) || lua.IsNumber(index) || lua.IsString(index);
+}
+
 template <typename T>
 void ReadSetting(ILuaState& lua, std::string_view key, T& setting) {
     const LuaStackGuard guard(lua);
     lua.GetField(-1, key);
     if (const auto value = lua.To<std::optional<T>>(-1)) {
         setting = *value;
-    } else if (lua.IsBoolean(-1) || lua.IsNumber(-1) || lua.IsString(-1)) {
+    } else if (IsSetting(lua, -1)) {
         throw Error("the \"{}\" of a fly animation has the wrong type", key);
     }
 }
@@ -29,7 +33,7 @@ FlyDescription::Animation ReadAnimation(ILuaState& lua) {
     ReadSetting(lua, "islocal", animation.isLocal);
     const LuaStackGuard guard(lua);
     lua.GetField(-1, "time_function");
-    if (!lua.IsNil(-1)) {
+    if (IsSetting(lua, -1)) {
         animation.timeFunction = lua.ToText(-1);
     }
     return animation;

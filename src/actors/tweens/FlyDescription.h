@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/math/Curve.h"
 #include "platform/math/Vector.h"
 
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vesk {
 
@@ -18,6 +20,7 @@ struct FlyDescription {
         float delay = 0;
         bool isLocal = true;
         std::optional<std::string> timeFunction;
+        std::vector<Keyframe> values; // more keys for "cubic-bezier"; scripts cannot give them
         std::function<void()> onStart;
         std::function<void()> onUpdate;
         std::function<void()> onComplete;

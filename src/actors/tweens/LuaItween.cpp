@@ -1,6 +1,7 @@
 #include "actors/tweens/LuaItween.h"
 
 #include "actors/tweens/MoveController.h"
+#include "camera/controllers/CameraMgr.h"
 #include "host/binding/LuaBinding.h"
 #include "host/binding/LuaObject.h"
 #include "platform/assets/Assets.h"
@@ -89,10 +90,10 @@ void Lua_CameraFadeAdd(ILuaState& lua) {
     }
 }
 
-// The camera manager lies above this layer, so it is asked by name.
-void Lua_ChangeCamera(int control) {
-    if (const Camera* camera = Camera::Main()) {
-        camera->Owner().Send("ActiveCamera", control);
+void Lua_ChangeCamera(enumCameraControlType control) {
+    const Camera* camera = Camera::Main();
+    if (auto* manager = camera != nullptr ? camera->Owner().Get<CameraMgr>() : nullptr) {
+        manager->ActiveCamera(control);
     }
 }
 
@@ -179,6 +180,12 @@ void LuaItween::Bind(LuaBinding<LuaItween>& bind) {
     bind.Method("FlyAction", &LuaItween::Lua_FlyAction);
     bind.Method("MovePath", Lua_MovePath);
     bind.Method("MovePathByPer", Lua_MovePathByPer);
+}
+
+void LuaItween::PushThis(ILuaState& lua) const {
+    if (_table.IsBound()) {
+        _table.PushThis(lua);
+    }
 }
 
 void LuaItween::OnStart() {

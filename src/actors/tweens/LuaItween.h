@@ -18,6 +18,9 @@ public:
 
     // Builds the table, once, and publishes it.
     void RefLua() { _table.Build<LuaItween>(this); }
+    void UnrefLua() { _table.Release(); }
+    // Pushes nothing when there is no table.
+    void PushThis(ILuaState& lua) const;
 
     // Stops the oldest fly animation of that object.
     void StopFlyMove(const SceneObject& target);

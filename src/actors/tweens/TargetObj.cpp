@@ -13,7 +13,8 @@ using State = FlyDescription::State;
 // Scripts rely on this: what "to" leaves out goes to zero.
 constexpr State kZeroState{Math::kZero, Math::kZero, Math::kZero, Math::kZero, 0.0f};
 
-Curve SpacingCurve(std::string_view timeFunction) {
+Curve SpacingCurve(const FlyDescription::Animation& animation) {
+    const std::string timeFunction = animation.timeFunction.value_or("linear");
     if (timeFunction == "linear") {
         return Curve::Linear(0, 0, 1, 1);
     }
@@ -23,8 +24,14 @@ Curve SpacingCurve(std::string_view timeFunction) {
     if (timeFunction == "ease-out") {
         return {{0, 0, 2, 2}, {1, 1, 0, 0}};
     }
-    // "ease", "ease-in-out", "cubic-bezier" and any other.
-    return Curve::EaseInOut(0, 0, 1, 1);
+    // "ease", "ease-in-out" and any other.
+    Curve curve = Curve::EaseInOut(0, 0, 1, 1);
+    if (timeFunction == "cubic-bezier") {
+        for (const Keyframe& key : animation.values) {
+            curve.AddKey(key);
+        }
+    }
+    return curve;
 }
 
 State Overlaid(const State& base, const State& top) {
@@ -62,7 +69,7 @@ void TargetObj::AdaptAnimationDate(FlyDescription::Animation animation) {
     _animation = std::move(animation);
     startTime = Clock::PreciseTime() + _animation.delay;
     isValueBySpace = _animation.timeFunction.has_value();
-    SpacePercentCurve = SpacingCurve(_animation.timeFunction.value_or("linear"));
+    SpacePercentCurve = SpacingCurve(_animation);
 
     _from.pos = _animation.isLocal ? _target->LocalPosition() : _target->Position();
     _from.rotate = _animation.isLocal ? _target->LocalEuler() : _target->Euler();
@@ -80,8 +87,8 @@ void TargetObj::AdaptKeyframesDate(const FlyDescription::Keyframes& keyframes) {
         _to = Overlaid(_to, keyframes.to.value_or(*keyframes.from));
         return;
     }
-    for (const auto& [percent, state] : keyframes.byPercent) {
-        AddKeyframe(static_cast<float>(percent) / 100, state);
+    for (const auto& [hundredths, state] : keyframes.byPercent) {
+        AddKeyframe(static_cast<float>(hundredths) / 100, state);
     }
 }
 
@@ -106,6 +113,12 @@ void TargetObj::AddKeyframe(float time, const State& state) {
     }
 }
 
+void TargetObj::SetDuration(float seconds) {
+    _animation.duration = seconds;
+    percent = 0;
+    isfinish = false;
+}
+
 void TargetObj::Update() {
     isfinish = isfinish || !_target;
     const auto elapsed = static_cast<float>(Clock::PreciseTime() - startTime);
@@ -119,12 +132,12 @@ void TargetObj::Update() {
         }
     }
     isfinish = !(_animation.duration > 0 && elapsed <= _animation.duration);
-    const float percent = isfinish ? 1 : elapsed / _animation.duration;
-    Apply(isValueBySpace ? StateBetweenEnds(percent) : StateOnTracks(percent));
+    percent = isfinish ? 1 : elapsed / _animation.duration;
+    Apply(isValueBySpace ? StateBetweenEnds() : StateOnTracks());
     Notify(isfinish ? _animation.onComplete : _animation.onUpdate);
 }
 
-State TargetObj::StateBetweenEnds(float percent) const {
+State TargetObj::StateBetweenEnds() const {
     const float share = SpacePercentCurve.Evaluate(percent);
     const auto between = [&](auto value) {
         return Math::LerpUnclamped(*(_from.*value), *(_to.*value), share);
@@ -133,7 +146,7 @@ State TargetObj::StateBetweenEnds(float percent) const {
             between(&State::color), between(&State::alpha)};
 }
 
-State TargetObj::StateOnTracks(float percent) const {
+State TargetObj::StateOnTracks() const {
     State state{_positions.Evaluate(percent), _rotations.Evaluate(percent),
                 _scales.Evaluate(percent), _colors.Evaluate(percent), std::nullopt};
     if (!AlphaValueCurve.IsEmpty()) {

@@ -20,6 +20,11 @@ public:
     // Leaves the target where it is, and calls nothing.
     void Stop() { isfinish = true; }
 
+    float Duration() const { return _animation.duration; }
+    // Also takes back its end; the start time stays.
+    void SetDuration(float seconds);
+    // From 0 to 1.
+    float Percent() const { return percent; }
     bool IsFinish() const { return isfinish; }
     bool Animates(const SceneObject& object) const { return _target == &object; }
 
@@ -37,13 +42,14 @@ private:
     void AdaptKeyframesDate(const FlyDescription::Keyframes& keyframes);
     void AddKeyframe(float time, const State& state);
 
-    State StateBetweenEnds(float percent) const;
-    State StateOnTracks(float percent) const;
+    State StateBetweenEnds() const;
+    State StateOnTracks() const;
     void Apply(const State& state);
 
     Ref<SceneObject> _target;
     FlyDescription::Animation _animation;
     double startTime = 0;
+    float percent = 0;
     bool _hasStarted = false;
     bool isfinish = false;
 

@@ -4,14 +4,10 @@
 #include "resources/ResManager.h"
 
 namespace Vesk {
-namespace {
 
-std::string_view KeyOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+std::string_view FxEffectPoolMgre::KeyOf(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
 }
-
-} // namespace
 
 void FxEffectFactory::AddOriObject(const TemplateRef& obj) {
     if (!ResObject()) {

@@ -50,6 +50,9 @@ public:
     inline static bool IsUsingPool = true;
     inline static enumEffectLevel iEffectLevel = enumEffectLevel::High;
 
+    // The file name of an effect's path, by which pools and entities know it.
+    static std::string_view KeyOf(std::string_view path);
+
     // An active root object at the origin, or none. The prefab is the source of a new pool.
     SceneObject* TakeFxObjec(std::string_view strResPath, const TemplateRef& prefab = {});
     // These destroy an effect that has no pool, or whose pool is full.

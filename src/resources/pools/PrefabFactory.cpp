@@ -25,6 +25,10 @@ SceneObject* PrefabFactory::CopyWithName(const TemplateRef& source) {
     return &copy;
 }
 
+SceneObject& PrefabFactory::CloneObject(const SceneObject& go) {
+    return go.Instantiate(Math::kZero, Math::kIdentity);
+}
+
 void PrefabFactory::SetResObject(const TemplateRef& source) {
     if (source) {
         _object = source;

@@ -24,6 +24,8 @@ public:
     static void Dispose(SceneObject& go);
     // A copy with exactly the source's name; none for none.
     static SceneObject* CopyWithName(const TemplateRef& source);
+    // A copy at the origin, with no rotation.
+    static SceneObject& CloneObject(const SceneObject& go);
 
     const std::string& Path() const { return _path; }
     const TemplateRef& ResObject() const { return _object; }

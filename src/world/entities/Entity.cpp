@@ -1,10 +1,12 @@
 #include "world/entities/Entity.h"
 
+#include "camera/controllers/ThirdCamera.h"
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
 #include "host/tables/Util.h"
 #include "hud/panels/ObjectPanel.h"
 #include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/effects/Highlighter.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "ui/framework/VUIManager.h"
@@ -27,6 +29,7 @@ int Lua_SetID(Entity& self, int id, ILuaState&) {
 VESK_LUA_COMPONENT(Entity, LuaObject);
 
 void Entity::Describe(Fields<Entity>& fields) {
+    fields.Method("CameraLook", &Entity::CameraLook);
     fields.Method("PlayDrawFlyActionEnd", &Entity::PlayDrawFlyActionEnd);
     fields.Method("PlayTraceActionEnd", &Entity::PlayTraceActionEnd);
 }
@@ -129,6 +132,13 @@ void Entity::RecomputeHeight() {
 
 Collider* Entity::GetCollider() const {
     return Owner().Get<Collider>();
+}
+
+void Entity::CameraLook() {
+    const Camera* camera = Camera::Main();
+    if (auto* follower = camera != nullptr ? camera->Owner().Get<ThirdCamera>() : nullptr) {
+        follower->SetMainPlayer(&Owner());
+    }
 }
 
 // Each is taken first: the script may start the next flight from its callback.

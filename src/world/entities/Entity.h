@@ -20,6 +20,8 @@ class ObjectPanel;
 // visibility, the effects and sounds played on it, and its looks. Characters are Actors.
 class Entity : public LuaObject, public VisibilityListener {
 public:
+    using Effects = std::map<std::string, Ref<ActorEffect>, std::less<>>;
+
     static void Describe(Fields<Entity>& fields);
     static void Bind(LuaBinding<Entity>& bind);
 
@@ -51,6 +53,9 @@ public:
     void RecomputeHeight();
     Collider* GetCollider() const;
 
+    // Has the main camera's ThirdCamera, if there is one, follow this entity.
+    void CameraLook();
+
     // The name tables of its model, if that has any.
     EntityRes* GetEntityRes() const { return pEntityRes.Get(); }
     void SetEntityRes(EntityResRef resources) { pEntityRes = std::move(resources); }
@@ -65,7 +70,6 @@ public:
 
     // EntityEffects.cpp. Effects are named by the file names of their paths.
 
-    static std::string_view EffectKey(std::string_view path);
     // Replays the entity's effect of that name, or attaches a new one; or plays a world effect.
     virtual void PlayEffect(std::string_view name, float fDelay, bool bWorldPos, float fExistTime,
                             float fDistance);
@@ -73,6 +77,7 @@ public:
     virtual void PlayWorldEffect(std::string_view name, float fDelay, float fExistTime,
                                  float fDistance);
     ActorEffect* GetEffect(std::string_view name) const;
+    const Effects& GetEffects() const { return _effects; }
     // Does nothing when the name is taken.
     void AddEffct(std::string_view strPath, ActorEffect& effect);
     // Stops those whose object's name holds the text, and keeps them for a replay.
@@ -138,8 +143,6 @@ protected:
     void StoreVisible(bool visible);
 
 private:
-    using Effects = std::map<std::string, Ref<ActorEffect>, std::less<>>;
-
     static void BindKeys(LuaBinding<Entity>& bind);
     static void BindEffects(LuaBinding<Entity>& bind);
 

@@ -6,6 +6,7 @@
 #include "input/InputManager.h"
 #include "platform/base/Text.h"
 #include "resources/ResManager.h"
+#include "resources/pools/FxEffectPoolMgre.h"
 #include "world/scene/Scene.h"
 
 namespace Vesk {
@@ -40,10 +41,6 @@ void Entity::BindEffects(LuaBinding<Entity>& bind) {
     bind.Method("HideEffectDir", &Entity::HideEffectDir);
 }
 
-std::string_view Entity::EffectKey(std::string_view path) {
-    return path.substr(path.rfind('/') + 1);
-}
-
 void Entity::PlayEffect(std::string_view name, float fDelay, bool bWorldPos, float fExistTime,
                         float fDistance) {
     if (!InputManager::_bScreenActived) {
@@ -75,20 +72,20 @@ void Entity::PlayWorldEffect(std::string_view name, float fDelay, float fExistTi
 
 void Entity::StopEffect(std::string_view name) {
     if (ActorEffect* effect = GetEffect(name)) {
-        _effects.erase(_effects.find(EffectKey(name)));
+        _effects.erase(_effects.find(FxEffectPoolMgre::KeyOf(name)));
         effect->Stop();
         ResManager::DestroyEffect(*effect);
     }
 }
 
 ActorEffect* Entity::GetEffect(std::string_view name) const {
-    const auto found = _effects.find(EffectKey(name));
+    const auto found = _effects.find(FxEffectPoolMgre::KeyOf(name));
     return found != _effects.end() ? found->second.Get() : nullptr;
 }
 
 void Entity::AddEffct(std::string_view strPath, ActorEffect& effect) {
     if (GetEffect(strPath) == nullptr) {
-        _effects.insert_or_assign(std::string(EffectKey(strPath)), &effect);
+        _effects.insert_or_assign(std::string(FxEffectPoolMgre::KeyOf(strPath)), &effect);
     }
 }
 

@@ -29,6 +29,7 @@ void StepPanels() {
 ObjectPanel& Entity::CreatePanel(int type) {
     if (!_uiPanel) {
         _uiPanel = &ResManager::CreateObjectPanel(Owner(), type);
+        std::erase(panelOwners, this); // its last panel may have been destroyed from outside
         panelOwners.emplace_back(this);
         // Not in OnAfterFrame: the camera may move later in that phase, and leave the panel behind.
         UIRoot::SetFollowStep(StepPanels);

@@ -1,6 +1,7 @@
 #include "world/obstacles/LuaObs_FreeFall.h"
 
 #include "actors/Actor.h"
+#include "actors/movement/Jump.h"
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
 #include "platform/animation/Animator.h"
@@ -96,28 +97,16 @@ void LuaObs_FreeFall::PlayParam() {
     StartTranstion();
 }
 
-void LuaObs_FreeFall::SolveArc() {
-    const float time = Time();
-    if (time <= 0) {
-        return;
-    }
-    const Vector3 way = vPosition3 - vPosition1;
-    gravity = 2 * (way.y - vPosition2.y * time) / (time * time);
-    vPosition2.x = way.x / time;
-    vPosition2.z = way.z / time;
-}
-
 void LuaObs_FreeFall::OnStartTranstion() {
     if (!_cacheActor) {
         return;
     }
-    SolveArc();
-    const Vector3 facing = Math::Normalized(Math::Flattened(vPosition3 - vPosition1));
-    if (facing != Math::kZero) {
-        _cacheActor->Owner().SetRotation(Math::LookRotation(facing));
+    const Vector3 way = vPosition3 - vPosition1;
+    if (Time() > 0) {
+        gravity = Jump::Solve(way, Time(), vPosition2);
     }
     _hasPlayedMidAir = false;
-    _cacheActor->PlayAnim("jumpQi");
+    Jump::TakeOff(*_cacheActor, way);
 }
 
 void LuaObs_FreeFall::OnUpdate(float t, float present) {
@@ -129,7 +118,7 @@ void LuaObs_FreeFall::OnUpdate(float t, float present) {
         thrown.SetPosition(vPosition3);
         return;
     }
-    thrown.SetPosition(vPosition1 + vPosition2 * t + Math::kUp * (gravity / 2 * t * t));
+    thrown.SetPosition(vPosition1 + Jump::OffsetAt(t, vPosition2, gravity));
     if (fanTime != 0 && t >= fanTime && !std::exchange(_hasPlayedMidAir, true)) {
         _cacheActor->PlayAnim("jumpFan");
     }

@@ -20,8 +20,6 @@ protected:
     void OnUpdate(float t, float present) override;
 
 private:
-    void SolveArc();
-
     Vector3 vPosition1{0}; // the start
     Vector3 vPosition2{0}; // the first velocity: y is given, and a fall works out x and z
     Vector3 vPosition3{0}; // the end

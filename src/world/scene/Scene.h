@@ -121,13 +121,19 @@ public:
     void StoreLightInfo();
     void SetMainLightActive(bool isActive);
     void ShadowVisible(bool bVisible);
+    // One of the game camera's preset shakes; a time above 0 replaces its length.
+    static void Shake(int dwType, float fDelay, float fTime);
+    // Pushes the game camera in, and back after the whole time.
+    static void CameraMove(float hight, float runTime, float allTime, float delay);
 
     // SceneEffects.cpp. With bQHight, a position is put on the ground if there is any.
 
     // Gives its id, or 0. It is not played yet, and stays until the scene is cleared.
     int NewEffect(std::string_view name, Vector3 position, bool bQHight);
     void PlayEffect(int dwEffect);
-    void PlayEffect(int dwEffect, Vector3 position, bool bQHight);
+    // A time of 0 keeps the effect's own.
+    void PlayEffect(int dwEffect, Vector3 position, bool bQHight, float fTime = 0, float fDelay = 0,
+                    bool bDestory = false);
     void StopEffect(int dwEffect);
     ActorEffect* GetEffect(int dwEffect) const;
     // Hangs it under the root of the effects, which belongs to the level.

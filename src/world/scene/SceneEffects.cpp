@@ -52,10 +52,11 @@ int Scene::NewEffect(std::string_view name, Vector3 position, bool bQHight) {
     return effect->ID();
 }
 
-void Scene::PlayEffect(int dwEffect, Vector3 position, bool bQHight) {
-    if (const ActorEffect* effect = GetEffect(dwEffect)) {
+void Scene::PlayEffect(int dwEffect, Vector3 position, bool bQHight, float fTime, float fDelay,
+                       bool bDestory) {
+    if (ActorEffect* effect = GetEffect(dwEffect)) {
         effect->Owner().SetLocalPosition(Place(position, bQHight));
-        PlayEffect(dwEffect);
+        effect->Play(fDelay, fTime, bDestory);
     }
 }
 

@@ -51,17 +51,7 @@ LuaGameCamera* GameCameraOn(const Camera* camera) {
 }
 
 void Lua_Shake(int type, std::optional<float> delay, std::optional<float> seconds) {
-    if (LuaGameCamera* camera = GameCameraOn(Game::GetMainCamera())) {
-        camera->DoPresetShake(type, delay.value_or(0), seconds.value_or(0));
-    } else {
-        Log::Error("Scene Shake can't find Component LuaGameCamera.....");
-    }
-}
-
-void Lua_CameraMove(float height, float runTime, float allTime, float delay) {
-    if (LuaGameCamera* camera = GameCameraOn(Camera::Main())) {
-        camera->DoMove(height, runTime, allTime, delay);
-    }
+    Scene::Shake(type, delay.value_or(0), seconds.value_or(0));
 }
 
 } // namespace
@@ -82,7 +72,7 @@ void Scene::BindEnvironment(LuaBinding<Scene>& bind) {
     bind.Method("EnvGet", [](ILuaState& lua) { return lua.Push(Display().CurrentName()); });
     bind.Method("EnvTransition", Lua_EnvTransition);
     bind.Method("Shake", Lua_Shake);
-    bind.Method("CameraMove", Lua_CameraMove);
+    bind.Method("CameraMove", &Scene::CameraMove);
     bind.Method("StoreLightInfo", &Scene::StoreLightInfo);
     bind.Method("SetMainLightActive", &Scene::SetMainLightActive);
     bind.Method("SetShadowType", [](Scene& self, ShadowType type) { self.m_eShadowType = type; });
@@ -131,6 +121,20 @@ void Scene::ShadowVisible(bool bVisible) {
         if (light) {
             light->SetShadows(bVisible ? m_eShadowType : ShadowType::None);
         }
+    }
+}
+
+void Scene::Shake(int dwType, float fDelay, float fTime) {
+    if (LuaGameCamera* camera = GameCameraOn(Game::GetMainCamera())) {
+        camera->DoPresetShake(dwType, fDelay, fTime);
+    } else {
+        Log::Error("Scene Shake can't find Component LuaGameCamera.....");
+    }
+}
+
+void Scene::CameraMove(float hight, float runTime, float allTime, float delay) {
+    if (LuaGameCamera* camera = GameCameraOn(Camera::Main())) {
+        camera->DoMove(hight, runTime, allTime, delay);
     }
 }
 
