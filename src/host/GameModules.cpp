@@ -25,6 +25,7 @@
 #include "resources/bundles/BundleManager.h"
 #include "resources/pools/PoolMgrController.h"
 #include "ui/framework/VUIManager.h"
+#include "ui/widgets/animated/effects/VUIEffect.h"
 #include "world/entities/Entity.h"
 #include "world/preview/SmallWorld.h"
 #include "world/scene/Scene.h"
@@ -44,6 +45,7 @@ void Game::InitLua() {
     LuaObject::RegistClass<Actor>(lua);
     LuaObject::RegistClass<AudioObject>(lua);
     LuaObject::RegistClass<LuaEffect>(lua);
+    LuaObject::RegistClass<VUIEffect>(lua);
     LuaObject::RegistClass<SimpleRealShadow>(lua);
     LuaObject::RegistClass<LuaCamera>(lua);
     LuaObject::RegistClass<LuaGameCamera>(lua);
@@ -109,7 +111,9 @@ void Game::UpdateScene() {
     }
 }
 
-void Game::FinishInputFrame() {}
+void Game::FinishInputFrame() {
+    InputManager::LateUpdate();
+}
 
 void Game::UpdatePools() {
     if (PoolMgrController* pools = PoolMgrController::Instance()) {

@@ -8,6 +8,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/textcontrols/UIInputField.h"
+#include "ui/widgets/animated/drag/VUIDragItem.h"
+#include "ui/widgets/animated/drag/VUIDragSlot.h"
 
 namespace Vesk {
 namespace {
@@ -71,6 +73,13 @@ void InputManager::Update() {
     }
     UpdateTouches();
     UpdateIdleness();
+}
+
+void InputManager::LateUpdate() {
+    const VUIDragItem* icon = VUIDragSlot::DragItem();
+    if (icon != nullptr && icon->Container() != nullptr && Input::IsButtonUp(0)) {
+        icon->Container()->CallOnDragEnd();
+    }
 }
 
 bool InputManager::IsOperateUI() {

@@ -34,6 +34,8 @@ public:
     static void PushThis(ILuaState& lua) { _table.PushThis(lua); }
 
     static void Update();
+    // Ends a drag that no slot has taken.
+    static void LateUpdate();
 
     // Whether something of the interface is selected, hovered over or being dragged.
     static bool IsOperateUI();

@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/textures/RenderTexture.h"
 
 // Lets scripts look at what was drawn.
 namespace Vesk::Testing {
@@ -29,6 +30,7 @@ const TestTable::Extension kProbes([](LuaBinding<TestTable>& bind) {
     });
     bind.Method("SetDrawing", [](bool drawing) { Application::Current().SetDrawing(drawing); });
     bind.Method("DrawCalls", [] { return Graphics::Statistics().drawCalls; });
+    bind.Method("TemporaryTextures", RenderTexture::TemporaryCount);
     bind.Method("Screenshot", [](std::string_view file) {
         Files::Write(file, Graphics::ReadScreen().EncodePng());
     });

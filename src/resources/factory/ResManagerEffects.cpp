@@ -6,6 +6,7 @@
 #include "host/binding/LuaBinding.h"
 #include "host/tables/Util.h"
 #include "resources/pools/FxEffectPoolMgre.h"
+#include "ui/widgets/animated/effects/VUIParticle.h"
 
 namespace Vesk {
 namespace {
@@ -31,6 +32,10 @@ void ResManager::BindEffects(LuaBinding<ResManager>& bind) {
 
 LuaEffect* ResManager::CreateEffect(std::string_view path) {
     return TakeEffect<LuaEffect>(path);
+}
+
+VUIParticle* ResManager::CreateParticleEffect(std::string_view path) {
+    return TakeEffect<VUIParticle>(path);
 }
 
 void ResManager::DestroyEffect(LuaEffect& effect) {

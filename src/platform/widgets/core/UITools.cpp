@@ -143,7 +143,8 @@ Camera* FindCameraForLayer(int layer) {
         if (!camera->SeesLayer(layer)) {
             continue;
         }
-        if (camera->Owner().GetInParents<UIRoot>()) {
+        // A widget's private camera is under a root too.
+        if (!camera->TargetTexture() && camera->Owner().GetInParents<UIRoot>()) {
             return camera;
         }
         found = found ? found : camera;

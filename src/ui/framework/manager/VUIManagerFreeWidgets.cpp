@@ -5,8 +5,10 @@
 #include "platform/widgets/core/UITools.h"
 #include "platform/widgets/sprites/UISprite.h"
 #include "platform/widgets/text/UILabel.h"
+#include "resources/ResManager.h"
 #include "ui/framework/layout/VUILayout.h"
 #include "ui/framework/panels/VUIState.h"
+#include "ui/widgets/animated/effects/VUIParticle.h"
 
 #include <limits>
 
@@ -71,6 +73,30 @@ void Lua_DestroyLayout(VUIWidget* widget) {
     }
 }
 
+VUIParticle* Lua_CreateUIEffect(std::string_view name) {
+    VUIParticle* effect = ResManager::CreateParticleEffect(name);
+    return effect != nullptr ? &Bound(*effect) : nullptr;
+}
+
+void Lua_PlayEffect(std::string_view name, float x, float y, float delay, float lifetime) {
+    if (VUIManager::GetUIEffectRoot() == nullptr) {
+        return;
+    }
+    VUIParticle* effect = ResManager::CreateParticleEffect(name);
+    if (effect == nullptr) {
+        Log::Warning("not contain this ui partical {}", name);
+        return;
+    }
+    SceneObject& object = effect->Owner();
+    object.SetActive(false);
+    object.SetParent(VUIManager::GetUIEffectRoot());
+    object.SetLocalScale(Math::kOne);
+    object.SetLocalPosition({x, y, 0});
+    object.SetActive(true);
+    effect->PlayEffect(delay, 0);
+    effect->AutoDestroy(lifetime);
+}
+
 } // namespace
 
 void VUIManager::BindFreeWidgets(LuaBinding<VUIManager>& bind) {
@@ -83,6 +109,8 @@ void VUIManager::BindFreeWidgets(LuaBinding<VUIManager>& bind) {
     bind.Method("CreateRight", CreateRight);
     bind.Method("CreateContextMenu", CreateContextMenu);
     bind.Method("DestroyContextMenu", [](VUIWidget* menu) { DestroyIfA(menu, "VUIContextMenu"); });
+    bind.Method("CreateUIEffect", Lua_CreateUIEffect);
+    bind.Method("PlayEffectI", Lua_PlayEffect);
     bind.Method("CreateObjectPerfab", CreateObjectPerfab);
     bind.Method("DestroyObjectPerfab", [](VUIWidget* widget) { DestroyIfA(widget, "VUIWidget"); });
 }
