@@ -163,6 +163,8 @@ def cards():
         if name == "CardBack":
             card.polygon(star_points(48, 68, 29, 11, 8), glossy(GOLD))
         yield name, card, 0
+    # The ring carousel gives its items the sprite of this name.
+    yield "tsd_21_jqdh", plate((56, 56), 28, (0, INK), (2, glossy(GOLD)), (6, glossy(BLUE))), 0
 
 
 def sprites():

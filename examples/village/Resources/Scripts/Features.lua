@@ -36,6 +36,9 @@ return {
     "Hud/Steering",
 
     -- Windows, in the order of their buttons; Quit comes last.
+    "Windows/Character",
+    "Windows/Bag",
+    "Windows/Fair",
     "Windows/Bestiary",
     "Windows/Compass",
     "Windows/Quit",

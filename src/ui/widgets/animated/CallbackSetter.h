@@ -8,9 +8,8 @@ namespace Vesk {
 template <typename Widget>
 void BindCallbackSetter(LuaBinding<Widget>& bind, std::string_view name,
                         LuaCallback Widget::*slot) {
-    bind.Method(name, [slot](Widget& self, LuaCallback function) {
-        self.*slot = std::move(function);
-    });
+    bind.Method(name,
+                [slot](Widget& self, LuaCallback function) { self.*slot = std::move(function); });
     bind.ReleaseOnUnbind(slot);
 }
 

@@ -61,7 +61,8 @@ void VUITweenListItem::OnCreate() {
 }
 
 void VUITweenListItem::OnDisable() {
-    std::ranges::replace_if(_busy, [this](const auto& item) { return item == this; }, nullptr);
+    std::ranges::replace_if(
+        _busy, [this](const auto& item) { return item == this; }, nullptr);
     VUIWidget::OnDisable();
 }
 

@@ -1,0 +1,58 @@
+-- The character sheet: a double of the hero that can be turned, and what he wears.
+
+local Events = Import("Core/Events")
+local Outfit = Import("World/Outfit")
+local Panels = Import("Core/Panels")
+local Tooltip = Import("Hud/Tooltip")
+
+local kWidth, kHeight = 280, 336
+
+local window, double
+
+local function SetUpViewer(viewer)
+    viewer:SetSize(kWidth, kHeight)
+    viewer:SetRTSize(2 * kWidth, 2 * kHeight)
+    viewer:SetBoxColliderSize(kWidth, kHeight, 0)
+    viewer:Flush()
+    viewer:GetCamera():SetLocalPosition(0, 1.25, 5.6)
+    viewer:SetAmbientColor(0.55, 0.55, 0.65)
+    local lamp = viewer:AddLight(2, 3, 4)
+    lamp:SetRange(20)
+    lamp:SetIntensity(0.7)
+end
+
+local function ShowOutfit()
+    local direction = double and double.direction or -35
+    if double then
+        ResManager:DestroyActor(double)
+    end
+    double = ResManager:CreateActorI(Outfit.worn.build.look)
+    double.direction = direction
+    Outfit.Dress(double) -- first, so that all of it goes to the viewer's layer
+    window.Viewer:AddActor(double)
+    window.Viewer:SetTrunTarget(double)
+
+    for slot, item in pairs(Outfit.worn) do
+        window[slot].Icon.img = item.icon
+        Tooltip.Attach(window[slot], {title = item.name, icon = item.icon, item.text})
+    end
+end
+
+Panels.AddWindow("Character", {
+    opened = function(panel)
+        window = panel.Window
+        SetUpViewer(window.Viewer)
+        ShowOutfit()
+    end,
+    closed = function()
+        window, double = nil, nil -- the viewer destroys what it holds
+    end,
+})
+
+Events.On("Equipped", function()
+    if window then
+        ShowOutfit()
+    end
+end)
+
+Import("Hud/MenuBar").Add("Character", "IconHero", "How you look.", "C")

@@ -1,0 +1,93 @@
+-- A window of things that move: a wheel, a ring, a sliding strip, a card and a chain of tweens.
+
+local Items = Import("Data/Items")
+local Panels = Import("Core/Panels")
+
+local kPrizes = {Items.Gem, Items.Coin, Items.Potion, Items.Apple, Items.Axe, Items.Helmet, Items.Ring}
+local kFolk = {"Villager", "Merchant", "Elder", "Knight", "Hero"}
+local kFortunes = {"IconHeart", "IconStar", "IconTrophy", "IconKey"}
+local kCoinRestRate, kCoinFlightRate = 10, 40
+
+local function SetUpWheel(booth)
+    local wheel = booth.Wheel
+    wheel.onIndexShow = function(item, entry)
+        wheel.viewRoot["Prize" .. item].Icon.img = kPrizes[entry].icon
+    end
+    wheel.onSelectChange = function(entry)
+        booth.Sign.text = kPrizes[entry].name
+    end
+    wheel:InitPos(#kPrizes, "prefab", "Windows/Fair/Prize", "Prize")
+    for item, entry in pairs(wheel:GetVisibleIndex()) do
+        wheel.onIndexShow(item, entry)
+    end
+    wheel:adjustDepth()
+end
+
+local function SetUpRing(booth)
+    booth.Ring.onSelectChange = function(number)
+        booth.Sign.text = ("Lucky number %d"):format(number)
+    end
+    booth.Ring.onSelectChange(1)
+end
+
+local function SetUpStrip(booth)
+    local strip = booth.Strip
+    for _, name in ipairs(kFolk) do
+        local portrait = UIManager:AddChildI(strip.Grid, "prefab", "Windows/Fair/Portrait", name)
+        portrait.Picture.texture = "Art/Portraits/" .. name
+    end
+    local function ShowName()
+        booth.Sign.text = kFolk[strip:GetCurrentIndex()]
+    end
+    booth.Previous.onClick = function()
+        strip:MoveRight()
+        ShowName()
+    end
+    booth.Next.onClick = function()
+        strip:MoveLeft()
+        ShowName()
+    end
+    strip:SetCurrentIndex(3)
+    ShowName()
+end
+
+local function SetUpCard(card)
+    card:SetDirection()
+    card.Back.onClick = function()
+        card.Front.Icon.img = kFortunes[math.random(#kFortunes)]
+        card:PlayReverse()
+    end
+    card.Front.onClick = function()
+        card:PlayCardShuffle()
+    end
+end
+
+-- Each animation starts the next: the coin flies, the chest shakes, a heart fades, the coin is back.
+local function SetUpToss(booth)
+    local coin = booth.Flight.Coin
+    booth.Throw.onClick = function()
+        booth.Throw.isEnabled = false
+        coin.framerate = kCoinFlightRate
+        booth.Flight:AddFinishedEvent(function()
+            coin.visible = false
+            booth.Chest:Shake(function() booth.Thanks:PlayAllTween() end)
+        end)
+        booth.Flight:PlayTween()
+    end
+    booth.Thanks:EndEvent(function()
+        booth.Flight:ResetToBeginning()
+        coin.visible, coin.framerate = true, kCoinRestRate
+        booth.Throw.isEnabled = true
+    end)
+end
+
+Panels.AddWindow("Fair", {opened = function(panel)
+    local window = panel.Window
+    SetUpWheel(window.Prizes)
+    SetUpRing(window.Numbers)
+    SetUpStrip(window.Folk)
+    SetUpCard(window.Fortune.Card)
+    SetUpToss(window.Toss)
+end})
+
+Import("Hud/MenuBar").Add("Fair", "IconStar", "Wheels, cards and coins.")

@@ -1,0 +1,59 @@
+-- needs: example
+local Bag = Import("Windows/Bag")
+local Events = Import("Core/Events")
+local Items = Import("Data/Items")
+local Outfit = Import("World/Outfit")
+local Panels = Import("Core/Panels")
+local Play = dofile("Support/Play.lua")
+
+local function Open(window)
+    Events.Emit("Toggle", window)
+    Test:WaitSeconds(0.8)
+    return Panels.Get("Windows/" .. window).Window
+end
+
+Test:Case("loot goes into the bag, where it is dragged about and worn", function()
+    Play.EnterVillage()
+    local sheet, slots = Open("Character"), Open("Bag").Slots
+    Events.Emit("Looted", Items.Apple)
+    Test:Equal(slots.Slot5.Icons.Count.text, "4")
+
+    local x, y = Test:ToScreen(slots.Slot1)
+    local toX, toY = Test:ToScreen(slots.Slot13)
+    Test:Drag(x, y, toX, toY, 5)
+    assert(Bag.stacks[13].item == Items.Helmet and not slots.Slot1.Icons.visible)
+
+    Test:ClickOn(slots.Slot13)
+    assert(Outfit.worn.head == Items.Helmet and Bag.stacks[1].item == Items.Hair)
+    Test:Equal(sheet.head.Icon.img, "IconHelmet")
+    Panels.Close("Windows/Bag")
+    Panels.Close("Windows/Character")
+end)
+
+Test:Case("the character sheet gives back all that it takes", function()
+    Test:Wait(2)
+    local textures = Test:TemporaryTextures()
+    for _ = 1, 200 do
+        Events.Emit("Toggle", "Character")
+        Panels.Close("Windows/Character")
+        Test:Wait()
+    end
+    Test:Wait()
+    Test:Equal({Test:TemporaryTextures(), Test:Inspect("ModelViewSpace")}, {textures})
+    Test:Near(Open("Character").Viewer:GetCamera().position.x, 50, 0.01, "the first slot")
+    Panels.Close("Windows/Character")
+end)
+
+Test:Case("everything at the fair moves and calls back", function()
+    local fair = Open("Fair")
+    for _, button in ipairs({fair.Prizes.Down, fair.Numbers.Turn, fair.Folk.Next, fair.Toss.Throw}) do
+        Test:ClickOn(button)
+    end
+    local coin = fair.Toss.Flight.Coin
+    local frame = coin.img
+    Test:Wait(2)
+    assert(coin.img ~= frame and coin:IsPlaying() and not fair.Toss.Throw.isEnabled)
+    Test:WaitUntil(function() return fair.Toss.Throw.isEnabled end, 3)
+    Test:Equal({fair.Prizes.Sign.text, fair.Numbers.Sign.text, fair.Folk.Sign.text},
+               {"Gold coin", "Lucky number 7", "Knight"})
+end)
