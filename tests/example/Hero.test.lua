@@ -92,6 +92,18 @@ Test:Case("it leaps, dashes up to the palisade and knocks a monster back", funct
     Test:Near(monster.actor.position.z, 15, 0.1)
 end)
 
+Test:Case("Space leaps ahead, but not over the palisade", function()
+    Play.Teleport(8, 18)
+    hero.actor.direction = 180
+    for _, z in ipairs({13, 11, 11}) do
+        Test:Press("Space")
+        Test:WaitSeconds(0.4)
+        assert(hero.actor.position.y > 2)
+        Test:WaitSeconds(0.7)
+        Test:Near(Place(), {8, z}, 0.5)
+    end
+end)
+
 Test:Case("loot flies to the hero", function()
     local looted = Play.Record("Looted")
     local model = Loot.Drop(Items.Coin, {x = 8, y = 0, z = 15}, hero)

@@ -10,6 +10,9 @@ function Import(name)
     return modules[name]
 end
 
+-- Without this the host keeps quiet about some failures, such as those of a walk's callbacks.
+Game:EnableLog(true)
+
 Import("HostHooks")
 
 -- The host reads this once prestart has run.

@@ -1,8 +1,9 @@
--- Walks the hero: to a click on the ground, or the way that "Steer" points.
+-- Walks the hero: to a click on the ground, or the way that "Steer" points. Space leaps.
 
 local Actions = Import("World/Actions")
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
+local Keys = Import("Core/Keys")
 local Tasks = Import("Core/Tasks")
 
 local Hero = {}
@@ -14,6 +15,7 @@ local kStrideInterval = 0.1
 local kShortestStride = 0.8
 -- Degrees to try off the steered direction, so that the hero slides along a wall.
 local kSwerves = {0, 35, -35, 70, -70}
+local kLeapLength = 5
 
 local isLocked = false
 local steering -- degrees clockwise from the top of the screen
@@ -51,18 +53,32 @@ function Hero.CameraYaw()
     return math.deg(math.atan(hero.x - eye.x, hero.z - eye.z))
 end
 
-local function Stride(direction)
+-- The point that far in that direction, or short of a wall; nil when there is hardly any room.
+local function PointAhead(direction, distance)
     local here = Creatures.hero.actor.position
+    local dx, dz = math.sin(math.rad(direction)), math.cos(math.rad(direction))
+    local x, _, z = Scene:CheckCollisionPosI(here.x, here.y + 0.5, here.z, dx, 0, dz, distance)
+    if (x - here.x) * dx + (z - here.z) * dz > kShortestStride then
+        return {x = x, z = z}
+    end
+end
+
+local function Stride(direction)
     for _, swerve in ipairs(kSwerves) do
-        local angle = math.rad(direction + swerve)
-        local dx, dz = math.sin(angle), math.cos(angle)
-        local x, _, z = Scene:CheckCollisionPosI(here.x, here.y + 0.5, here.z, dx, 0, dz, kStride)
-        if (x - here.x) * dx + (z - here.z) * dz > kShortestStride then
-            return Hero.WalkTo(x, z)
+        local point = PointAhead(direction + swerve, kStride)
+        if point then
+            return Hero.WalkTo(point.x, point.z)
         end
     end
     Hero.Stop()
 end
+
+Keys.Bind("Space", function()
+    if Hero.CanAct() then
+        local actor = Creatures.hero.actor
+        Actions.Leap(Creatures.hero, PointAhead(actor.direction, kLeapLength) or actor.position)
+    end
+end)
 
 Events.On("Steer", function(x, y)
     if x ~= 0 or y ~= 0 then
