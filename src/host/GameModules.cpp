@@ -26,6 +26,7 @@
 #include "resources/pools/PoolMgrController.h"
 #include "ui/framework/VUIManager.h"
 #include "ui/widgets/animated/effects/VUIEffect.h"
+#include "ui/widgets/basic/containers/VUICustomCircleList.h"
 #include "world/entities/Entity.h"
 #include "world/preview/SmallWorld.h"
 #include "world/scene/Scene.h"
@@ -55,6 +56,7 @@ void Game::InitLua() {
     LuaObject::RegistClass<SmallWorld>(lua);
     LuaObject::RegistClass<LuaMeshImage>(lua);
     LuaObject::RegistClass<LuaLight>(lua);
+    LuaObject::RegistClass<VUICustomCircleList>(lua);
     SetScriptPaths();
     CreateInputTables();
 }

@@ -226,6 +226,10 @@ UIScrollBar* UIEmoticonList::ScrollBar() const {
     return scrollBar.Get();
 }
 
+UILabel* UIEmoticonList::Label() const {
+    return textLabel.Get();
+}
+
 void UIEmoticonList::SetScrollValue(float value) {
     if (isValid && Math::Clamp01(value) != mScroll) {
         scrollBar->SetValue(Math::Clamp01(value));

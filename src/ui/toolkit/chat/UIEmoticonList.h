@@ -36,6 +36,8 @@ public:
     float ScrollValue() const { return mScroll; }
     void SetScrollValue(float value);
     UIScrollBar* ScrollBar() const;
+    // The one that is copied for each paragraph.
+    UILabel* Label() const;
 
     // The emoticon table, in which the first match wins. A record is valid until the next edit.
     UISymbol* GetSymbol(std::string_view sequence, bool createIfMissing);

@@ -10,6 +10,7 @@
 #include "platform/widgets/text/UILabel.h"
 #include "platform/widgets/tweens/UITween.h"
 #include "ui/toolkit/tweens/MUIPlayTween.h"
+#include "ui/widgets/basic/IfPresent.h"
 
 namespace Vesk {
 namespace {
@@ -44,30 +45,14 @@ void VUIButton::Bind(LuaBinding<VUIButton>& bind) {
     BindPartKeys(bind);
 }
 
-// A key of one of its parts, which reads nil and ignores writes without that part.
-template <auto Part, typename Value, auto Getter, auto Setter>
-void VUIButton::PartProperty(LuaBinding<VUIButton>& bind, std::string_view key) {
-    bind.Read(key, [](VUIButton& self) {
-        auto* part = (self.*Part).Get();
-        return part != nullptr ? std::optional<Value>((part->*Getter)()) : std::nullopt;
-    });
-    bind.Write(key, [](VUIButton& self, Value value) {
-        if (auto* part = (self.*Part).Get()) {
-            (part->*Setter)(value);
-        }
-    });
-}
-
 void VUIButton::BindPartKeys(LuaBinding<VUIButton>& bind) {
-    PartProperty<&VUIButton::_toggle, bool, &UIToggle::Value, &UIToggle::SetValue>(bind,
+    PartProperty<&VUIButton::_toggle, &UIToggle::Value, &UIToggle::SetValue>(bind,
                                                                                    "checkValue");
-    PartProperty<&VUIButton::_mybutton, std::string_view, &UIButton::NormalSprite,
+    PartProperty<&VUIButton::_mybutton, &UIButton::NormalSprite,
                  &UIButton::SetNormalSprite>(bind, "normalimg");
-    PartProperty<&VUIButton::_mybutton, std::string_view, &UIButton::HoverSprite,
+    PartProperty<&VUIButton::_mybutton, &UIButton::HoverSprite,
                  &UIButton::SetHoverSprite>(bind, "hoverSprite");
-    bind.Read("scrobarvalues", [](VUIButton& self) {
-        return self._scrobar ? std::optional(self._scrobar->Value()) : std::nullopt;
-    });
+    bind.Read("scrobarvalues", IfPresent<&VUIButton::_scrobar, &UIScrollBar::Value>());
     bind.Write("scrobarvalues", &VUIButton::SetScroBarValue);
 }
 

@@ -40,8 +40,6 @@ protected:
 
 private:
     static void BindPartKeys(LuaBinding<VUIButton>& bind);
-    template <auto Part, typename Value, auto Getter, auto Setter>
-    static void PartProperty(LuaBinding<VUIButton>& bind, std::string_view key);
 
     void Lua_SetStateName(std::string_view normal, std::string_view hover,
                           std::string_view pressed);
