@@ -34,6 +34,8 @@ return {
     "Hud/Gains",
     "Hud/QuestTracker",
     "Hud/Steering",
+    "Hud/Chat",
+    "Hud/Dialogue",
 
     -- Windows, in the order of their buttons; Quit comes last.
     "Windows/Character",
@@ -41,5 +43,8 @@ return {
     "Windows/Fair",
     "Windows/Bestiary",
     "Windows/Compass",
+    "Windows/Album",
+    "Windows/Ranking",
+    "Windows/Settings",
     "Windows/Quit",
 }

@@ -46,12 +46,11 @@ void VUIButton::Bind(LuaBinding<VUIButton>& bind) {
 }
 
 void VUIButton::BindPartKeys(LuaBinding<VUIButton>& bind) {
-    PartProperty<&VUIButton::_toggle, &UIToggle::Value, &UIToggle::SetValue>(bind,
-                                                                                   "checkValue");
-    PartProperty<&VUIButton::_mybutton, &UIButton::NormalSprite,
-                 &UIButton::SetNormalSprite>(bind, "normalimg");
-    PartProperty<&VUIButton::_mybutton, &UIButton::HoverSprite,
-                 &UIButton::SetHoverSprite>(bind, "hoverSprite");
+    PartProperty<&VUIButton::_toggle, &UIToggle::Value, &UIToggle::SetValue>(bind, "checkValue");
+    PartProperty<&VUIButton::_mybutton, &UIButton::NormalSprite, &UIButton::SetNormalSprite>(
+        bind, "normalimg");
+    PartProperty<&VUIButton::_mybutton, &UIButton::HoverSprite, &UIButton::SetHoverSprite>(
+        bind, "hoverSprite");
     bind.Read("scrobarvalues", IfPresent<&VUIButton::_scrobar, &UIScrollBar::Value>());
     bind.Write("scrobarvalues", &VUIButton::SetScroBarValue);
 }

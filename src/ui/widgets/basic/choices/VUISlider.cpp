@@ -16,7 +16,8 @@ void VUISlider::Bind(LuaBinding<VUISlider>& bind) {
     bind.Method("AddOnChangeEvent", [](VUISlider& self, LuaCallback onChange) {
         self._pfnValueChange = std::move(onChange);
     });
-    bind.Read("value", [](VUISlider& self) { return self._uiSlider ? self._uiSlider->Value() : 0; });
+    bind.Read("value",
+              [](VUISlider& self) { return self._uiSlider ? self._uiSlider->Value() : 0; });
     bind.Write("value", IfPresent<kSlider, &UISlider::SetValue>());
     PartProperty<kSlider, &UISlider::NumberOfSteps, &UISlider::SetNumberOfSteps>(bind, "step");
     bind.Callback("onChange", &VUISlider::_pfnValueChange);
@@ -33,7 +34,8 @@ void VUISlider::FindParts() {
 void VUISlider::OnCreate() {
     VUIWidget::OnCreate();
     if (!_uiSlider) {
-        Log::Warning("VUISlider has no UISlider on its object {}", Util::ParentObjectNames(Owner()));
+        Log::Warning("VUISlider has no UISlider on its object {}",
+                     Util::ParentObjectNames(Owner()));
     }
 }
 

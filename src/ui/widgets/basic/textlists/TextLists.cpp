@@ -16,9 +16,8 @@ void BindList(LuaBinding<Self>& bind, Ref<List> Self::*holder) {
     list.Method("ClearInfo", &List::Clear);
     list.Read("lines", &List::GetLines);
     list.Read("text", [](List& self) { return std::string_view(Require(self.Label()).Text()); });
-    list.Write("text", [](List& self, std::string_view text) {
-        Require(self.Label()).SetText(text);
-    });
+    list.Write("text",
+               [](List& self, std::string_view text) { Require(self.Label()).SetText(text); });
     list.Read("barValue", [](List& self) {
         const auto* bar = Cast<UIScrollBar>(self.ScrollBar());
         return bar != nullptr ? std::optional(bar->Value()) : std::nullopt;
