@@ -2,6 +2,7 @@
 #include "host/LibCore.h"
 #include "host/lua/LuaContex.h"
 #include "platform/assets/AppPaths.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Screen.h"
 #include "platform/scene/SceneGraph.h"
@@ -12,6 +13,8 @@
 #include "tools/hosts/GameSkillStart.h"
 #include "tools/skills/SkillAction.h"
 #include "tools/skills/SkillEditManager.h"
+#include "tools/trials/TestLabel.h"
+#include "ui/widgets/animated/drag/VUIDragItem.h"
 
 namespace Vesk {
 namespace {
@@ -102,6 +105,17 @@ TEST_F(ToolLevelTest, TheTrialsRun) {
     EXPECT_NEAR(Find("Spinner").Euler().y, 30, 0.01);
     EXPECT_NEAR(Find("Moon").Position().z, -2 * std::sin(glm::radians(90 * 2 * kStep)), 1e-3);
     EXPECT_GT(Find("Interface/Name").LocalPosition().y, Screen::Height() / 10);
+
+    const auto items = Find("Interface").GetAllInTree<VUIDragItem>(Search::IncludeInactive);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_FALSE(items[1]->Visible());
+
+    Find("Player").Get<TestLabel>()->OnClick();
+    Step();
+    EXPECT_GT(Find("Interface/Label").LocalPosition().y, 0);
+    Clock::Skip(5);
+    Step(2);
+    EXPECT_EQ(SceneGraph::Find("Interface/Label"), nullptr);
 }
 
 TEST_F(ToolLevelTest, TheModelTrialRuns) {

@@ -116,6 +116,9 @@ void Application::Stop() {
 void Application::LoadFirstLevel() const {
     const std::string& level = _options.level.empty() ? _manifest.firstLevel : _options.level;
     if (!_options.call.empty()) {
+        if (level.empty()) {
+            throw Error("there is no level to call into; name one with --level");
+        }
         Levels::LoadForEditing(level);
     } else if (!level.empty()) {
         Levels::LoadNow(level);

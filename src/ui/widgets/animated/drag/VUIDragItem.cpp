@@ -1,5 +1,6 @@
 #include "ui/widgets/animated/drag/VUIDragItem.h"
 
+#include "host/Game.h"
 #include "host/binding/LuaBinding.h"
 #include "ui/framework/VUIManager.h"
 #include "ui/widgets/animated/drag/VUIDragSlot.h"
@@ -28,8 +29,12 @@ void VUIDragItem::SetContainer(VUIDragSlot& slot) {
 }
 
 void VUIDragItem::Detach() {
-    Owner().SetParent(VUIManager::GetRoot());
+    Owner().SetParent(Game::Instance() != nullptr ? VUIManager::GetRoot() : _rootDrag.Get());
     _container = nullptr;
+}
+
+void VUIDragItem::SetDragRoot(SceneObject& root) {
+    _rootDrag = &root;
 }
 
 void VUIDragItem::Lua_SetData(ILuaState& lua) {

@@ -17,10 +17,14 @@ public:
     void SetContainer(VUIDragSlot& slot);
     // Leaves its slot, and hangs under the interface's root.
     void Detach();
+    // Takes the place of that root while there is no host.
+    static void SetDragRoot(SceneObject& root);
 
 private:
     void Lua_SetData(ILuaState& lua);
     int Lua_GetData(ILuaState& lua) const;
+
+    inline static Ref<SceneObject> _rootDrag;
 
     Ref<VUIDragSlot> _container;
     LuaRef _luaData;
