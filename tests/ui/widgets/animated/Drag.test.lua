@@ -1,3 +1,4 @@
+-- needs: art
 local Ui = dofile("Support/Ui.lua")
 
 local kIcon = "UIRoot/_TemporaryPanel"
@@ -102,12 +103,13 @@ end)
 Test:Case("a drag item carries one value, and lets it go", function()
     Slots()
     local before = _GetRegistryCount()
-    local item = UIManager:AddChildI(Ui.Load(""), "prefab", Ui.Template('{"components": {"VUIDragItem": {}}}'))
+    local item = UIManager:CreateDragItem("Art/Atlas", "IconGem")
     item:SetData(false)
     Test:Equal({item:GetData()}, {false})
     item:SetData(nil)
     Test:Equal(select("#", item:GetData()), 0)
     item:SetData({})
-    Slots()
+    UIManager:DestroyDragItem(item)
+    Test:Wait()
     Test:Equal(_GetRegistryCount(), before)
 end)

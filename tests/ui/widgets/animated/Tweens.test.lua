@@ -1,3 +1,4 @@
+-- needs: art
 local Ui = dofile("Support/Ui.lua")
 
 local function Widget(components)
@@ -136,4 +137,13 @@ Test:Case("clips call back at every end, and the functions end with their widget
     Test:ExpectError("missing component 'Animator'!!!")
     Ui.Load("")
     Test:Equal(_GetRegistryCount(), references)
+end)
+
+Test:Case("an animated child steps through its frames, and restarts", function()
+    local coin = UIManager:AddChildI(Ui.Load(""), "anim", "", "Coin")
+    coin.atlas, coin.namePrefix, coin.framerate = "Art/Atlas", "Coin_", 10
+    Test:WaitSeconds(0.36)
+    Test:Equal({coin.img, coin.isPlaying}, {"Coin_3", true})
+    coin:Reset()
+    Test:Equal(coin.img, "Coin_0")
 end)
