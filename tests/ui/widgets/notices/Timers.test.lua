@@ -1,0 +1,230 @@
+local Ui = dofile("Support/Ui.lua")
+
+local function Label(name, widget, text)
+    return ('{"name": "%s", "components": {"UILabel": {"text": "%s"}, "%s": {}}}')
+        :format(name, text or "", widget or "VUILabel")
+end
+
+local function Timer(widget, ...)
+    return Ui.Load(table.concat({Label("Timer", widget, "idle"), ...}, ","))
+end
+
+-- A panel with a clock of three labels, and a function that reads them.
+local function ThreeLabels(widget, prefix)
+    Ui.Load("")
+    local panel = Timer(widget, Label(prefix .. 1), Label(prefix .. 2), Label(prefix .. 3))
+    return panel.Timer, function()
+        return ("%s %s %s"):format(panel[prefix .. 1].text, panel[prefix .. 2].text,
+                                   panel[prefix .. 3].text)
+    end
+end
+
+local function Pass(seconds)
+    Test:SkipTime(seconds - 0.02)
+    Test:Wait()
+end
+
+Test:Case("a countdown's formats", function()
+    local timer = Timer("VUICountDownLbl").Timer
+    for _, case in ipairs({
+        {0, 3725.4, "01:02:05"}, {0, 125.9, "02:05"}, {0, 90061.5, "1天01:01:01"}, {0, 0.5, "00:00"},
+        {9, 60.5, "01:00"}, {1, 45.5, "45s"}, {1, 3599.5, "59m"}, {1, 3600.5, "1h"},
+        {1, 86400.5, "1d"}, {2, 299.5, "[ff0000]00:04:59"}, {2, 300.5, "00:05:00"},
+        {3, 75.3, "16"}, {4, 31.5, "[67f560]00:31"}, {4, 3600.5, "01:00:00"}, {5, 125.5, "125"},
+        {6, 65.52, "5.50"}, {6, math.huge, "0.00"},
+    }) do
+        timer:SetShowType(case[1])
+        timer:StartCountDown(case[2])
+        Test:Wait()
+        Test:Equal(timer.text, case[3])
+    end
+end)
+
+Test:Case("a stop freezes a countdown's text but not its end", function()
+    local panel = Timer("VUICountDownLbl", ([[{"name": "bigTime", "active": false,
+        "components": {"VUIWidget": {}}, "children": [%s]}]]):format(Label("time")))
+    local timer, done, calls = panel.Timer, Test:Recorder()
+    timer:SetShowType(4)
+    timer:StartCountDown(35.5, done)
+    Test:Wait()
+    timer:StopCountDown()
+    Pass(10)
+    Test:Equal({timer.text, panel.bigTime.visible}, {"[67f560]00:35", false})
+    timer:ContinuepCountDown()
+    Test:Wait()
+    Test:Equal({panel.bigTime.visible, panel.bigTime.time.text}, {true, "25"})
+    Pass(30)
+    Test:Wait(3)
+    Test:Equal({timer.text, #calls}, {"[67f560]00:25", 1})
+
+    timer:StartCountDown(-5, function() UIManager:HideUI(panel, true) end)
+    Test:Wait(4)
+    Test:Equal(Test:Inspect(timer), nil)
+end)
+
+Test:Case("a tooltip's row starts its countdown", function()
+    local layout = UIManager:CreateLayout("Note")
+    local label = layout:AddLayer():AddRow():AppendCountdownLabel("90.5")
+    Test:Wait(2)
+    Test:Equal(label.text, "01:30")
+    UIManager:DestroyLayout(layout)
+end)
+
+Test:Case("VUITimeDown runs on the frame clock, and ends with its template's text", function()
+    local timer, ended, calls = Timer("VUITimeDown").Timer, Test:Recorder()
+    timer:OnEnding(ended)
+    timer:SetDurationTime(90061500)
+    for _, step in ipairs({{0.02, "1天01:01:01"}, {3656, "1天00:05"}, {6, "23:59:59"},
+                           {86274, "02:05"}, {126, "idle"}, {5, "idle"}}) do
+        Pass(step[1])
+        Test:Equal(timer.text, step[2])
+    end
+    timer:SetStartTime(Test:Time() * 1000 - 59500)
+    Pass(1)
+    Test:Equal({timer.text, #calls}, {"01:00", 1})
+end)
+
+Test:Case("the labels on game time", function()
+    local timer, done, calls = Timer("VUITimeLabel").Timer, Test:Recorder()
+    timer:SetCountDownTime(90000000)
+    Test:Wait()
+    Test:Equal(timer.text, "25:00:00")
+    timer:SetSecond(2500, done)
+    Test:Wait()
+    Test:Equal(timer.text, "3")
+    Test:WaitSeconds(3)
+    Test:Equal({timer.text, #calls}, {"0", 1})
+    timer:SetCountDownTime(65000)
+    Test:Wait()
+    Test:Equal(timer.text, "01:05")
+
+    local panel = Timer("VUIDayBookNew",
+        '{"name": "BlessValueBar", "components": {"UISlider": {}, "VUIProgressBar4": {}}}')
+    panel.Timer:StartCountDown(5400, 7200)
+    Test:Wait()
+    Test:Equal(panel.Timer.text, "1时29分59秒")
+    Test:Near(panel.BlessValueBar.value, 0.75, 0.001)
+    panel.Timer:StartCountDown(0.1, 0, done)
+    Test:Wait(10)
+    Test:Equal({panel.Timer.text, #calls}, {"0分0秒", 2})
+end)
+
+Test:Case("a whole minute is announced once, and a long frame stops at zero", function()
+    local timer, onMinute, calls = Timer("VUIAloneTime").Timer, Test:Recorder()
+    timer:SetTimeNum(60500, "h", "m", "s", onMinute)
+    Test:WaitSeconds(2)
+    Test:Equal({Test:Field(timer, "UILabel", "text"), calls}, {"59s", {{0, 1, 0}}})
+    Pass(100)
+    Test:Wait(3)
+    Test:Equal({Test:Field(timer, "UILabel", "text"), #calls, calls[2]}, {"0s", 2, {0, 0, 0}})
+
+    local keeping, Read = ThreeLabels("VUITimeKeeping", "label")
+    keeping:SetTimeNum(3598500, onMinute)
+    Test:WaitSeconds(2)
+    Test:Equal({Read(), #calls, calls[3]}, {"01 00 01", 3, {1, 0, 0}})
+
+    keeping, Read = ThreeLabels("VUIDateTimeKeep", "time")
+    keeping:SetDateTimeNum(3661000, onMinute)
+    Test:Wait()
+    Test:Equal(Read(), "01 01 01")
+    Pass(4000)
+    Test:Wait(3)
+    Test:Equal({Read(), #calls}, {"00 00 00", 4})
+end)
+
+Test:Case("starting a ticking timer twice does not double its rate", function()
+    local sit, Read = ThreeLabels("VUITimeOnSit", "LabelSit")
+    local record, calls = Test:Recorder()
+    OnSitAction = record
+    sit:StartTime()
+    sit:StartTime()
+    sit:SetTimeNum(1, 59, 59)
+    Test:WaitSeconds(15.5)
+    Test:Equal({Read(), calls}, {"02 00 14", {{30}}})
+
+    local timer = Timer("VUIEnthTime").Timer
+    record, calls = Test:Recorder()
+    timer:GetEventDelay(record)
+    timer:GetEventSixty(function() record("sixty") end)
+    timer:StarTime(10, 1, 5)
+    timer:StarTime(10, 1, 5)
+    Test:WaitSeconds(58)
+    Test:Equal(calls, {{15}})
+    Test:WaitSeconds(2)
+    Test:Equal(calls, {{15}, {"sixty"}})
+end)
+
+Test:Case("a shop's time loses every minute that passes", function()
+    Test:SetWallClock(1700000000 // 3600 * 3600 + 59 * 60, 0)
+    local panel = Ui.Load(table.concat({Label("D", nil, 2), Label("H", nil, 0), Label("M", nil, 0),
+        [[{"name": "Shop", "components": {"SShopTiming":
+            {"pObj": ".", "pLabDay": "../D", "pLabHour": "../H", "pLabMin": "../M"}}}]]}, ","))
+    for _, step in ipairs({{30, "2 0 0"}, {31, "1 23 59"}, {180, "1 23 56"}, {7200, "1 21 56"},
+                           {200000, "0 0 0"}}) do
+        Pass(step[1])
+        Test:Equal(("%s %s %s"):format(panel.D.text, panel.H.text, panel.M.text), step[2])
+    end
+end)
+
+Test:Case("a cooldown completes once, and runs again after a pause", function()
+    local mask = Ui.Load([[{"name": "Mask",
+        "components": {"UISprite": {"type": "Filled"}, "VUICDSprite": {}}}]]).Mask
+    local done, calls = Test:Recorder()
+    mask:CoolDown(10)
+    mask:Pause(0.3)
+    Pass(1)
+    Test:Near(mask.fillAmount, 0.3)
+
+    mask:SetCompleteFunc(done)
+    mask:RunCoolDown(10, 4, true)
+    Pass(1)
+    Test:Near({mask.fillAmount, mask:GetLeftTime(), mask:GetCDTime()}, {0.7, 4, 10}, 0.005)
+    mask:finishCD(0)
+    Test:Wait()
+    Test:Equal({mask.fillAmount, #calls}, {1, 1})
+    mask:RunCoolDown(0, 1, false)
+    Pass(2)
+    Test:Equal({mask.fillAmount, #calls}, {0, 1})
+end)
+
+Test:Case("a calendar's months, marks and refusals", function()
+    local function Cells(group, name, components, missing)
+        local cells = {}
+        for n = 1, 42 do
+            if n ~= missing then
+                table.insert(cells, ('{"name": "%s%d", "components": {%s}}'):format(name, n, components))
+            end
+        end
+        return ('{"name": "%s", "components": {"VUIWidget": {}}, "children": [%s]}')
+            :format(group, table.concat(cells, ","))
+    end
+    local sprite = '"UISprite": {}, "VUISprite": {}'
+    local panel = Ui.Load(table.concat({'{"name": "Month", "components": {"VUICalendar": {}}}',
+        Cells("slot", "slot", sprite), Cells("datesprite", "sprite", sprite),
+        Cells("num", "num", '"UILabel": {}, "VUILabel": {}', 20)}, ","))
+    local month, day, dim = panel.Month, "[fcdcaf]", "[a67a3d]"
+    for _, case in ipairs({
+        {{2024, 2, 4}, {[4] = dim .. 31, [13] = dim .. 9, [33] = day .. 29, [34] = dim .. 1}},
+        {{2100, 2, 1}, {[29] = day .. 28, [30] = dim .. 1}},
+        {{2000, 3, 3}, {[3] = dim .. 29, [13] = day .. 10, [34] = day .. 31, [42] = dim .. 8}},
+        {{2023, 1, 0}, {[1] = dim .. 25, [7] = dim .. 31, [8] = dim .. 1}},
+    }) do
+        month:SetDays(table.unpack(case[1]))
+        month:SetOnTranform(1, 10)
+        for cell, text in pairs(case[2]) do
+            Test:Equal(panel.num["num" .. cell].text, text)
+        end
+    end
+
+    month:SetDays(2023, 13, 2)
+    Test:ExpectWarning("no month 13")
+    month:SetStarState(2.9)
+    month:SetStarState(1e30)
+    month:SetDateSprite("3,5", "4,x,6")
+    Test:ExpectWarning("not a day")
+    month:SetNowSprite(5, 1)
+    local overlays = panel.datesprite
+    Test:Equal({panel.slot.slot9.img, overlays.sprite10.img, overlays.sprite11.img,
+                overlays.sprite12.img, overlays.sprite13.img},
+               {"tsd_17_fl", "tyd_14_fl", "tyd_19_fl", "tyd_15_fl", "111"})
+end)
