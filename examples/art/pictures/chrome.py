@@ -49,6 +49,7 @@ def panels():
     yield "FrameInset", plate((40, 40), 9, (0, fade(SLATE, 0.8)), (1, WELL)), 12
     yield "FrameGlass", plate((40, 40), 10, (0, fade(INK, 0.62))), 12
     yield "FrameOutline", plate((40, 40), 10, (0, WHITE), (3, CLEAR)), 12
+    yield "MenuHighlight", plate((16, 16), 4, (0, lighter(SLATE, 0.25))), 4
     yield "Rounded", plate((32, 32), 8, (0, WHITE)), 10
     yield "TitleBar", plate((64, 44), 12, (0, INK), (2, gilt), (4, glossy(SLATE))), 14
     yield "Tooltip", plate((40, 40), 8, (0, INK), (1, SAND), (2.5, fade(WELL, 0.96))), 12
@@ -167,7 +168,23 @@ def cards():
     yield "tsd_21_jqdh", plate((56, 56), 28, (0, INK), (2, glossy(GOLD)), (6, glossy(BLUE))), 0
 
 
+def calendar():
+    """The calendar widget knows these by name."""
+    cell = (32, 32)
+    yield "tsd_18_fl", plate(cell, 8, (0, INK), (1, SLATE)), 10
+    yield "tsd_16_fl", plate(cell, 8, (0, INK), (1, WELL)), 10
+    yield "tsd_17_fl", plate(cell, 8, (0, INK), (1, GOLD), (3, mix(SLATE, GOLD, 0.25))), 10
+    for name, colour in (("tyd_14_fl", GREEN), ("tyd_19_fl", BLUE)):
+        tick = medal(32, (2, INK), (4, glossy(colour)))
+        tick.line([(10, 16), (14.5, 21), (22, 11.5)], 3.5, WHITE)
+        yield name, tick, 0
+    today = Canvas(32)
+    today.polygon(star_points(16, 17, 13.5, 6.5, 5), glossy(GOLD))
+    today.outline(1.5, INK)
+    yield "tyd_15_fl", today, 0
+
+
 def sprites():
-    for group in (panels, buttons, controls, shapes, cards):
+    for group in (panels, buttons, controls, shapes, cards, calendar):
         for name, canvas, border in group():
             yield name, canvas.finish(), border

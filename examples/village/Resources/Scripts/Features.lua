@@ -36,6 +36,9 @@ return {
     "Hud/Steering",
     "Hud/Chat",
     "Hud/Dialogue",
+    "Hud/Status",
+    "Hud/SkillBar",
+    "Hud/Notices",
 
     -- Windows, in the order of their buttons; Quit comes last.
     "Windows/Character",
@@ -46,5 +49,6 @@ return {
     "Windows/Album",
     "Windows/Ranking",
     "Windows/Settings",
+    "Windows/SignIn",
     "Windows/Quit",
 }

@@ -1,5 +1,5 @@
 -- Hot keys. The host takes one key function, so the features share it through this module. It is
--- silent while a text field has the focus.
+-- silent while a text field or a menu has the focus.
 
 local Events = Import("Core/Events")
 
@@ -8,6 +8,7 @@ local Keys = {}
 local kNamed = {Escape = 27, Return = 13, Space = 32, Up = 273, Down = 274, Right = 275, Left = 276}
 
 local actions = {}
+local isTyping = false
 
 local function CodeOf(key)
     return kNamed[key] or key:lower():byte()
@@ -23,8 +24,12 @@ function Keys.IsHeld(key)
     return Input:GetKey(CodeOf(key))
 end
 
+Events.On("Typing", function(typing)
+    isTyping = typing
+end)
+
 Input:OnKeyDown(function(code)
-    if actions[code] then
+    if actions[code] and not isTyping then
         actions[code]()
     end
     Events.Emit("KeyDown", code)

@@ -12,8 +12,7 @@ local kIconSize = 28
 local layout
 local owner
 
-local function Build(note)
-    layout = UIManager:CreateLayout("Tooltip")
+local function Fill(layout, note)
     layout:SetBackground(kAtlas, "Tooltip")
     layout:SetPadding(12, 14, 10, 14)
     local layer = layout:AddLayer()
@@ -65,9 +64,28 @@ function Tooltip.Attach(widget, note)
         end
         if isOver and shown then
             Tooltip.Hide()
-            Build(shown)
+            layout = UIManager:CreateLayout("Tooltip")
+            Fill(layout, shown)
             PlaceBeside(widget)
             owner = widget
+        end
+    end
+end
+
+-- The same, but the note appears after a moment and follows the pointer. It must not be nil.
+function Tooltip.Follow(widget, note)
+    local tips
+    local function Leave()
+        UIManager:DestroyTips(tips)
+        tips = nil
+    end
+
+    widget.onPress = Leave
+    widget.onHover = function(isOver)
+        Leave()
+        if isOver then
+            tips = UIManager:CreateTips()
+            tips:Show(Fill, type(note) == "function" and note() or note)
         end
     end
 end

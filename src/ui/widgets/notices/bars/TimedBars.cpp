@@ -108,7 +108,8 @@ void VUIProgressBar2::Lua_SetPercent(float fraction) {
 }
 
 void VUIProgressBar4::Bind(LuaBinding<VUIProgressBar4>& bind) {
-    bind.Through(&VUIProgressBar4::_slider).Property("value", &UISlider::Value, &UISlider::SetValue);
+    bind.Through(&VUIProgressBar4::_slider)
+        .Property("value", &UISlider::Value, &UISlider::SetValue);
     bind.Property("duration", &VUIProgressBar4::_duration);
     bind.Property("endValue", &VUIProgressBar4::_endValue);
     bind.Write("bStart", &VUIProgressBar4::StartRun);

@@ -22,7 +22,8 @@ protected:
 
     void OnDestroy() override;
 
-    // Takes the first two arguments. Returns false, changing nothing, when the first is no function.
+    // Takes the first two arguments. Returns false, changing nothing, when the first is no
+    // function.
     bool TakeCreator(ILuaState& lua);
     // None without a layout or a main camera.
     std::optional<Measures> Measure() const;

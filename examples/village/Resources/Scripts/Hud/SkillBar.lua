@@ -1,0 +1,62 @@
+-- The skill buttons: the first large in the corner, the others in an arc round it.
+
+local Events = Import("Core/Events")
+local Keys = Import("Core/Keys")
+local Panels = Import("Core/Panels")
+local Skills = Import("Data/Skills")
+local Tooltip = Import("Hud/Tooltip")
+
+local kFirstScale = 1.5
+local kArcRadius = 140
+-- In degrees, anticlockwise from the right.
+local kArcStart, kArcStep = 194, -29.5
+local kPlainSeconds = 3 -- a countdown's show type
+
+local buttons
+
+local function Place(button, index)
+    if index == 1 then
+        button.scale = kFirstScale
+        return
+    end
+    local angle = math.rad(kArcStart + (index - 2) * kArcStep)
+    button.x = math.floor(math.cos(angle) * kArcRadius)
+    button.y = math.floor(math.sin(angle) * kArcRadius)
+end
+
+local function AddButton(skill, index)
+    local button = UIManager:AddChildI(buttons, "prefab", "Parts/SkillButton", skill.id)
+    local key = tostring(index)
+    local function Use()
+        if UIManager:GetUICamera().enabled then -- a cut-scene hides the interface
+            Events.Emit("UseSkill", skill.id)
+        end
+    end
+
+    Place(button, index)
+    button.Icon.img = skill.icon
+    button.Key.text = key
+    button.Seconds:SetShowType(kPlainSeconds)
+    button.onClick = Use
+    Keys.Bind(key, Use)
+    Tooltip.Follow(button, {title = skill.name, icon = skill.icon, skill.text,
+                            ("[b9b2cf]Cooldown: %g s    Key: %s"):format(skill.cooldown, key)})
+end
+
+Events.On("HudReady", function()
+    buttons = Panels.Open("Hud/SkillBar", {closed = function() buttons = nil end}).Buttons
+    for index, skill in ipairs(Skills) do
+        AddButton(skill, index)
+    end
+end)
+
+Events.On("SkillUsed", function(skill)
+    if not buttons then
+        return
+    end
+    local button = buttons[skill.id]
+    button.Sweep:CoolDown(skill.cooldown)
+    if skill.cooldown > 1 then
+        button.Seconds:StartCountDown(skill.cooldown, function() button.Seconds.text = "" end)
+    end
+end)
