@@ -28,6 +28,7 @@ public:
     void SetHeight(int height);
     void SetSize(int width, int height);
     void SetAspect(AspectMode mode, float widthOverHeight);
+    void SetAspectRatio(float widthOverHeight) { SetAspect(_aspectMode, widthOverHeight); }
     // Rounds the position, resets the scale, and takes the natural size of what it shows.
     virtual void MakePixelPerfect();
 
