@@ -9,12 +9,13 @@ from pathlib import Path
 import sounds
 from models import buildings, characters, clips, nature, props, rig, terrain
 from models.gltf import Document
-from pictures import chrome, emoticons, icons, illustrations, number_font, textures
+from pictures import chrome, emoticons, icons, illustrations, minimap, number_font, textures
 from pictures.packing import pack
 
 # The folders under BuiltIn that hold nothing but what is made here.
 WORLD = "Art"
 INTERFACE = "UI/Art"
+MINIMAP = "UI/UISmallMap"
 
 
 class Output:
@@ -22,7 +23,7 @@ class Output:
 
     def __init__(self, app):
         self._root = app / "BuiltIn"
-        for folder in (WORLD, INTERFACE):
+        for folder in (WORLD, INTERFACE, MINIMAP):
             shutil.rmtree(self._root / folder, ignore_errors=True)
 
     def bytes(self, path, content):
@@ -95,11 +96,31 @@ def write_actors(output, figures):
         output.bytes(f"{WORLD}/Clips/{style}.glb", document.encode())
 
 
+def write_map_atlas(output, path, picture):
+    sprites = {"Village": {"rect": [0, 0, *picture.size]}}
+    output.image(path, picture)
+    output.json(f"{path}Atlas.atlas.json", {"texture": path, "sprites": sprites})
+
+
+def write_maps(output, picture):
+    """The minimap widget asks for its atlas and its mask by these names."""
+    west, east = minimap.halves(picture)
+    write_map_atlas(output, f"{INTERFACE}/Map", picture)
+    write_map_atlas(output, f"{INTERFACE}/Minimap", east)
+    sheet, sprites = minimap.atlas(west)
+    output.image(f"{MINIMAP}/Sheet", sheet)
+    output.json(
+        f"{MINIMAP}/Atlas/UISmallMap.atlas.json",
+        {"texture": f"{MINIMAP}/Sheet", "sprites": sprites},
+    )
+    output.image("UI/Base/tsd_31_zjm", illustrations.round_mask())
+
+
 def write_pictures(output, app, models, figures):
     for name, (mesh, _) in figures.items():
         output.image(f"{INTERFACE}/Portraits/{name}", illustrations.portrait(name, mesh))
     output.image(f"{INTERFACE}/Backdrop", illustrations.backdrop(models, figures["Hero"][0]))
-    output.image(f"{INTERFACE}/Map", illustrations.village_map(app / "BuiltIn", models))
+    write_maps(output, illustrations.village_map(app / "BuiltIn", models))
     output.image(f"{INTERFACE}/RoundMask", illustrations.round_mask())
 
 

@@ -3,13 +3,10 @@
 #include "host/binding/LuaBinding.h"
 #include "platform/base/Text.h"
 #include "platform/physics/colliders/SphereCollider.h"
-#include "platform/widgets/core/UITools.h"
 #include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/sprites/UISprite.h"
-#include "platform/widgets/sprites/UITexture.h"
 #include "platform/widgets/text/UILabel.h"
 #include "ui/maps/MapTools.h"
-#include "ui/widgets/animated/effects/VUIEffectViewer.h"
 
 #include <iterator>
 
@@ -50,7 +47,6 @@ void VUISpinMap::Bind(LuaBinding<VUISpinMap>& bind) {
     bind.Method("SetMapRate", &VUISpinMap::Lua_SetMapRate);
     bind.Ignored("SetNoTerrain");
     bind.Method("SetTerrainSize", &VUISpinMap::Lua_SetTerrainSize);
-    bind.Method("AddIconEffect", &VUISpinMap::Lua_AddIconEffect);
 }
 
 void VUISpinMap::MoveTo(Vector2 from, Vector2 to, std::string_view lastSprite) {
@@ -144,19 +140,6 @@ VUISprite& VUISpinMap::Lua_NewIcon(std::string_view sprite, std::string_view nam
     VUISprite& icon = NewIcon(sprite, name, {x, z});
     icon.AttachBoxCollider();
     return icon;
-}
-
-VUIWidget* VUISpinMap::Lua_AddIconEffect(std::string_view name) {
-    SceneObject* icon = FindIcon(name);
-    if (icon == nullptr) {
-        return nullptr;
-    }
-    auto* viewer = icon->GetInTree<VUIEffectViewer>(Search::IncludeInactive);
-    if (viewer == nullptr) {
-        viewer = &UITools::AddWidget<UITexture>(icon, "effectIcon").Owner().Add<VUIEffectViewer>();
-        viewer->ConstructUI(PanelRoot());
-    }
-    return viewer;
 }
 
 // Only the oldest dot can be eaten, so those of a corner that was cut stay.

@@ -38,7 +38,6 @@ private:
     void Lua_SetTerrainSize(bool isTerrainReady, float x, float z, float scale);
     void Lua_SetMapRate(float rotation, float xOffset, float zOffset, float x, float y);
     VUISprite& Lua_NewIcon(std::string_view sprite, std::string_view name, float x, float z);
-    VUIWidget* Lua_AddIconEffect(std::string_view name);
 
     void DelOutPoint(Vector2 playerPoint);
     void DrawTips(Vector2 playerPoint);

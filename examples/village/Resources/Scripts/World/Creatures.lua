@@ -35,6 +35,7 @@ function Creatures.Spawn(about)
     if about.kind == "hero" then
         Creatures.hero = creature
         Scene:SetMainPlayer(actor)
+        actor.tag = "MainPlayer" -- by which the maps find it
     end
     return Enter(creature, about.x, about.z)
 end

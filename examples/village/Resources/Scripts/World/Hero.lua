@@ -26,10 +26,10 @@ function Hero.CanAct()
     return hero ~= nil and not isLocked and hero.health > 0 and not Actions.IsBusy(hero)
 end
 
--- `arrived` is called when the walk ends by itself.
-function Hero.WalkTo(x, z, arrived)
+-- `arrived` is called when the walk ends by itself, and `started(actor, points)` with its path.
+function Hero.WalkTo(x, z, arrived, started)
     if Hero.CanAct() then
-        Creatures.hero.actor:MoveStartI(x, 0, z, true, arrived)
+        Creatures.hero.actor:MoveStartI(x, 0, z, true, arrived, started)
     end
 end
 

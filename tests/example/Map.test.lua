@@ -1,0 +1,32 @@
+-- needs: example
+local Events = Import("Core/Events")
+local Panels = Import("Core/Panels")
+local Play = dofile("Support/Play.lua")
+
+local function CountDots(route)
+    return #Test:Inspect(route).children - 2 -- less the player's and the errand's icons
+end
+
+Test:Case("the minimap opens the map, on which a click walks the hero along dots", function()
+    local hero = Play.EnterVillage()
+    Test:WaitSeconds(1)
+    local dial = Panels.Get("Hud/Minimap").Dial
+    Test:Equal(dial.Plate.Place.text, "0,-30")
+    Test:ClickOn(dial)
+    Test:WaitSeconds(1.2)
+
+    local window = Panels.Get("Windows/Map").Window
+    Test:ClickOn(window.Land.Gate)
+    Test:WaitSeconds(0.2)
+    local dots = CountDots(window.Route)
+    assert(dots > 5 and window.Tip.active)
+    Test:WaitSeconds(2)
+    assert(CountDots(window.Route) > 0 and CountDots(window.Route) < dots)
+    Test:WaitUntil(function() return not hero.actor.bMoving end, 15)
+    Test:Near({hero.actor.position.x, hero.actor.position.z}, {0, 10}, 1)
+    Test:Equal(CountDots(window.Route), 0)
+
+    Events.Emit("Toggle", "Map")
+    Test:WaitSeconds(0.7)
+    Test:Equal(Panels.Get("Windows/Map"), nil)
+end)
