@@ -17,7 +17,9 @@ VESK_LUA_COMPONENT(VUIBigMap, VUIAreaMap);
 
 void VUIBigMap::Bind(LuaBinding<VUIBigMap>& bind) {
     bind.Method("NewIcon", [](VUIBigMap& self, std::string_view sprite, std::string_view name,
-                              float x, float z) { return &self.NewIcon(sprite, name, {x, z}); });
+                              float x, float z) {
+        return &self.NewIcon(sprite, name, {x, z});
+    });
     bind.Method("SetTerrainSize", &VUIBigMap::Lua_SetTerrainSize);
     bind.Property("strPlayer", &VUIBigMap::_strplayer);
     bind.Property("tabPlayer", &VUIBigMap::Lua_GetTabPlayer, &VUIBigMap::SetTabPlayer);
@@ -28,7 +30,7 @@ void VUIBigMap::OnFrame() {
         Log::Warning("Can't find 'MainPlayer' or 'Terrain', please check....");
         return;
     }
-    for (const PlayerArrow& entry : _tabPlayer) {
+    for (const playerArrow& entry : _tabPlayer) {
         if (entry.arrow && entry.group < _strplayer.size()) {
             UpdateArrow(entry);
         }
@@ -47,7 +49,7 @@ void VUIBigMap::Lua_SetTerrainSize(float x, float z, float xOffset, float zOffse
 int VUIBigMap::Lua_GetTabPlayer(ILuaState& lua) const {
     lua.NewTable();
     int position = 0;
-    for (const PlayerArrow& entry : _tabPlayer) {
+    for (const playerArrow& entry : _tabPlayer) {
         lua.Push(++position);
         lua.RawSetI(-2, entry.entityId);
     }
@@ -55,7 +57,7 @@ int VUIBigMap::Lua_GetTabPlayer(ILuaState& lua) const {
 }
 
 void VUIBigMap::SetTabPlayer(const std::vector<std::vector<int>>& groups) {
-    for (const PlayerArrow& entry : std::exchange(_tabPlayer, {})) {
+    for (const playerArrow& entry : std::exchange(_tabPlayer, {})) {
         if (entry.arrow) {
             entry.arrow->Owner().DestroyNow();
         }
@@ -68,14 +70,14 @@ void VUIBigMap::SetTabPlayer(const std::vector<std::vector<int>>& groups) {
 }
 
 void VUIBigMap::AddArrow(int entityId, std::size_t group) {
-    if (std::ranges::find(_tabPlayer, entityId, &PlayerArrow::entityId) != _tabPlayer.end()) {
+    if (std::ranges::find(_tabPlayer, entityId, &playerArrow::entityId) != _tabPlayer.end()) {
         throw Error("tabPlayer lists the entity {} twice", entityId);
     }
     VUISprite& arrow = NewIcon(kNoSprite, fmt::format("szPlayer{}", entityId), {0, 0});
     _tabPlayer.push_back({entityId, group, &arrow});
 }
 
-void VUIBigMap::UpdateArrow(const PlayerArrow& entry) const {
+void VUIBigMap::UpdateArrow(const playerArrow& entry) const {
     const Entity* entity = Scene::Main().GetEntity(entry.entityId);
     if (entity == nullptr) {
         entry.arrow->SetSprite(kNoSprite);

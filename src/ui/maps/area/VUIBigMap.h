@@ -15,7 +15,7 @@ protected:
     void OnFrame() override;
 
 private:
-    struct PlayerArrow {
+    struct playerArrow {
         int entityId;
         std::size_t group; // from 0
         Ref<VUISprite> arrow;
@@ -26,10 +26,10 @@ private:
     int Lua_GetTabPlayer(ILuaState& lua) const;
     void SetTabPlayer(const std::vector<std::vector<int>>& groups);
     void AddArrow(int entityId, std::size_t group);
-    void UpdateArrow(const PlayerArrow& entry) const;
+    void UpdateArrow(const playerArrow& entry) const;
 
     std::vector<std::string> _strplayer; // a sprite name for each group
-    std::vector<PlayerArrow> _tabPlayer;
+    std::vector<playerArrow> _tabPlayer;
 };
 
 } // namespace Vesk

@@ -3,10 +3,13 @@
 #include "host/binding/LuaBinding.h"
 #include "platform/base/Text.h"
 #include "platform/physics/colliders/SphereCollider.h"
+#include "platform/widgets/core/UITools.h"
 #include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/sprites/UISprite.h"
+#include "platform/widgets/sprites/UITexture.h"
 #include "platform/widgets/text/UILabel.h"
 #include "ui/maps/MapTools.h"
+#include "ui/widgets/animated/effects/VUIEffectViewer.h"
 
 #include <iterator>
 
@@ -47,6 +50,7 @@ void VUISpinMap::Bind(LuaBinding<VUISpinMap>& bind) {
     bind.Method("SetMapRate", &VUISpinMap::Lua_SetMapRate);
     bind.Ignored("SetNoTerrain");
     bind.Method("SetTerrainSize", &VUISpinMap::Lua_SetTerrainSize);
+    bind.Method("AddIconEffect", &VUISpinMap::Lua_AddIconEffect);
 }
 
 void VUISpinMap::MoveTo(Vector2 from, Vector2 to, std::string_view lastSprite) {
@@ -70,7 +74,7 @@ void VUISpinMap::MoveTo(Vector2 from, Vector2 to, std::string_view lastSprite) {
 
 void VUISpinMap::DelAutoLine() {
     posName = 0;
-    for (const PathDot& dot : std::exchange(lstPoint, {})) {
+    for (const xxsPoint& dot : std::exchange(lstPoint, {})) {
         if (dot.mPoint) {
             dot.mPoint->DestroyNow();
         }
@@ -142,12 +146,25 @@ VUISprite& VUISpinMap::Lua_NewIcon(std::string_view sprite, std::string_view nam
     return icon;
 }
 
+VUIWidget* VUISpinMap::Lua_AddIconEffect(std::string_view name) {
+    SceneObject* icon = FindIcon(name);
+    if (icon == nullptr) {
+        return nullptr;
+    }
+    auto* viewer = icon->GetInTree<VUIEffectViewer>(Search::IncludeInactive);
+    if (viewer == nullptr) {
+        viewer = &UITools::AddWidget<UITexture>(icon, "effectIcon").Owner().Add<VUIEffectViewer>();
+        viewer->ConstructUI(PanelRoot());
+    }
+    return viewer;
+}
+
 // Only the oldest dot can be eaten, so those of a corner that was cut stay.
 void VUISpinMap::DelOutPoint(Vector2 playerPoint) {
     if (lstPoint.empty()) {
         return;
     }
-    const PathDot dot = lstPoint.front();
+    const xxsPoint dot = lstPoint.front();
     const Vector2 gap = glm::abs(dot.place - glm::trunc(playerPoint));
     if (gap.x <= kEatingReach && gap.y <= kEatingReach) {
         lstPoint.pop_front();

@@ -30,7 +30,8 @@ protected:
     void OnFrame() override;
 
 private:
-    struct PathDot {
+    // One dot of the path.
+    struct xxsPoint {
         Ref<SceneObject> mPoint;
         Vector2 place; // in whole world units
     };
@@ -38,13 +39,14 @@ private:
     void Lua_SetTerrainSize(bool isTerrainReady, float x, float z, float scale);
     void Lua_SetMapRate(float rotation, float xOffset, float zOffset, float x, float y);
     VUISprite& Lua_NewIcon(std::string_view sprite, std::string_view name, float x, float z);
+    VUIWidget* Lua_AddIconEffect(std::string_view name);
 
     void DelOutPoint(Vector2 playerPoint);
     void DrawTips(Vector2 playerPoint);
 
     Ref<UILabel> _tips;
-    std::deque<PathDot> lstPoint; // in the order of the path
-    int posName = 0;              // the number of the next dot
+    std::deque<xxsPoint> lstPoint; // in the order of the path
+    int posName = 0;               // the number of the next dot
     bool isDrawtip = false;
     std::string tiptext;
     std::string _coordinates; // kept for its memory
