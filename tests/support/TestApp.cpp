@@ -38,6 +38,10 @@ std::string MakeZip(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files) {
         zip_source_t* content = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
         const zip_int64_t index = zip_file_add(archive, name.c_str(), content, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(content);
+            continue;
+        }
         zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
     }
     zip_close(archive);

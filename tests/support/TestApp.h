@@ -21,7 +21,8 @@ private:
     std::filesystem::path _folder;
 };
 
-// The bytes of a zip file that holds these files, uncompressed.
+// The bytes of a zip file that holds these files, uncompressed. Names that are no UTF-8 are left
+// out.
 std::string MakeZip(const std::map<std::string, std::string>& files);
 
 } // namespace Vesk::Testing
