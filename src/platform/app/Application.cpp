@@ -51,7 +51,7 @@ std::filesystem::path MakePersistentFolder(const AppOptions& options, const AppM
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw Error("{}: cannot make the persistent folder: {}", folder.string(), error.message());
+        Log::Warning("{}: cannot make the persistent folder: {}", folder.string(), error.message());
     }
     return folder;
 }

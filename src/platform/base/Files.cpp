@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -14,6 +16,8 @@ namespace Vesk::Files {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kDraftSuffix = ".tmp";
 
 struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -31,6 +35,13 @@ std::error_code WriteToDisk(const fs::path& path, std::string_view bytes) {
         file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
     return written ? std::error_code() : LastError();
+}
+
+// Whether the text starts with the number of a process that no longer runs.
+bool HasEnded(std::string_view text) {
+    pid_t process = 0;
+    std::from_chars(text.data(), text.data() + text.size(), process);
+    return process > 0 && kill(process, 0) != 0 && errno == ESRCH;
 }
 
 } // namespace
@@ -64,7 +75,8 @@ std::string Read(const fs::path& path, std::size_t sizeLimit) {
 
 void Write(const fs::path& path, std::string_view bytes) {
     static std::atomic<int> serial;
-    const fs::path draft = fmt::format("{}.{}-{}.tmp", path.string(), getpid(), ++serial);
+    const fs::path draft =
+        fmt::format("{}.{}-{}{}", path.string(), getpid(), ++serial, kDraftSuffix);
 
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
@@ -75,6 +87,19 @@ void Write(const fs::path& path, std::string_view bytes) {
     if (error) {
         fs::remove(draft, ignored);
         throw Error("cannot write {}: {}", path.string(), error.message());
+    }
+}
+
+void RemoveDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + '.';
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.starts_with(prefix) && name.ends_with(kDraftSuffix) &&
+            HasEnded(std::string_view(name).substr(prefix.size()))) {
+            fs::remove(entry->path(), error);
+        }
     }
 }
 

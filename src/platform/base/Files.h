@@ -18,6 +18,8 @@ std::string Read(const std::filesystem::path& path, std::size_t sizeLimit = kDef
 
 // Makes the folders, and replaces the file in one step: a kill leaves the old or the new content.
 void Write(const std::filesystem::path& path, std::string_view bytes);
+// Removes what killed processes left of their writes to that file. Never throws.
+void RemoveDrafts(const std::filesystem::path& path);
 
 // root/relative, or nothing when that is absolute or climbs out of the root.
 std::optional<std::filesystem::path> Confine(const std::filesystem::path& root,

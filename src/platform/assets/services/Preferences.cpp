@@ -17,6 +17,7 @@ using Values = std::map<std::string, std::string, std::less<>>;
 class Store {
 public:
     explicit Store(std::filesystem::path folder) : _folder(std::move(folder)) {
+        Files::RemoveDrafts(File());
         try {
             if (Files::IsFile(File())) {
                 Parse(Files::Read(File()));
@@ -28,14 +29,19 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
 
-    void Save() const {
+    // False from a failed write until the next good one.
+    bool IsSaved() const { return _saved; }
+
+    void Save() {
         std::ostringstream text;
         for (const auto& [key, value] : values) {
             text << std::quoted(key) << ' ' << std::quoted(value) << '\n';
         }
         try {
             Files::Write(File(), text.str());
+            _saved = true;
         } catch (const Error& error) {
+            _saved = false;
             Log::Warning("{}", error.what());
         }
     }
@@ -58,6 +64,7 @@ private:
     }
 
     std::filesystem::path _folder;
+    bool _saved = true;
 };
 
 Store& CurrentStore() {
@@ -81,7 +88,7 @@ std::string Get(std::string_view key) {
 }
 
 void Set(std::string_view key, std::string_view value) {
-    if (Has(key) && Get(key) == value) {
+    if (Has(key) && Get(key) == value && CurrentStore().IsSaved()) {
         return;
     }
     CurrentStore().values[std::string(key)] = value;
@@ -89,7 +96,7 @@ void Set(std::string_view key, std::string_view value) {
 }
 
 void Remove(std::string_view key) {
-    if (CurrentStore().values.erase(std::string(key)) > 0) {
+    if (CurrentStore().values.erase(std::string(key)) > 0 || !CurrentStore().IsSaved()) {
         CurrentStore().Save();
     }
 }
