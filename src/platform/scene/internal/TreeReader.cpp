@@ -8,6 +8,27 @@ namespace {
 
 constexpr std::string_view kEnabledKey = "enabled";
 
+// Templates that place templates multiply: a few small files could fill the memory or the stack.
+constexpr std::size_t kMaxPlacedParts = 250'000;
+constexpr int kMaxPlacedDepth = 256;
+
+struct TreeSize {
+    std::size_t parts = 0; // objects and components
+    int depth = 0;
+};
+
+void Measure(const SceneObject& object, int depth, TreeSize& size) {
+    size.parts += 1 + object.GetAll<Component>().size();
+    size.depth = std::max(size.depth, depth);
+    for (const SceneObject& child : object.Children()) {
+        Measure(child, depth + 1, size);
+    }
+}
+
+int DepthOf(const SceneObject& object) {
+    return object.Parent() != nullptr ? DepthOf(*object.Parent()) + 1 : 0;
+}
+
 template <typename T>
 T ReadValue(const DataNode& node) {
     T value{};
@@ -51,6 +72,16 @@ void TreeReader::ReadFields() {
 
 void TreeReader::PlaceTemplate(const DataNode& path, SceneObject& object) {
     const auto source = ReadAsset<Template>(path, path.AsText(), {&_assets});
+    TreeSize size;
+    Measure(source->Root(), DepthOf(object), size);
+    _placedParts += size.parts;
+    if (_placedParts > kMaxPlacedParts) {
+        path.Fail(
+            fmt::format("the file places more than {} objects and components", kMaxPlacedParts));
+    }
+    if (size.depth > kMaxPlacedDepth) {
+        path.Fail(fmt::format("the objects nest deeper than {}", kMaxPlacedDepth));
+    }
     Cloner::CopyInto(source->Root(), object);
     if (object.Name().empty()) {
         object.SetName(source->Root().Name());

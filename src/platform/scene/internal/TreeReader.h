@@ -37,6 +37,7 @@ private:
     SceneObject& _root;
     AssetResolver& _assets;
     std::vector<PendingFields> _pending;
+    std::size_t _placedParts = 0;
 };
 
 } // namespace Vesk

@@ -1,4 +1,5 @@
 #include "platform/widgets/core/UIAnchor.h"
+#include "platform/math/Rounding.h"
 
 #include "platform/base/Screen.h"
 #include "platform/scene/Declare.h"
@@ -50,7 +51,7 @@ UIAnchor::Area UIAnchor::FindArea() const {
 void UIAnchor::Place() {
     const auto [space, edges] = FindArea();
     const Vector2 point = edges.PointAt(PivotShare(_side) + _relativeOffset) + _pixelOffset;
-    Vector3 position(glm::roundEven(point), 0);
+    Vector3 position(Math::RoundEven(point), 0);
     if (space) {
         position = Math::TransformPoint(RelativePose(*space, Owner().Parent()), position);
     }

@@ -1,4 +1,5 @@
 #include "platform/widgets/core/UIWidget.h"
+#include "platform/math/Rounding.h"
 
 #include "platform/base/Error.h"
 #include "platform/physics/colliders/BoxCollider.h"
@@ -129,7 +130,7 @@ void UIWidget::AnnounceResize() {
 void UIWidget::MakePixelPerfect() {
     SceneObject& object = Owner();
     const Vector3 scale = object.LocalScale();
-    object.SetLocalPosition(glm::roundEven(object.LocalPosition()));
+    object.SetLocalPosition(Math::RoundEven(object.LocalPosition()));
     object.SetLocalScale({Math::Sign(scale.x), Math::Sign(scale.y), 1});
 }
 

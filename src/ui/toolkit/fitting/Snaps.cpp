@@ -1,5 +1,6 @@
 #include "ui/toolkit/fitting/Snaps.h"
 
+#include "platform/math/Rounding.h"
 #include "platform/scene/Declare.h"
 #include "platform/widgets/core/UIWidget.h"
 
@@ -33,7 +34,7 @@ void UIResizedSnap::Cover(UIWidget& widget, const Area& area) {
     };
     const auto edges = UIEdges::Between(inParent(area.edges.Min()), inParent(area.edges.Max()));
     widget.SetSize(Math::RoundToInt(edges.Width()), Math::RoundToInt(edges.Height()));
-    const Vector2 pivot = glm::roundEven(edges.PointAt(PivotShare(widget.Pivot())));
+    const Vector2 pivot = Math::RoundEven(edges.PointAt(PivotShare(widget.Pivot())));
     widget.MoveBy(pivot - Vector2(Owner().LocalPosition()));
 }
 

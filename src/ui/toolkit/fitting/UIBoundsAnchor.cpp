@@ -1,6 +1,7 @@
 #include "ui/toolkit/fitting/UIBoundsAnchor.h"
 
 #include "platform/animation/ClipPlayer.h"
+#include "platform/math/Rounding.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Declare.h"
 #include "platform/widgets/core/UITools.h"
@@ -72,7 +73,7 @@ void UIBoundsAnchor::FitToCamera(const Camera& camera) const {
     const Vector2 place = PlaceIn(UIEdges::Between(pixels.Min(), pixels.Max()));
     const float depth = camera.WorldToScreenPoint(Owner().Position()).z;
     Owner().SetPosition(camera.ScreenToWorldPoint(
-        {camera.IsOrthographic() ? glm::roundEven(place) : place, depth}));
+        {camera.IsOrthographic() ? Math::RoundEven(place) : place, depth}));
 }
 
 } // namespace Vesk

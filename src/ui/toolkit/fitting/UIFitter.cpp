@@ -1,6 +1,7 @@
 #include "ui/toolkit/fitting/UIFitter.h"
 
 #include "platform/base/Screen.h"
+#include "platform/math/Rounding.h"
 #include "platform/scene/Declare.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
@@ -68,7 +69,7 @@ std::optional<UIFitter::Area> UIFitter::ContainerArea() const {
 }
 
 void UIFitter::MoveTo(const Area& area, Vector2 point) const {
-    const Vector3 position(Vector2(area.ToWorld(glm::roundEven(point))), Owner().Position().z);
+    const Vector3 position(Vector2(area.ToWorld(Math::RoundEven(point))), Owner().Position().z);
     if (position != Owner().Position()) {
         Owner().SetPosition(position);
     }
