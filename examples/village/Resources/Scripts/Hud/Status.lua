@@ -20,6 +20,8 @@ local function Refresh()
     card.Health.value = hero.health / hero.maxHealth
     card.Health.Text.text = ("%.0f / %.0f"):format(hero.health, hero.maxHealth)
     panel.Experience:SetPer(points / needed)
+    -- Sliced fills keep their rounded ends, however short they get.
+    card.Health.Fill.visible, panel.Experience.Fill.visible = hero.health > 0, points > 0
 end
 
 Events.On("HudReady", function()
