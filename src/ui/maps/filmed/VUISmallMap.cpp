@@ -13,9 +13,9 @@
 #include "platform/widgets/core/UITools.h"
 #include "platform/widgets/sprites/UISprite.h"
 #include "platform/widgets/sprites/UITexture.h"
-#include "resources/ResManager.h"
 #include "ui/framework/VUIManager.h"
 #include "ui/maps/MapTools.h"
+#include "ui/widgets/animated/PrivateCamera.h"
 
 namespace Vesk {
 namespace {
@@ -33,9 +33,8 @@ constexpr int kBackgroundSize = 800;
 constexpr int kBackgroundDepthBelowMap = 2;
 constexpr int kPlayerDepth = 200;
 
-// Half the height that the camera sees, and how far it sees ahead and behind.
-constexpr float kCameraSize = 90;
-constexpr float kCameraReach = 5;
+constexpr float kCameraSize = 90; // half the height that it sees
+constexpr float kCameraNearClip = -5;
 // Scripts rely on this: the view turns further than the game camera does.
 constexpr float kOrbitDivisor = 0.7258065f;
 
@@ -187,19 +186,12 @@ void VUISmallMap::CreatePanel(int width, int height) {
 }
 
 void VUISmallMap::CreateCamera(float aspect) {
-    m_camera = &ResManager::CreateCamera();
-    m_camera->Owner().SetName("UISmallMapCamera");
-    m_camera->Owner().SetParent(m_mainPanel.Get());
-
+    m_camera = &PrivateCamera::CreateForInterface("UISmallMapCamera", *m_mainPanel);
     Camera& camera = m_camera->GetCamera();
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(kCameraSize);
-    camera.SetNearClip(-kCameraReach);
-    camera.SetFarClip(kCameraReach);
+    camera.SetNearClip(kCameraNearClip);
     camera.SetAspect(aspect);
-    camera.SetCullingMask(MaskOf(HLayerMask::UI));
-    camera.SetClearFlags(ClearFlags::Color);
-    camera.SetBackgroundColor({0, 0, 0, 0});
 }
 
 void VUISmallMap::CreateSprites() {
