@@ -104,10 +104,10 @@ def write_map_atlas(output, path, picture):
 
 def write_maps(output, picture):
     """The minimap widget asks for its atlas and its mask by these names."""
-    west, east = minimap.halves(picture)
+    background, east = minimap.layers(picture)
     write_map_atlas(output, f"{INTERFACE}/Map", picture)
     write_map_atlas(output, f"{INTERFACE}/Minimap", east)
-    sheet, sprites = minimap.atlas(west)
+    sheet, sprites = minimap.atlas(background)
     output.image(f"{MINIMAP}/Sheet", sheet)
     output.json(
         f"{MINIMAP}/Atlas/UISmallMap.atlas.json",
