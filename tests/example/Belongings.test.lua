@@ -12,11 +12,11 @@ local function Open(window)
     return Panels.Get("Windows/" .. window).Window
 end
 
-Test:Case("loot goes into the bag, where it is dragged about and worn", function()
-    Play.EnterVillage()
+Test:Case("loot goes into the bag, where it is dragged about, worn and eaten", function()
+    local hero = Play.EnterVillage()
     local sheet, slots = Open("Character"), Open("Bag").Slots
     Events.Emit("Looted", Items.Apple)
-    Test:Equal(slots.Slot5.Icons.Count.text, "4")
+    Test:Equal(slots.Slot2.Icons.Count.text, "4")
 
     local x, y = Test:ToScreen(slots.Slot1)
     local toX, toY = Test:ToScreen(slots.Slot13)
@@ -26,6 +26,11 @@ Test:Case("loot goes into the bag, where it is dragged about and worn", function
     Test:ClickOn(slots.Slot13)
     assert(Outfit.worn.head == Items.Helmet and Bag.stacks[1].item == Items.Hair)
     Test:Equal(sheet.head.Icon.img, "IconHelmet")
+
+    hero.health = 90
+    Test:ClickOn(slots.Slot2)
+    Test:ClickOn(slots.Slot2)
+    Test:Equal({hero.health, Bag.stacks[2].count}, {100, 3}, "only one apple was needed")
     Panels.Close("Windows/Bag")
     Panels.Close("Windows/Character")
 end)

@@ -72,6 +72,10 @@ function Test:ExpectError(text)
     Check(self:TakeError(text), "no error line holds " .. Show(text))
 end
 
+function Test:ExpectQuit()
+    self:AllowQuit(failures)
+end
+
 -- Returns a function, and the list to which each call of it adds its arguments.
 function Test:Recorder()
     local calls = {}

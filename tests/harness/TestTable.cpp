@@ -51,6 +51,7 @@ void TestTable::Bind(LuaBinding<TestTable>& bind) {
     bind.Method("SetTimeScale", Clock::SetTimeScale);
     bind.Method("SetWallClock", Clock::SetWallClock);
     bind.Method("RequestQuit", [] { Application::Current().RequestQuit(); });
+    bind.Method("AllowQuit", [](int failures) { failuresAtQuit = failures; });
     for (const Binder binder : Extensions()) {
         binder(bind);
     }

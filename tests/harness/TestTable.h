@@ -15,6 +15,9 @@ public:
     };
 
     static void Bind(LuaBinding<TestTable>& bind);
+
+    // Set when the last case expects a quit, after which the scripts cannot be asked any more.
+    static inline std::optional<int> failuresAtQuit;
 };
 
 // A script names an object by its proxy, or by a path that may lead to an inactive one. These fail

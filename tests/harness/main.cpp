@@ -78,6 +78,9 @@ void LoadRunner(const fs::path& file, std::string_view filter) {
 int RunCases(Application& application) {
     while (true) {
         if (application.HasQuit() || Game::LuaApi() == nullptr) {
+            if (TestTable::failuresAtQuit) {
+                return *TestTable::failuresAtQuit;
+            }
             throw Error("the app quit before the last case");
         }
         if (Game::LuaApi()->GetTop() != 0) {

@@ -1,11 +1,32 @@
--- What the villagers tell the hero, by name: a portrait, and three lines.
+-- What the villagers tell the hero, by name: a portrait, and three lines. Those of the elder
+-- go by the stage of his quest.
 
 return {
-    ["Elder Rowan"] = {
-        portrait = "Elder",
-        "Welcome, traveller. You come at a bad time.",
-        "Goblins have made camp north of the gate.",
-        "Drive them off, and we will sing of you.",
+    quest = {
+        offered = {
+            portrait = "Elder",
+            "Welcome, traveller. You come at a bad time.",
+            "Goblins have made camp north of the gate.",
+            "Drive them off, and my old ring is yours.",
+        },
+        hunting = {
+            portrait = "Elder",
+            "The camp is marked on your map.",
+            "Their chief is slow, but his club is heavy.",
+            "When the ground turns red, step away.",
+        },
+        cleared = {
+            portrait = "Elder",
+            "All of them, and the chief as well!",
+            "Here is the ring, as I promised.",
+            "Wear it, and stand tall.",
+        },
+        done = {
+            portrait = "Elder",
+            "We all sleep better now.",
+            "Goblins do have a way of coming back, though.",
+            "Keep your blade sharp.",
+        },
     },
     ["Tilda"] = {
         portrait = "Merchant",

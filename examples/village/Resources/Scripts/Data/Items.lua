@@ -2,7 +2,7 @@
 --
 -- `model` is what it looks like as loot. What can be worn has a `slot`, and a `look` for it: a mesh
 -- part for "head" and "body", a weapon's name for "weapon", and a skeleton's name for "build".
--- It adds its `power` to the hero's.
+-- It adds its `power` to the hero's. What is eaten or drunk `heals` that much.
 
 local Items = {
     Tunic = {name = "Linen tunic", icon = "IconTunic", text = "Light, and nearly clean.",
@@ -26,8 +26,8 @@ local Items = {
             model = "Art/Models/Coin"},
     Gem = {name = "Gem", icon = "IconGem", text = "It glows faintly.", model = "Art/Models/Gem"},
     Potion = {name = "Healing potion", icon = "IconPotionRed", text = "Tastes of cherries.",
-              model = "Art/Models/Potion"},
-    Apple = {name = "Apple", icon = "IconApple", text = "Crisp and sweet."},
+              model = "Art/Models/Potion", heals = 60},
+    Apple = {name = "Apple", icon = "IconApple", text = "Crisp and sweet.", heals = 15},
 }
 
 for id, item in pairs(Items) do

@@ -23,7 +23,7 @@ local kBreeds = {
 }
 
 -- One for each monster, in the layout's order.
-local kTrophies = {Items.Axe, Items.Apple, Items.Helmet, Items.Armour}
+local kTrophies = {Items.Axe, Items.Apple, Items.Potion, Items.Armour}
 
 local Monsters = {}
 

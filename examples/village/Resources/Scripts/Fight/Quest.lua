@@ -1,6 +1,7 @@
 -- The elder's errand: clear the camp, and come back for the reward.
 
 local Creatures = Import("World/Creatures")
+local Dialogues = Import("Data/Dialogues")
 local Events = Import("Core/Events")
 local Items = Import("Data/Items")
 local Loot = Import("World/Loot")
@@ -12,15 +13,11 @@ local Quest = {stage = "offered"}
 local kCamp = {x = 16, z = 36}
 local kExperience = 150
 
--- By stage: what the elder says when he is next picked, and what the player is to do.
-local kStages = {
-    offered = {task = "Talk to Elder Rowan",
-        line = "Goblins camp beyond the north gate. Drive them out, and my old ring is yours."},
-    hunting = {task = "Clear the camp: %d of %d",
-        line = "Follow the road north, and keep out of the chief's reach."},
-    cleared = {task = "Return to Elder Rowan",
-        line = "The village is in your debt. Wear this, and stand tall."},
-    done = {line = "We all sleep better now. Thank you."},
+-- What the player is to do, by stage. The last stage is "done".
+local kTasks = {
+    offered = "Talk to Elder Rowan",
+    hunting = "Clear the camp: %d of %d",
+    cleared = "Return to Elder Rowan",
 }
 
 local elder
@@ -28,8 +25,8 @@ local slain = {} -- a set of entries of Data/Monsters
 local slainCount = 0
 
 local function Enter(stage)
-    local task = kStages[stage].task
-    Quest.stage, elder.line = stage, kStages[stage].line
+    local task = kTasks[stage]
+    Quest.stage = stage
     Events.Emit("QuestChanged", task and task:format(slainCount, #Monsters))
 end
 
@@ -48,10 +45,15 @@ Events.On("Spawned", function(creature)
     end
 end)
 
-Events.On("Said", function(creature)
-    if creature == elder and Quest.stage == "offered" then
+-- Hud/Dialogue hears of it after this, and tells the lines of the stage that he was picked in.
+Events.On("Picked", function(creature)
+    if creature ~= elder then
+        return
+    end
+    elder.dialogue = Dialogues.quest[Quest.stage]
+    if Quest.stage == "offered" then
         Enter("hunting")
-    elseif creature == elder and Quest.stage == "cleared" then
+    elseif Quest.stage == "cleared" then
         Enter("done")
         AudioManager:Play2DSound("Extras/Fanfare")
         Loot.Drop(Items.Ring, elder.actor.position, Creatures.hero)

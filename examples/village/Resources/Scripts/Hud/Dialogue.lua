@@ -15,7 +15,7 @@ local function Close()
 end
 
 Events.On("Picked", function(creature)
-    local dialogue = creature.kind == "villager" and Dialogues[creature.name]
+    local dialogue = creature.kind == "villager" and (creature.dialogue or Dialogues[creature.name])
     if not dialogue then
         return
     end

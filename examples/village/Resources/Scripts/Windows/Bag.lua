@@ -1,5 +1,7 @@
--- What the hero carries. "Looted" fills it; stacks are dragged between slots, and a click wears one.
+-- What the hero carries. "Looted" fills it; stacks are dragged between slots, and a click uses one.
 
+local Combat = Import("Fight/Combat")
+local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
 local Items = Import("Data/Items")
 local Outfit = Import("World/Outfit")
@@ -53,18 +55,26 @@ function Bag.Add(item, count)
     Refresh()
 end
 
--- What the hero takes off goes into the bag.
-local function Wear(index)
+local function TakeOne(index)
     local stack = stacks[index]
-    local takenOff = stack and Outfit.worn[stack.item.slot]
-    if not takenOff then
-        return
-    end
-    Events.Emit("Equip", stack.item)
     stack.count = stack.count - 1
     stacks[index] = stack.count > 0 and stack or nil
-    Bag.Add(takenOff)
+    Refresh()
     Tooltip.Hide()
+end
+
+-- What the hero takes off goes into the bag. Food is not wasted on full health.
+local function Use(index)
+    local item, hero = stacks[index] and stacks[index].item, Creatures.hero
+    if item and item.slot then
+        local takenOff = Outfit.worn[item.slot]
+        Events.Emit("Equip", item)
+        TakeOne(index)
+        Bag.Add(takenOff)
+    elseif item and item.heals and hero.health > 0 and hero.health < hero.maxHealth then
+        Combat.Heal(hero, item.heals)
+        TakeOne(index)
+    end
 end
 
 local function Tidy()
@@ -82,7 +92,7 @@ local function AddSlot(parent, index)
     local slot = UIManager:AddChildI(parent, "prefab", "Windows/Bag/Slot", "Slot" .. index)
     slot.x = (index - 1) % kColumns * kSpacing
     slot.y = -((index - 1) // kColumns) * kSpacing
-    slot.onClick = function() Wear(index) end
+    slot.onClick = function() Use(index) end
     slot.OnDragBeg = function() slot.Icons.Icon.alpha = kLiftedAlpha end
     slot.OnDragEnd = Refresh
     slot.OnDragDrop = function(_, dragged)
@@ -115,9 +125,7 @@ Panels.AddWindow("Bag", {
     end,
 })
 
-for _, item in ipairs({Items.Helmet, Items.Armour, Items.Axe, Items.Ring}) do
-    Bag.Add(item)
-end
+Bag.Add(Items.Helmet)
 Bag.Add(Items.Apple, 3)
 
 Events.On("Looted", Bag.Add)
