@@ -1,6 +1,9 @@
 #include "camera/LuaCamera.h"
 #include "camera/controllers/CameraShake.h"
+#include "camera/handles/LuaMaterial.h"
 #include "camera/handles/LuaRenderTexture.h"
+#include "host/lua/LuaCall.h"
+#include "platform/render/materials/Material.h"
 #include "platform/render/textures/RenderTexture.h"
 #include "platform/render/textures/Texture2D.h"
 #include "platform/scene/SceneObject.h"
@@ -79,6 +82,19 @@ TEST_F(CameraComponentsTest, ReleasedRenderTargetsAreUsedAgain) {
     }
     EXPECT_EQ(RenderTexture::LiveCount(), textures);
     EXPECT_EQ(RenderTexture::TemporaryCount(), 0);
+}
+
+TEST_F(CameraComponentsTest, AScriptPutsARenderTargetOnAMaterial) {
+    Boot();
+    LuaRenderTexture& target = ResManager::CreateRenderTarget(64, 32, -1, -1);
+    LuaMaterial& material = Require(ResManager::CreateMaterial("Unlit"));
+    RunScript(R"(function Show(material, target)
+        assert(target:GetWidth() == 64 and target:SetWidth(8) == 32 and target:GetFormat() == 0)
+        material:SetTexture("_MainTex", target)
+        material:SetTexture("_MainTex", material)
+    end)");
+    LuaCall::Global("Show").Run(material, target);
+    EXPECT_EQ(material.GetMaterial()->MainTexture(), target.GetTexture());
 }
 
 TEST_F(CameraComponentsTest, AShakeOrderedFromTheEndOfAnotherEndsInPlaceToo) {

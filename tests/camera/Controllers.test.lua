@@ -32,6 +32,12 @@ Test:Case("the third-person camera turns, springs home, zooms and lends itself t
     Test:WaitSeconds(0.3)
     Test:Near(Offset(camera), home)
 
+    Test:Send(camera, "DoShake", 5)
+    Test:Wait(3)
+    assert(Offset(camera).z ~= 0)
+    Test:WaitSeconds(0.5)
+    Test:Near(Offset(camera), home)
+
     Test:Wheel(1)
     Test:WaitSeconds(4.5)
     Test:Near({Offset(camera), Test:Field(camera, "ThirdCamera", "timer")}, {{x = 10, y = 2.6, z = 0}, 0})
@@ -95,4 +101,16 @@ Test:Case("a story camera flies the main camera, which others keep facing", func
     Test:WaitSeconds(0.2)
     Test:Near({Game:FindChild(stage, "Face"):GetLocalRotate()}, {math.deg(math.atan(0.5)), 90, 0}, 0.01)
     Test:Near({Game:FindChild(stage, "Mirror"):GetLocalRotate()}, {45, 90, 0}, 0.01)
+end)
+
+Test:Case("the controllers of a level keep their place beside a target that moves", function()
+    local loaded, loads = Test:Recorder()
+    Game:LoadLevel("Controllers", loaded)
+    Test:WaitUntil(function() return #loads > 0 end)
+    player = Test:Object("Walker")
+    Test:WaitSeconds(3)
+    local before = {Offset("Behind"), Offset("Fixed"), Offset("Orbit")}
+    player:SetLocalPosition(30, 4, -20)
+    Test:Wait()
+    Test:Near({Offset("Behind"), Offset("Fixed"), Offset("Orbit")}, before, 0.01)
 end)

@@ -92,6 +92,15 @@ Test:Case("a flush's callback can start the next flush", function()
     camera:Flush()
 end)
 
+Test:Case("so can its start function", function()
+    local started, starts = Test:Recorder()
+    camera:Flush(true, {time = 0.1, onstart = function()
+        camera:Flush(true, {time = 0.1, delay = 0.04, onstart = started})
+    end})
+    Test:WaitSeconds(0.3)
+    Test:Equal(#starts, 1)
+end)
+
 Test:Case("shakes wait out their delay, and leave the pivot where it was", function()
     for _, shake in ipairs({
         function() camera:DoShake(3, 0.3, 0.2) end,

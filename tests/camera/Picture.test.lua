@@ -29,6 +29,35 @@ Test:Case("either effect turns the picture grey", function()
     end
 end)
 
+Test:Case("a script's colour curves regrade the picture", function()
+    local holder = Test:Spawn([[{"components": {"LuaColorCorrectionCurves": {},
+        "Camera": {"depth": 9, "clearFlags": "Color", "backgroundColor": [1, 0, 0, 1]}}}]])
+    Test:Wait()
+    holder.greenChannel = {{time = 0, value = 1}, {time = 1, value = 0}}
+    Test:Near(Corner(), {r = 1, g = 1, b = 0, a = 1}, 0.02)
+    Test:Destroy(holder)
+end)
+
+Test:Case("the object tagged as the sky takes another material", function()
+    Test:Write("BuiltIn/Night.material.json", '{"shader": "Unlit", "properties": {"_Color": [0, 0, 1, 1]}}')
+    local sky = Test:Spawn([[{"tag": "sky", "position": [0, 0, 30], "scale": [200, 200, 1],
+        "components": {"MeshRenderer": {"primitive": "Quad"}}}]])
+    Game:ChangeSkyObjMaterial("Night")
+    Game:ChangeSkyObjMaterial("")
+    Test:Near(Corner(), {r = 0, g = 0, b = 1, a = 1}, 0.02)
+    Test:Destroy(sky)
+end)
+
+Test:Case("the interface's camera hides the world once it is told to clear", function()
+    dofile("Support/Ui.lua").Load("")
+    Game:SetUICameraFlags("solidcolor")
+    Test:Near(Corner(), kRed, 0.02)
+    Game:SetUICameraFlags("SolidColor")
+    assert(Corner().r < 0.9)
+    Game:SetUICameraFlags("Depth")
+    Test:Near(Corner(), kRed, 0.02)
+end)
+
 Test:Case("the mesh image fills the view with a texture, which a wave ripples", function()
     Test:Write("BuiltIn/Flat.material.json", '{"shader": "Unlit"}')
     local image = camera:GetMeshImage()

@@ -61,11 +61,15 @@ float MouseOrbit::ClampAngle(float angle, float min, float max) {
     return Math::Clamp(angle, min, max);
 }
 
+float MouseOrbit::ScrollLimit(float dist, float min, float max) {
+    return Math::Clamp(dist, min, max);
+}
+
 void MouseOrbit::Zoom() {
     _distanceLerp = Math::Lerp(_distanceLerp, _distance, Clock::Delta() * kZoomRate);
     if (Input::WheelAxis() != 0) {
         const float present = Math::Distance(Owner().Position(), _target->Position());
-        _distance = Math::Clamp(present - Input::WheelAxis() * _scrollSpeed, _zoomMin, _zoomMax);
+        _distance = ScrollLimit(present - Input::WheelAxis() * _scrollSpeed, _zoomMin, _zoomMax);
     }
 }
 

@@ -12,12 +12,15 @@ public:
     // Jumps to the far limit.
     void CalDistance();
 
+    // Takes one full turn off an angle beyond it, then clamps.
+    static float ClampAngle(float angle, float min, float max);
+    static float ScrollLimit(float dist, float min, float max);
+
 protected:
     void OnStart() override;
     void OnAfterFrame() override;
 
 private:
-    static float ClampAngle(float angle, float min, float max);
     void Zoom();
     void Turn();
     void Place();

@@ -25,6 +25,9 @@ public:
     void DoShake(int type, float fDelay);
     void DoShake1(float intensity, float seconds) { _shake.Start(Owner(), intensity, seconds); }
 
+    // The pitch above its least, over the square of the distance beyond its least.
+    float CurLineSensi() const;
+
 protected:
     void OnStart() override { _updateType = CameraUpdateType::AfterFrame; }
     void UpdateCamera() override;
@@ -39,7 +42,6 @@ private:
     void revertAngleChange();
     void ApplyZoom();
     void EndZoom(float timer);
-    float CurLineSensi() const;
 
     void ShakeNow(int type) { DoShake(type, 0); }
     Routine ShakeAfter(float delay, float intensity, float seconds);

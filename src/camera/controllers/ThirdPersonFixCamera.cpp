@@ -38,12 +38,12 @@ void ThirdPersonFixCamera::Describe(Fields<ThirdPersonFixCamera>& fields) {
 
 void ThirdPersonFixCamera::StartSpecialCamera(SpecialCamera& marker) {
     _specialCamera = &marker;
-    _switchTime = Clock::Time();
+    _specialTimer = Clock::Time();
 }
 
 void ThirdPersonFixCamera::StopSpecialCamera() {
     _specialCamera = nullptr;
-    _switchTime = Clock::Time();
+    _specialTimer = Clock::Time();
 }
 
 void ThirdPersonFixCamera::ResetPosition() {
@@ -53,12 +53,13 @@ void ThirdPersonFixCamera::ResetPosition() {
 }
 
 void ThirdPersonFixCamera::UpdateIn(CameraUpdateType phase) {
-    if (phase != _updateType || _isTweening) {
+    if (phase != _updateType || _isCameraITween) {
         return;
     }
     if (const SceneObject* player = FindPlayer()) {
         const Pose goal = _specialCamera ? FramingPose(*player) : NormalPose(*player);
-        MoveTowards(goal, _noLerp ? 1 : EasingRate() * Clock::Delta());
+        const float rate = _specialCamera ? GetSpecialSmooth() : GetNormalSmooth();
+        MoveTowards(goal, _noLerp ? 1 : rate * Clock::Delta());
         _jitter.Step(Owner());
     }
 }
@@ -86,11 +87,16 @@ ThirdPersonFixCamera::Pose ThirdPersonFixCamera::FramingPose(const SceneObject& 
     return {position, Math::LookRotation(pivot + toMarker / 2.0f - position)};
 }
 
-float ThirdPersonFixCamera::EasingRate() const {
-    if (Clock::Time() - _switchTime <= kSwitchSeconds) {
-        return kSwitchRate;
-    }
-    return _specialCamera ? _specialCamera->cameraSmooth : _smooth;
+float ThirdPersonFixCamera::GetSpecialSmooth() const {
+    return HasJustSwitched() ? kSwitchRate : _specialCamera->cameraSmooth;
+}
+
+float ThirdPersonFixCamera::GetNormalSmooth() const {
+    return HasJustSwitched() ? kSwitchRate : _smooth;
+}
+
+bool ThirdPersonFixCamera::HasJustSwitched() const {
+    return Clock::Time() - _specialTimer <= kSwitchSeconds;
 }
 
 void ThirdPersonFixCamera::MoveTowards(const Pose& goal, float share) {

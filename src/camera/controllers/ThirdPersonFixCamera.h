@@ -19,9 +19,13 @@ public:
     // Jumps to the offset.
     void ResetPosition();
     // In between, the camera is left to whatever else moves it.
-    void TweenBegin() { _isTweening = true; }
-    void TweenEnd() { _isTweening = false; }
+    void TweenBegin() { _isCameraITween = true; }
+    void TweenEnd() { _isCameraITween = false; }
     void DoShake(float intensity, float seconds) { _jitter.Start(intensity, seconds); }
+
+    // The easing rates with and without a marker. Both are slow for a while after a switch.
+    float GetSpecialSmooth() const;
+    float GetNormalSmooth() const;
 
 protected:
     void OnFrame() override { UpdateIn(CameraUpdateType::EveryFrame); }
@@ -38,7 +42,7 @@ private:
     const SceneObject* FindPlayer();
     Pose NormalPose(const SceneObject& player) const;
     Pose FramingPose(const SceneObject& player) const;
-    float EasingRate() const;
+    bool HasJustSwitched() const;
     void MoveTowards(const Pose& goal, float share);
     void ShakeAsSet() { DoShake(_shakeIntensity, _shakeTime); }
 
@@ -51,9 +55,9 @@ private:
     float _shakeTime = 0.15f;
 
     Ref<SpecialCamera> _specialCamera;
-    float _switchTime = 0; // into or out of the framing
+    float _specialTimer = 0; // into or out of the framing
     Ref<SceneObject> _player;
-    bool _isTweening = false;
+    bool _isCameraITween = false;
     Jitter _jitter;
 };
 

@@ -8,12 +8,12 @@ namespace Vesk {
 
 VESK_LUA_COMPONENT(LuaGameCamera, LuaCamera);
 
-void LuaGameCamera::Orbit::Describe(Fields<Orbit>& fields) {
-    fields.Add("distance", &Orbit::distance);
-    fields.Add("rotationUD", &Orbit::rotationUD);
-    fields.Add("rotationLR", &Orbit::rotationLR);
-    fields.Add("offSet", &Orbit::offSet);
-    fields.Add("offRot", &Orbit::offRot);
+void LuaGameCamera::normalInfo::Describe(Fields<normalInfo>& fields) {
+    fields.Add("distance", &normalInfo::distance);
+    fields.Add("rotationUD", &normalInfo::rotationUD);
+    fields.Add("rotationLR", &normalInfo::rotationLR);
+    fields.Add("offSet", &normalInfo::offSet);
+    fields.Add("offRot", &normalInfo::offRot);
 }
 
 void LuaGameCamera::Describe(Fields<LuaGameCamera>& fields) {
@@ -39,7 +39,7 @@ void LuaGameCamera::calculatePos(bool bSmooth) {
     if (!mp_Target) {
         return;
     }
-    const Vector3 position = virtualPos(m_normalInfo.distance - m_moveParam.distance,
+    const Vector3 position = virtualPos(m_normalInfo.distance - m_moveParam.fDeistance,
                                         m_normalInfo.rotationLR, m_normalInfo.rotationUD);
     if (!bSmooth) {
         StopTween();
@@ -51,6 +51,13 @@ void LuaGameCamera::calculatePos(bool bSmooth) {
     } else {
         CameraMove(position);
     }
+}
+
+void LuaGameCamera::AddParam(std::string_view key, const TweenOptions::Value& value) {
+    if (!m_paramTab) {
+        m_paramTab.emplace();
+    }
+    m_paramTab->Set(key, value);
 }
 
 void LuaGameCamera::StopTween() {
@@ -150,7 +157,7 @@ void LuaGameCamera::FaceDirectionTarget() {
 }
 
 void LuaGameCamera::MovePivotToTarget() {
-    mp_Target->SetPosition(m_Target->Position() + Offset() + m_shakeParam.displacement);
+    mp_Target->SetPosition(m_Target->Position() + Offset() + m_shakeParam.v3_changePos);
     if (!m_shakeParam.bShake) {
         mp_Target->SetRotation(m_normalInfo.offRot);
     }

@@ -16,8 +16,8 @@ VESK_ENUM_NAMES(CameraCastType, Normal, Fixed, Tracking, Interactive)
 // target after every frame. Its place on the orbit round the pivot changes only in calculatePos.
 class LuaGameCamera : public LuaCamera {
 public:
-    struct Orbit {
-        static void Describe(Fields<Orbit>& fields);
+    struct normalInfo {
+        static void Describe(Fields<normalInfo>& fields);
 
         float distance = 16;
         float rotationUD = 32; // degrees above the pivot
@@ -35,8 +35,8 @@ public:
 
     // The orbit. Distance and angles take effect at the next calculatePos.
 
-    const Orbit& GetOrbit() const { return m_normalInfo; }
-    void UseParam(const Orbit& orbit) { m_normalInfo = orbit; }
+    const normalInfo& GetOrbit() const { return m_normalInfo; }
+    void UseParam(const normalInfo& orbit) { m_normalInfo = orbit; }
     void SetDistance(float distance) { m_normalInfo.distance = distance; }
     void SetLRAngle(float degrees) { m_normalInfo.rotationLR = degrees; }
     void SetUDAngle(float degrees) { m_normalInfo.rotationUD = degrees; }
@@ -48,6 +48,9 @@ public:
     // A smooth move takes the options of the last one, or else glides for three seconds.
     void calculatePos(bool bSmooth);
     void StopTween();
+    // Those options, by the keys of a script's tween table.
+    void AddParam(std::string_view key, const TweenOptions::Value& value);
+    void ClearParam() { m_paramTab.reset(); }
 
     // The target and the pivot.
 
@@ -82,17 +85,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Shake {
+    struct shakeParam {
         bool bShake = false; // waiting for its start, or running
         float intensity = 0;
         float durTime = 0; // what is left
         float fStart = 0;
-        Vector3 displacement{0};
+        Vector3 v3_changePos{0}; // of the pivot
     };
 
-    struct PushIn {
+    struct domoveParam {
         bool bDoMove = false;
-        float distance = 0;
+        float fDeistance = 0; // taken off the orbit's distance
     };
 
     // LuaGameCameraBinding.cpp
@@ -121,7 +124,7 @@ private:
     CameraCastType m_Type = CameraCastType::Normal;
     Ref<SceneObject> m_Target;
     Ref<SceneObject> dir_Target;
-    Orbit m_normalInfo;
+    normalInfo m_normalInfo;
     float mo_time = 0.12f;   // seconds of the return from a push-in
     float shake_rate = 0.1f; // the reach of a shake of intensity 1
 
@@ -130,8 +133,8 @@ private:
     std::optional<TweenOptions> m_paramTab;
     LuaCallback _pfnMoveStart;
     LuaCallback _pfnMoveComplete;
-    Shake m_shakeParam;
-    PushIn m_moveParam;
+    shakeParam m_shakeParam;
+    domoveParam m_moveParam;
     FadeMask m_MaskParam;
 };
 

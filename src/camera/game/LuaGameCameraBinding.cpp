@@ -110,7 +110,7 @@ void LuaGameCamera::BindObjectKeys(LuaBinding<LuaGameCamera>& bind) {
 
 void LuaGameCamera::BindOrbitKeys(LuaBinding<LuaGameCamera>& bind) {
     struct LocateOrbit {
-        Orbit& operator()(Object* self) const {
+        normalInfo& operator()(Object* self) const {
             return LocateSelf<LuaGameCamera>()(self).m_normalInfo;
         }
     };
@@ -118,10 +118,10 @@ void LuaGameCamera::BindOrbitKeys(LuaBinding<LuaGameCamera>& bind) {
         Vector3& operator()(Object* self) const { return LocateOrbit()(self).offSet; }
     };
 
-    auto orbit = bind.On<Orbit, LocateOrbit>();
-    orbit.Property("distance", &Orbit::distance);
-    orbit.Property("LRAngle", &Orbit::rotationLR);
-    orbit.Property("UDAngle", &Orbit::rotationUD);
+    auto orbit = bind.On<normalInfo, LocateOrbit>();
+    orbit.Property("distance", &normalInfo::distance);
+    orbit.Property("LRAngle", &normalInfo::rotationLR);
+    orbit.Property("UDAngle", &normalInfo::rotationUD);
     bind.Property("offset", &LuaGameCamera::Offset, &WriteOffset);
 
     auto offset = bind.On<Vector3, LocateOffset>();
@@ -155,7 +155,7 @@ void LuaGameCamera::TakeTweenTable(ILuaState& lua, int index) {
         _pfnMoveComplete = functions.dwConpleteFun.Take();
         m_paramTab->onComplete = [self] {
             if (self) {
-                self->m_paramTab.reset();
+                self->ClearParam();
                 self->_pfnMoveComplete.Take().Call();
             }
         };

@@ -65,12 +65,12 @@ Routine LuaGameCamera::WaitPresetShake(int type, float fDelay, float seconds) {
 }
 
 void LuaGameCamera::StepShake() {
-    Shake& shake = m_shakeParam;
+    shakeParam& shake = m_shakeParam;
     if (!shake.bShake || shake.fStart > Clock::Time()) {
         return;
     }
     if (shake.durTime > 0) {
-        shake.displacement = Random::InsideUnitSphere() * shake.intensity * shake_rate;
+        shake.v3_changePos = Random::InsideUnitSphere() * shake.intensity * shake_rate;
         shake.durTime -= Clock::Delta();
     } else {
         shake = {};
@@ -78,7 +78,7 @@ void LuaGameCamera::StepShake() {
 }
 
 void LuaGameCamera::DoMove(float height, float runtime, float allTime, float delay) {
-    m_moveParam = {.bDoMove = true, .distance = height};
+    m_moveParam = {.bDoMove = true, .fDeistance = height};
     UseLinearMove(runtime, delay);
     calculatePos(true);
     StartRoutine(WaitBackPoint(allTime));
@@ -90,10 +90,10 @@ void LuaGameCamera::BackPoint(bool bSmooth) {
 }
 
 void LuaGameCamera::UseLinearMove(float seconds, float delay) {
-    m_paramTab = TweenOptions();
-    m_paramTab->time = seconds;
-    m_paramTab->delay = delay;
-    m_paramTab->ease = Ease::Linear;
+    ClearParam();
+    AddParam("time", seconds);
+    AddParam("delay", delay);
+    AddParam("easeType", Ease::Linear);
 }
 
 Routine LuaGameCamera::WaitBackPoint(float fDelay) {
