@@ -79,3 +79,12 @@ Test:Case("a dash's end is the first obstacle, or ground that can be walked to",
     Test:WaitSeconds(0.14)
     Test:Near(hero.position, At(3, 0, 2))
 end)
+
+Test:Case("the designers' curves shape the flights once their template exists", function()
+    Test:Write("BuiltIn/UI/Base/pathcurve.json", [[{"components": {"CurvePaths":
+        {"AutoDropCurve": [ [0, 7], [1, 7] ]}}}]])
+    local coin = Entity()
+    Game:PlayParabolaPath(coin, 0, 0, 0, 10, 1, 0, 1)
+    Test:WaitSeconds(0.5)
+    Test:Near(coin.position, At(5, 8, 0), 0.01)
+end)

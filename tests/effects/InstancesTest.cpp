@@ -3,6 +3,7 @@
 #include "effects/instances/LuaEffect.h"
 #include "effects/timing/BindBody.h"
 #include "effects/timing/Delay_Ori.h"
+#include "platform/base/Clock.h"
 #include "platform/particles/ParticleSystem.h"
 #include "resources/ResManager.h"
 
@@ -134,6 +135,32 @@ TEST_F(EffectInstances, PartsFollowTheBonesOfANewBodyWhateverTheirCase) {
     Step();
     EXPECT_THAT(effect.Child(0).Position(), Near({1, 3, 3}));
     EXPECT_TRUE(TakeLog(Log::Level::Info, ".找不到骨骼tail"));
+}
+
+TEST_F(EffectInstances, ABodyPlaysAndStopsItsPartsButForThoseWithTimers) {
+    SceneObject& effect = Spawn(R"({"components": {"BindBody": {}}, "children": [
+        {"components": {"ParticleSystem": {"rate": 0}}},
+        {"components": {"ParticleSystem": {"rate": 0, "playOnAwake": false},
+                        "Delay_Ori": {"fDelayTime": 0.1}}}]})");
+    const auto playing = [&] { return std::pair{Emits(effect.Child(0)), Emits(effect.Child(1))}; };
+    Step();
+    EXPECT_EQ(playing(), std::pair(false, false));
+    effect.Send("Play");
+    EXPECT_EQ(playing(), std::pair(true, false));
+    StepSeconds(0.2f);
+    effect.Send("Stop");
+    EXPECT_EQ(playing(), std::pair(false, true));
+}
+
+TEST_F(EffectInstances, APausedGameStopsDebrisAgeingButNotPartsSpinning) {
+    const Ref<SceneObject> piece = &Spawn(R"({"components":
+        {"EffectRotate": {"SpeedY": 450}, "DelayDestroyShatter": {"lifeTime": 0.1}}})");
+    Clock::SetTimeScale(0);
+    Step(10);
+    EXPECT_THAT(piece->Forward(), Near(Math::kRight));
+    Clock::SetTimeScale(1);
+    Step(6);
+    EXPECT_FALSE(piece);
 }
 
 } // namespace

@@ -74,6 +74,50 @@ TEST_F(EffectScenery, AThousandBlobsAreOneMeshThatIsRebuiltWithoutAllocating) {
     EXPECT_EQ(renderers[0]->GetMesh()->VertexCount(), 4000);
 }
 
+TEST_F(EffectScenery, AStaticBlobStaysWhereItWasFirstCast) {
+    PlaceFloor({0, 0, 0}, 10);
+    SceneObject& rock = Spawn(
+        R"({"components": {"FS_ShadowSimple": {"shadowMaterial": "Paint", "isStatic": true}}})");
+    rock.SetPosition({3, 0, 0});
+    Step(3);
+    const Mesh& mesh = *SceneGraph::FindAll<MeshRenderer>().at(0)->GetMesh();
+    EXPECT_THAT(mesh.LocalBounds().center, Near({0, 0.2f, 0}));
+    EXPECT_EQ(mesh.VertexCount(), 4);
+}
+
+TEST_F(EffectScenery, ABlobSpreadsFromItsLampAndIsCulledOutOfSight) {
+    PlaceFloor({0, 0, 0}, 10);
+    FS_ShadowSimple& shadow = SpawnShadow();
+    shadow.lightSource = &Spawn(R"({"position": [0, 3.9, 0]})");
+    shadow.useLightSource = true;
+    shadow.isPerspectiveProjection = true;
+    shadow.doVisibilityCulling = true;
+    SceneObject& eye =
+        Spawn(R"({"tag": "MainCamera", "position": [0, 1, -9], "components": {"Camera": {}}})");
+    Step(2);
+    EXPECT_THAT(shadow.Quad().corners[1], Near({1.2f, 0.1f, 1.2f}));
+
+    const auto& batch = *SceneGraph::FindAll<FS_ShadowManagerMesh>().at(0);
+    EXPECT_EQ(batch.getNumShadows(), 1);
+    eye.SetEuler({0, 180, 0});
+    Step(2);
+    EXPECT_EQ(batch.getNumShadows(), 0);
+}
+
+TEST_F(EffectScenery, ABatchOfTooManyBlobsShowsNone) {
+    const FS_ShadowSimple& shadow = SpawnShadow();
+    auto& batch = Spawn("{}").Add<FS_ShadowManagerMesh>();
+    batch.shadowMaterial = shadow.shadowMaterial;
+    for (const auto& [blobs, vertices] : {std::pair{16249, 64996}, {16250, 0}}) {
+        for (int i = 0; i < blobs; ++i) {
+            batch.registerGeometry(shadow);
+        }
+        batch.recreateStaticGeometry();
+        EXPECT_EQ(batch.Owner().Get<MeshRenderer>()->GetMesh()->VertexCount(), vertices);
+    }
+    EXPECT_TRUE(TakeLog(Log::Level::Error, "Too many shadows. limit is 16250"));
+}
+
 TEST_F(EffectScenery, ABlobWithoutAMaterialWarnsOnce) {
     Spawn(R"({"components": {"FS_ShadowSimple": {}}})");
     Step(2);
@@ -140,6 +184,25 @@ TEST_F(EffectScenery, TexturesScrollOnPrivateMaterials) {
         StepSeconds(0.5f);
         EXPECT_NEAR(MaterialOf(water)->TextureOffset("_MainTex").x, offset, 1e-3f) << scroller;
     }
+}
+
+TEST_F(EffectScenery, ATextureTurnsAboutItsCentreForAllWhoShareIt) {
+    Spawn(R"({"components": {"MeshRenderer": {"materials": ["Glow"]},
+                             "RotateUV": {"mfSpeed": 90}}})");
+    const SceneObject& other = Spawn(R"({"components": {"MeshRenderer": {"materials": ["Glow"]}}})");
+    StepSeconds(1 - Clock::Time());
+    const Matrix4 turn = MaterialOf(other)->GetMatrix("_Rotation");
+    EXPECT_THAT(Math::TransformPoint(turn, {1, 0.5f, 0}), Near({0.5f, 1, 0}));
+}
+
+TEST_F(EffectScenery, ACombinerMergesInWorldSpaceAndLevelsItsObject) {
+    const SceneObject& root = Spawn(R"({"rotation": [0, 90, 0],
+        "components": {"CombineMesher": {}, "MeshRenderer": {}},
+        "children": [{"position": [0, 0, 2], "components": {"MeshRenderer": {"primitive": "Cube"}}}]})");
+    Step();
+    EXPECT_THAT(root.Get<MeshRenderer>()->GetMesh()->LocalBounds().center, Near({2, 0, 0}));
+    EXPECT_THAT(root.Forward(), Near(Math::kForward));
+    EXPECT_FALSE(root.Child(0).IsActive());
 }
 
 TEST_F(EffectScenery, StaticMeshesAreMergedWithTheirBoxes) {

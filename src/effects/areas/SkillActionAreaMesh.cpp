@@ -33,10 +33,6 @@ std::shared_ptr<Material> LoadMaterial(std::string_view path) {
     return fallback;
 }
 
-Quaternion Yaw(float degrees) {
-    return Math::AngleAxis(degrees, Math::kUp);
-}
-
 } // namespace
 
 VESK_COMPONENT(SkillActionAreaMesh, Component);
@@ -44,6 +40,7 @@ VESK_COMPONENT(SkillActionAreaMesh, Component);
 void SkillActionAreaMesh::DrawActionArea(ShapeType type, Vector3 oriPos, float lastTime,
                                          float param1, float param2, float param3) {
     Prepare();
+    m_fTime = lastTime > 0 ? lastTime : kDefaultFillTime;
     if (type == ShapeType::Rect) {
         SetMaterial(_rectMaterial);
         DrawRect(param1, param2);
@@ -63,7 +60,7 @@ void SkillActionAreaMesh::DrawSector(Vector3 oriPos, float radiusLong, float rad
         return;
     }
     angle = std::min(angle, kFullCircle);
-    const Quaternion centring = Yaw(kFacingAngle - angle / 2);
+    const Matrix4 centring = GetYAxisMatrix(kFacingAngle - angle / 2);
     // A strip between the inner and the outer edge, written out as separate triangles.
     const int triangleCount = 2 * Math::CeilToInt(angle / kStepAngle);
     for (int triangle = 0; triangle < triangleCount; ++triangle) {
@@ -71,8 +68,8 @@ void SkillActionAreaMesh::DrawSector(Vector3 oriPos, float radiusLong, float rad
             const int index = triangle + corner;
             const int step = index / 2;
             const float radius = index % 2 == 0 ? radiusShort : radiusLong;
-            const Vector3 point = Yaw(kStepAngle * step) * Vector3(radius, kLift, 0);
-            sector.EditPositions().push_back(centring * (point + oriPos));
+            const Vector3 point = Math::TransformVector(GetYAxisMatrix(kStepAngle * step), {radius, kLift, 0});
+            sector.EditPositions().push_back(Math::TransformVector(centring, point + oriPos));
             sector.EditUvs().push_back(Vector2(point.x, point.z) / radiusLong * 0.5f + 0.5f);
             sector.EditIndices().push_back(3 * triangle +
                                            (triangle % 2 == 0 ? corner : 2 - corner));
@@ -110,6 +107,10 @@ void SkillActionAreaMesh::SetColor(Color color) {
     if (_material) {
         _material->SetMainColor(color);
     }
+}
+
+Matrix4 SkillActionAreaMesh::GetYAxisMatrix(float angle) {
+    return Math::Compose(Math::kZero, Math::AngleAxis(angle, Math::kUp), Math::kOne);
 }
 
 // The end is a time and not a routine, so that a mark is cleared although its actor was hidden for
@@ -150,7 +151,6 @@ Mesh& SkillActionAreaMesh::EmptyMesh() {
 void SkillActionAreaMesh::ResetProperty(float lastTime) {
     m_isDrawArea = true;
     m_fInterval = 0;
-    m_fTime = lastTime > 0 ? lastTime : kDefaultFillTime;
     _clearTime = Clock::Time() + std::max(0.0f, lastTime);
     _drawFrame = Clock::Frame();
     ShowFill();

@@ -2,6 +2,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Matrix.h"
+#include "platform/math/Matrix.h"
 #include "platform/scene/Component.h"
 #include "world/scene/ShapeType.h"
 
@@ -22,7 +23,7 @@ public:
         "Model/ShadowMaterial/SkillAreaMaterial_Rect";
 
     // A Circle of radius param1, a Fan that also opens by param3 degrees, or a Rect that is param1
-    // wide and param2 long. Other shapes leave the mark as it is.
+    // wide and param2 long. Other shapes only change how fast a mark that shows fills.
     void DrawActionArea(ShapeType type, Vector3 oriPos, float lastTime, float param1, float param2,
                         float param3);
 
@@ -36,6 +37,9 @@ public:
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
     void SetMaterial(std::shared_ptr<Material> material);
     void SetColor(Color color);
+
+    // A turn about the vertical axis, in the sense in which a sector is swept.
+    static Matrix4 GetYAxisMatrix(float angle);
 
 protected:
     void OnStart() override { Prepare(); }

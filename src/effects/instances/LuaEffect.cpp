@@ -8,6 +8,24 @@
 #include "resources/ResManager.h"
 
 namespace Vesk {
+namespace {
+
+// Scripts keep effects that the pools may have destroyed since, so these two take that in silence.
+void Lua_Play(ILuaState& lua, float delay, float playTime, bool destroyOnFinish,
+              std::optional<enumEffectLevel> level) {
+    if (auto* effect = Cast<LuaEffect>(LuaObject::ObjectThis(lua))) {
+        effect->Play(delay, playTime, destroyOnFinish,
+                     level.value_or(FxEffectPoolMgre::iEffectLevel));
+    }
+}
+
+void Lua_Stop(ILuaState& lua) {
+    if (auto* effect = Cast<LuaEffect>(LuaObject::ObjectThis(lua))) {
+        effect->Stop();
+    }
+}
+
+} // namespace
 
 VESK_ENUM_NAMES(enumEffectLevel, None, High, Low)
 
@@ -23,12 +41,8 @@ void LuaEffect::Describe(Fields<LuaEffect>& fields) {
 
 void LuaEffect::Bind(LuaBinding<LuaEffect>& bind) {
     bind.LuaName("__NativeEffect");
-    bind.Method("Play", [](LuaEffect& self, float delay, float playTime, bool destroyOnFinish,
-                           std::optional<int> level) {
-        self.Play(delay, playTime, destroyOnFinish,
-                  level ? static_cast<enumEffectLevel>(*level) : FxEffectPoolMgre::iEffectLevel);
-    });
-    bind.Method("Stop", &LuaEffect::Stop);
+    bind.Method("Play", &Lua_Play);
+    bind.Method("Stop", &Lua_Stop);
     bind.Callback("onFinish", &LuaEffect::m_pfnFinish);
     bind.Property("bDestroyOnFinish", &LuaEffect::m_isDestroy);
     bind.Property("finishTime", &LuaEffect::m_DuringTime);

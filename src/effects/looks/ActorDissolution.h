@@ -23,6 +23,11 @@ public:
     // The speed is the share a second.
     void StartFadeOut(ActorFadeOutType fadeType, float fSpeed, float fDelay);
 
+    float Speed() const { return fl_Speed; }
+    void SetSpeed(float speed) { fl_Speed = speed; }
+    float Delay() const { return fdealy; }
+    void SetDelay(float seconds) { fdealy = seconds; }
+
     std::function<void()> pfnCmp;
 
 protected:

@@ -62,6 +62,8 @@ class BlockRimLight final : public BlockEffect {
 public:
     BlockRimLight(SceneObject& observed, std::string_view shaderName, BlockRim rim);
 
+    bool IsBlock() const { return _isBlock; }
+
     void RestoreBlockEffect() override;
     void DoBlockEffect(std::span<const RayHit> hits) override;
 

@@ -59,6 +59,10 @@ void SimpleRealShadow::SetFollowTarget(SceneObject* obj, int m_camSize, int m_re
     }
 }
 
+std::shared_ptr<Material> SimpleRealShadow::GetShadowMaterial(std::string_view path) {
+    return ResManager::CreateMaterialFromPrefab(path);
+}
+
 void SimpleRealShadow::OnStart() {
     const Camera* mainCamera = Camera::Main();
     if (mainCamera == nullptr) {
@@ -128,8 +132,7 @@ void SimpleRealShadow::CreateProjector() {
     projector->SetIgnoreLayers(dwIgnorlayer);
     projector->SetAspect(m_aspectRatio);
     if (!shadowMaterial) {
-        shadowMaterial =
-            ResManager::CreateMaterialFromPrefab("Model/ShadowMaterial/ShadowMapMaterial");
+        shadowMaterial = GetShadowMaterial("Model/ShadowMaterial/ShadowMapMaterial");
     }
     if (!shadowMaterial) {
         shadowMaterial = Material::Create("ShadowMap");

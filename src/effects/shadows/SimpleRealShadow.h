@@ -28,6 +28,9 @@ public:
     Vector3 Direction() const { return direction; }
     void ResetViewDirection(Vector3 offset) { direction = offset; }
 
+    // None when there is no such material.
+    static std::shared_ptr<Material> GetShadowMaterial(std::string_view path);
+
 protected:
     void OnStart() override;
     void OnAfterFrame() override;
