@@ -189,7 +189,8 @@ TEST_F(EffectScenery, TexturesScrollOnPrivateMaterials) {
 TEST_F(EffectScenery, ATextureTurnsAboutItsCentreForAllWhoShareIt) {
     Spawn(R"({"components": {"MeshRenderer": {"materials": ["Glow"]},
                              "RotateUV": {"mfSpeed": 90}}})");
-    const SceneObject& other = Spawn(R"({"components": {"MeshRenderer": {"materials": ["Glow"]}}})");
+    const SceneObject& other =
+        Spawn(R"({"components": {"MeshRenderer": {"materials": ["Glow"]}}})");
     StepSeconds(1 - Clock::Time());
     const Matrix4 turn = MaterialOf(other)->GetMatrix("_Rotation");
     EXPECT_THAT(Math::TransformPoint(turn, {1, 0.5f, 0}), Near({0.5f, 1, 0}));

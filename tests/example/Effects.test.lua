@@ -11,6 +11,7 @@ Test:Case("every exhibit of the gallery plays, and so does the projected shadow"
         Test:Equal(notices[#notices][1], exhibit.name)
         Test:WaitSeconds(1.6)
     end
+    Game:SetResolution(1024, 768, false)
     Test:Press("H")
-    assert(Test:Inspect("shadowparent"))
+    Test:Near(Test:Field("shadowparent/shadowProject", "Projector", "aspect"), 4 / 3)
 end)

@@ -68,7 +68,8 @@ void SkillActionAreaMesh::DrawSector(Vector3 oriPos, float radiusLong, float rad
             const int index = triangle + corner;
             const int step = index / 2;
             const float radius = index % 2 == 0 ? radiusShort : radiusLong;
-            const Vector3 point = Math::TransformVector(GetYAxisMatrix(kStepAngle * step), {radius, kLift, 0});
+            const Vector3 point =
+                Math::TransformVector(GetYAxisMatrix(kStepAngle * step), {radius, kLift, 0});
             sector.EditPositions().push_back(Math::TransformVector(centring, point + oriPos));
             sector.EditUvs().push_back(Vector2(point.x, point.z) / radiusLong * 0.5f + 0.5f);
             sector.EditIndices().push_back(3 * triangle +

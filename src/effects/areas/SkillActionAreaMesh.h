@@ -2,7 +2,6 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Matrix.h"
-#include "platform/math/Matrix.h"
 #include "platform/scene/Component.h"
 #include "world/scene/ShapeType.h"
 

@@ -10,7 +10,7 @@ local Shadows = {isProjected = false}
 local kFadeOccluders, kRoofAlpha = 1, 0.3
 local kActorLayer = 11
 local kReceivers = 1 << 0 | 1 << 15 -- the paving is on the default layer, not on Ground
-local kReach, kPixels, kAspect = 10, 1024, 16 / 9
+local kReach, kPixels = 10, 1024
 
 function Shadows.SetProjected(on)
     Shadows.isProjected = on
@@ -18,7 +18,9 @@ function Shadows.SetProjected(on)
     for _, creature in ipairs(Creatures.All()) do
         Game:SwitchShadowI(creature.actor, not on)
     end
-    Game:SwitchSimpleRealShadowI(on, Creatures.hero.actor, kReach, kPixels, 0, ~kReceivers, kAspect)
+    -- The shadow is drawn in the shape that the screen has now, so it must be projected in that shape.
+    local width, height = Game:GetResolution()
+    Game:SwitchSimpleRealShadowI(on, Creatures.hero.actor, kReach, kPixels, 0, ~kReceivers, width / height)
 end
 
 Events.On("Started", function()
