@@ -7,29 +7,29 @@ local Panels = Import("Core/Panels")
 local kPanel = "Hud/Gains"
 local kAnimaPerLevel = 5
 
-local texts, shownPower
+local panel, shownPower
 
 Events.On("HudReady", function()
-    texts, shownPower = Panels.Open(kPanel).Texts, Outfit.Power()
+    panel, shownPower = Panels.Open(kPanel), Outfit.Power()
 end)
 
 Events.On("Equipped", function()
-    if texts then
+    if panel then
         local old = shownPower
         shownPower = Outfit.Power()
-        texts:ShowPowerItem(old)
-        texts:UIEaseChangePower2(old, shownPower)
+        panel.Power:ShowPowerItem(old)
+        panel.Power:UIEaseChangePower2(old, shownPower)
     end
 end)
 
 Events.On("Looted", function(item)
-    if texts then
-        texts:UIEaseWishValue("+ " .. item.name)
+    if panel then
+        panel.Texts:UIEaseWishValue("+ " .. item.name)
     end
 end)
 
 Events.On("Died", function(creature)
-    if texts and creature.kind == "monster" then
-        texts:UIEaseAnimaValue(creature.level * kAnimaPerLevel)
+    if panel and creature.kind == "monster" then
+        panel.Texts:UIEaseAnimaValue(creature.level * kAnimaPerLevel)
     end
 end)
