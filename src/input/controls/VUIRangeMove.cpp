@@ -1,6 +1,6 @@
 #include "input/controls/VUIRangeMove.h"
 
-#include "host/binding/LuaBinding.h"
+#include "host/binding/CallbackSetter.h"
 #include "input/controls/ScreenSpace.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/sprites/UISprite.h"
@@ -21,11 +21,8 @@ void VUIRangeMove::Describe(Fields<VUIRangeMove>& fields) {
 }
 
 void VUIRangeMove::Bind(LuaBinding<VUIRangeMove>& bind) {
-    bind.Method("RegistEvent", [](VUIRangeMove& self, LuaCallback function) {
-        self._funcEvent = std::move(function);
-    });
+    BindCallbackSetter(bind, "RegistEvent", &VUIRangeMove::_funcEvent);
     bind.Method("RemoveEvent", [](VUIRangeMove& self) { self._funcEvent.Release(); });
-    bind.ReleaseOnUnbind(&VUIRangeMove::_funcEvent);
 }
 
 void VUIRangeMove::OnStart() {

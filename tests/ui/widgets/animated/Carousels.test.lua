@@ -93,6 +93,16 @@ Test:Case("a ring turns one item at a time, unless its lists are short", functio
     Test:Equal(#calls, 1)
 end)
 
+Test:Case("a ring fixes its camera, and confines it to its corners", function()
+    Ui.Load([[{"name": "Ring", "components": {"VUIEllipseSprite": {"mTrans": ".", "gmCamera": "Eye"}},
+        "children": [{"name": "Low", "position": [-320, 0]}, {"name": "High", "position": [0, 180]},
+            {"name": "Eye", "components": {"Camera": {}, "LuaGameCamera": {},
+                "UICameraViewport": {"bottomLeft": "../Low", "topRight": "../High"}},
+             "children": [{"name": "Ahead", "layer": "Wall", "position": [0, 0, 5000]}]}]}]])
+    Test:Wait()
+    Test:Near({Test:ToScreen("Ring/Eye/Ahead")}, {480, 450}, 1)
+end)
+
 local function Strips()
     local item = '{"name": "I%d", "components": {"UIWidget": {}, "VUITweenListItem": {"scaleV": [0.5, 0.5, 1]}}}'
     local strip = [[{"name": "%s", "components": {"VUITweenList": {"yOffect": 10},

@@ -73,6 +73,30 @@ Test:Case("an empty slot floats nothing, and a panel that closes takes its icon 
     LetGo()
 end)
 
+Test:Case("a finger drags to a slot and to nothing", function()
+    local panel, heard = Slots()
+    local x, y = Test:ToScreen(panel.A)
+    for _, goal in ipairs({{Test:ToScreen(panel.B)}, {x, y + 200}}) do
+        for _, step in ipairs({{x, y, true}, {x + 45, y, true}, {goal[1], goal[2], true}, {goal[1], goal[2], false}}) do
+            Test:Touch(0, table.unpack(step))
+            Test:Wait(2)
+        end
+        Test:Equal(Test:Inspect(kIcon), nil)
+    end
+    Test:Equal(heard, {"OnDragBegA", "OnDragDropBA", "OnDragBegA", "OnDragEndA"})
+end)
+
+Test:Case("a detached icon outlives its slot", function()
+    local panel, heard = Slots()
+    local x, y = Hold(panel.A)
+    MoveTo(x, y + 150)
+    Test:Send(kIcon, "Detach")
+    Ui.Load("")
+    LetGo()
+    Test:Equal({heard, Test:Object(kIcon):GetSlot()}, {{"OnDragBegA"}})
+    Test:Destroy(kIcon)
+end)
+
 Test:Case("a slot reports swipes and the mouse button", function()
     local slot = Slots().B
     local record, calls = Test:Recorder()

@@ -114,6 +114,30 @@ Test:Case("a card shuffles to its back, taking no clicks meanwhile, and turns to
     Check(1.2, 0, 90, 0, true)
 end)
 
+Test:Case("a card can start on its back", function()
+    local card = UIManager:AddChildI(Ui.Load(""), "prefab", Ui.Template([[{"children": [{"name": "Front"},
+        {"name": "Back"}], "components": {"VUIRotateCardTween": {"positive": "Front", "reverse": "Back"}}}]]), "Card")
+    local function Turns()
+        return {select(2, Test:Object("Card/Front"):GetLocalRotate()) + 0,
+                select(2, Test:Object("Card/Back"):GetLocalRotate()) + 0}
+    end
+    card:SetDirection()
+    Test:WaitSeconds(0.3)
+    Test:Near(Turns(), {90, 0}, 0.1)
+    card:RefreshCard()
+    Test:WaitSeconds(1.2)
+    Test:Near(Turns(), {0, 90}, 0.1)
+end)
+
+Test:Case("an easing panel hides without being unloaded, and one of two sprites shows", function()
+    local panel = Ui.Load([[{"name": "Pick", "children": [{"name": "One"}, {"name": "Two"}],
+        "components": {"VUIChangeSprite": {"tranf1": "One", "tranf2": "Two"}}}]], '"VUIEaseOut": {}')
+    assert(Test:Inspect("Pick/One").active ~= Test:Inspect("Pick/Two").active)
+    Test:Send(panel, "Hide")
+    Test:Wait(3)
+    Test:Equal(Test:Inspect(panel).active, false)
+end)
+
 Test:Case("clips call back at every end, and the functions end with their widgets", function()
     Test:Write("BuiltIn/Blink.clip.json", [[{"length": 0.1, "loop": true, "events": [
         {"call": "EveAnimEnd", "time": 0.05}, {"call": "EventAnimationEnd", "time": 0.05}]}]])

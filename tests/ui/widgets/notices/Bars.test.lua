@@ -106,7 +106,7 @@ Test:Case("an effect bar moves its point and plays its glows", function()
     local bar = Ui.Load(([[{"name": "Bar", "components": {"VUIEffectBar": {"Forward": "Fill",
         "EffectPoint": "Point", "EffectBackground": "Back", "EffectForward": "Front"}},
         "children": [{"name": "Fill", "components": {"UISprite": {"width": 1000}}},
-            {"name": "Point", "components": {"UITexture": {}, "VUITexture": {}}},
+            {"name": "Point", "components": {"UITexture": {}, "VUIEffectViewer": {}}},
             {"name": "Back", %s}, {"name": "Front", %s}]}]]):format(glow, glow)).Bar
     Test:Equal(bar.Point.alpha, 0)
     bar:SetRate(1.5, true)
@@ -116,4 +116,15 @@ Test:Case("an effect bar moves its point and plays its glows", function()
     bar:Flash()
     Test:WaitSeconds(1.5)
     Test:Near(bar.Back.alpha, 0.5, 0.05)
+end)
+
+Test:Case("a draining bar tells where it is, and its end may close its panel", function()
+    local bar = Bar("VUIProgressBar2")
+    bar:OnProcessEnd(function() Test:Destroy(bar.parent) end)
+    bar:SetExecute(1)
+    bar:SetPercent(0.1)
+    Test:Wait(3)
+    Test:Near({bar:GetNowProgress()}, {3, 0.08})
+    Test:WaitSeconds(0.3)
+    Test:Equal(Test:Inspect("Bar"), nil)
 end)

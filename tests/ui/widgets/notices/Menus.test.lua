@@ -46,6 +46,35 @@ Test:Case("a press on an item with a sub-list flips that, and keeps the menu", f
     Test:Equal(choices, {{"Follow"}})
 end)
 
+Test:Case("a finger opens a sub-list and chooses in it", function()
+    local _, choices = OpenMenu()
+    Hover(100, 100)
+    for _, point in ipairs({{600, 446}, {700, 438}}) do
+        for _, down in ipairs({true, false}) do
+            Test:Touch(0, point[1], point[2], down)
+            Test:Wait(2)
+        end
+    end
+    Test:Equal(choices, {{"Follow"}})
+end)
+
+Test:Case("a choice may close the popup, or open the next menu in it", function()
+    local popup = UIManager:CreateRight()
+    OpenMenu()
+    popup.onChange = function()
+        popup:AddRightList():AddItem("Really?")
+        popup:OnRightShow()
+    end
+    Test:Click(600, 486)
+    Test:Wait(2)
+    Test:Equal(Test:Field("RightList/Label", "UILabel", "text"), "Really?")
+
+    popup.onChange = function() Test:Destroy(popup) end
+    Test:Click(600, 472)
+    Test:Wait(2)
+    Test:Equal(Test:Inspect("RightList"), nil)
+end)
+
 Test:Case("keys move the highlight without choosing, and a low menu opens upwards", function()
     local list, choices = OpenMenu(100)
     Test:Equal(list.y, 68)
@@ -82,6 +111,26 @@ Test:Case("a translated grey item cannot be chosen either", function()
     Test:Send(list, "OnRightShow")
     Test:Equal(Test:Field("List/Label", "UILabel", "text"), "Challenge")
     Test:Equal(Test:Inspect("List/Label").components.BoxCollider, false)
+end)
+
+Test:Case("a list that nobody listens to sends its choice to its receiver", function()
+    local panel = Ui.Load([[{"name": "Echo", "components": {"UILabel": {}, "VUIRightList": {
+            "eventReceiver": "../Gone", "functionName": "Close"}}},
+        {"name": "Gone", "components": {"VUIRightList": {}}}]])
+    Test:Send(panel.Echo, "SetValue", "Trade")
+    Test:Wait()
+    Test:Equal({Test:Field("Echo", "VUIRightList", "selectedItem"), Test:Inspect("Gone")}, {"Trade"})
+end)
+
+Test:Case("the one-line tooltip shows a script's text until an empty one", function()
+    local panel = Ui.Load([[{"name": "Tips", "components": {"VUIRoleTipsContral": {}}},
+        {"name": "Note", "components": {"UILabel": {}, "VUILabel": {}, "UITooltip": {"label": "."}}}]])
+    panel.Tips:ShowTips("A sword")
+    Test:WaitSeconds(0.5)
+    Test:Equal({panel.Note.text, panel.Note.alpha}, {"A sword", 1})
+    panel.Tips:ShowTips("")
+    Test:WaitSeconds(0.5)
+    Test:Equal(panel.Note.alpha, 0)
 end)
 
 local layout

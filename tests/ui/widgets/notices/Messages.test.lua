@@ -21,6 +21,17 @@ Test:Case("the marquee plays lower levels first, and then lets go of strip and f
     Test:Equal({started, ends, _GetRegistryCount()}, {{1, 6, 2, 4, 3, 5}, 6, held})
 end)
 
+Test:Case("a marquee's functions may close its panel", function()
+    local function Close() Test:Destroy("Strip") end
+    for _, functions in ipairs({{Close}, {nil, Close}}) do
+        local box = Ui.Load([[{"name": "Strip", "components": {"VUIWidget": {}}, "children": [{"name": "Box",
+            "components": {"UILabel": {}, "SUIBroadCast": {"Lbl": ".", "speed": 9000}}}]}]]).Strip.Box
+        box:ShowMsg("news", 1, 1, functions[1], functions[2])
+        Test:Wait(5)
+        Test:Equal(Test:Inspect("Strip"), nil)
+    end
+end)
+
 Test:Case("an interrupted notice starts anew, and its panel's neighbours stay", function()
     local neighbour = Ui.Open(Ui.PanelTemplate())
     local panel = Ui.Load('{"name": "LblMsg", "components": {"UILabel": {}, "VUILabel": {}}}',

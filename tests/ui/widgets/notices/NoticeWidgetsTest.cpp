@@ -1,7 +1,9 @@
 #include "platform/widgets/scrolling/UICenterOnChild.h"
 #include "platform/widgets/text/UILabel.h"
+#include "platform/widgets/textcontrols/Localization.h"
 #include "support/AllocationCounter.h"
 #include "support/ControlsTest.h"
+#include "ui/widgets/notices/menus/VUIRightList.h"
 #include "ui/widgets/notices/numbers/Odometer.h"
 #include "ui/widgets/notices/numbers/VUIPowerNumLabel.h"
 #include "ui/widgets/notices/timers/VUICountDownLbl.h"
@@ -62,6 +64,27 @@ TEST_F(NoticeWidgets, AGrowingOdometerShowsEveryDigit) {
     meter.SetValue(std::numeric_limits<std::int64_t>::max());
     meter.IncrementJump(1);
     EXPECT_EQ(Settled(), "9223372036854775807");
+}
+
+TEST_F(NoticeWidgets, TheOdometerExampleAddsAndCountsByItself) {
+    Show(R"({"name": "Meter", "children": [{"name": "DigitGrid", "components": {"UIGrid": {}}}],
+        "components": {"Odometer": {"numDigits": 3}, "OdometerExample": {"odometer": "."}}})");
+    At("Meter").Send("SetMaximum");
+    At("Meter").Send("Add", 10);
+    At("Meter").Send("ToggleAutomatic");
+    StepSeconds(1.2f);
+    EXPECT_EQ(The<Odometer>("Meter").getValue(), 11);
+}
+
+TEST_F(NoticeWidgets, ATranslatedListAnnouncesItsChoiceAgainInANewLanguage) {
+    Show(R"({"name": "List", "components": {"VUIRightList": {"isLocalized": true}}})");
+    auto& list = The<VUIRightList>("List");
+    std::string heard;
+    list.onSelectionChange = [&](const std::string& item) { heard += item; };
+    list.onChange.Add(list, [&] { heard += "=" + VUIRightList::CurrentText() + " "; });
+    list.SetValue("duel");
+    Localization::SetLanguage("Other");
+    EXPECT_EQ(heard, "duel=duel duel=duel ");
 }
 
 TEST_F(NoticeWidgets, APowerNumberSettlesOnePositionAfterAnother) {

@@ -166,6 +166,34 @@ Test:Case("a shop's time loses every minute that passes", function()
     end
 end)
 
+Test:Case("a shop's time counts from the minute that a script names", function()
+    Test:SetWallClock(1700000000 // 3600 * 3600 + 60, 0)
+    local panel = Ui.Load(table.concat({Label("D", nil, 0), Label("H", nil, 0), Label("M", nil, 10),
+        '{"name": "Shop", "components": {"SShopTiming": {"pLabDay": "../D", "pLabHour": "../H", "pLabMin": "../M"}}}'},
+        ","))
+    panel.Shop:SetMin(58)
+    Test:Wait()
+    Test:Equal(panel.M.text, "7")
+end)
+
+Test:Case("a timer's function may destroy the timer", function()
+    for class, Start in pairs({
+        VUITimeDown = function(timer, done) timer:OnEnding(done); timer:SetDurationTime(10) end,
+        VUITimeLabel = function(timer, done) timer:SetSecond(10, done) end,
+        VUIDayBookNew = function(timer, done) timer:StartCountDown(0.01, 1, done) end,
+        VUIAloneTime = function(timer, done) timer:SetTimeNum(10, "h", "m", "s", done) end,
+        VUIDateTimeKeep = function(timer, done) timer:SetDateTimeNum(10, done) end,
+        VUIEnthTime = function(timer, done) timer:GetEventDelay(done); timer:StarTime(1, 1, 0) end,
+        VUICDSprite = function(timer, done) timer:SetCompleteFunc(done); timer:CoolDown(0.01) end,
+    }) do
+        local part = (class == "VUIEnthTime" or class == "VUICDSprite") and "UISprite" or "UILabel"
+        local timer = Ui.Load(('{"name": "Timer", "components": {"%s": {}, "%s": {}}}'):format(part, class)).Timer
+        Start(timer, function() Test:Destroy(timer) end)
+        Test:Wait(4)
+        Test:Equal(Test:Inspect("Timer"), nil, class)
+    end
+end)
+
 Test:Case("a cooldown completes once, and runs again after a pause", function()
     local mask = Ui.Load([[{"name": "Mask",
         "components": {"UISprite": {"type": "Filled"}, "VUICDSprite": {}}}]]).Mask
@@ -185,6 +213,12 @@ Test:Case("a cooldown completes once, and runs again after a pause", function()
     mask:RunCoolDown(0, 1, false)
     Pass(2)
     Test:Equal({mask.fillAmount, #calls}, {0, 1})
+
+    mask = Ui.Load([[{"name": "Mask",
+        "components": {"UISprite": {"type": "Filled"}, "VUICDSprite": {"IsRevertShow": true}}}]]).Mask
+    mask:CoolDown(10)
+    Pass(2)
+    Test:Near(mask.fillAmount, 0.2, 0.005, "the share that is used")
 end)
 
 Test:Case("a calendar's months, marks and refusals", function()

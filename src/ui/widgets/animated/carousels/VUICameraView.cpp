@@ -33,6 +33,10 @@ void VUICameraView::RefLua() {
     }
 }
 
+LuaCamera& VUICameraView::viewCamera() const {
+    return *m_camera;
+}
+
 void VUICameraView::OnCreate() {
     auto* picture = Owner().Get<UITexture>();
     if (picture != nullptr) {
@@ -44,7 +48,7 @@ void VUICameraView::OnCreate() {
     }
     VUIWidget::OnCreate();
 
-    SceneObject& view = SceneObject::Create("cameraView");
+    SceneObject& view = SceneObject::Create(viewName);
     view.KeepAcrossLevels(); // as panels are
     m_viewRoot = &view.Add<VUIWidget>();
     m_viewRoot->ConstructUI(PanelRoot());

@@ -15,15 +15,19 @@ public:
 
     void RefLua() override;
 
+    // Both are made at creation, and throw before it.
+    VUIWidget& viewRoot() const { return *m_viewRoot; }
+    LuaCamera& viewCamera() const;
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
-    // Both are made at creation.
+private:
+    static constexpr std::string_view viewName = "cameraView";
+
     Ref<VUIWidget> m_viewRoot;
     Ref<LuaCamera> m_camera;
-
-private:
     Ref<LuaRenderTexture> _rtTexture;
     int _dwRTWidth = 512;
     int _dwRTHeight = 512;

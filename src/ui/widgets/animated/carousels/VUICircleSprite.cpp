@@ -65,12 +65,12 @@ void VUICircleSprite::OnCreate() {
     _createNum = Math::Clamp(_createNum, -1, static_cast<int>(_posList.size()));
     _virtualNum = countNum();
 
-    SceneObject& view = m_viewRoot->Owner();
+    SceneObject& view = viewRoot().Owner();
     view.SetLayer(HLayerMask::UI);
     view.SetParent(&Owner(), Keep::LocalPose);
     view.SetLocalPosition(_viewRootPos);
     view.Add<UIPanel>();
-    m_camera->Owner().SetLocalPosition(_cameraPos);
+    viewCamera().Owner().SetLocalPosition(_cameraPos);
 
     if (upArrow) {
         upArrow->onClick.Add(*this, &VUICircleSprite::upClick);
@@ -155,7 +155,7 @@ void VUICircleSprite::initPos(std::string_view kind, std::string_view path,
     }
     std::vector<Ref<SceneObject>> items;
     for (int index = 0; index < countNum(); ++index) {
-        const VUIWidget* item = m_viewRoot->AddChild(kind, path);
+        const VUIWidget* item = viewRoot().AddChild(kind, path);
         if (item == nullptr) {
             return;
         }

@@ -27,7 +27,7 @@ protected:
     void OnFrame() override;
 
 private:
-    struct Motion {
+    struct circleView {
         // The direction of the step, or 0 while it has none.
         int bReverse = 0;
         bool bMoving = false;
@@ -75,7 +75,7 @@ private:
     // The number of entries, and the one at the centre.
     int _virtualNum = 0;
     int _virtualIndex = 0;
-    Motion elliInfo;
+    circleView elliInfo;
     LuaCallback _pfnOnSelectChange;
     LuaCallback _pfnOnIndexShow;
 };

@@ -3,7 +3,9 @@
 #include "camera/game/LuaGameCamera.h"
 #include "host/binding/LuaBinding.h"
 #include "platform/widgets/controls/UIButton.h"
+#include "platform/widgets/core/UICameraViewport.h"
 #include "platform/widgets/core/UITools.h"
+#include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/sprites/UISprite.h"
 #include "platform/widgets/text/UILabel.h"
 #include "ui/framework/VUIManager.h"
@@ -79,6 +81,9 @@ void VUIEllipseSprite::FixCamera() {
     gmCamera->SetOffset(kCameraOffset);
     gmCamera->SetDistance(kCameraDistance);
     gmCamera->calculatePos(false);
+    if (auto* viewport = gmCamera->Owner().Get<UICameraViewport>()) {
+        viewport->SetSourceCamera(UICamera::MainCamera());
+    }
 }
 
 void VUIEllipseSprite::initPos() {

@@ -2,6 +2,7 @@
 
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
+#include "platform/widgets/sprites/UISprite.h"
 #include "ui/framework/VUIManager.h"
 #include "ui/widgets/animated/drag/VUIDragSlot.h"
 
@@ -18,6 +19,15 @@ void VUIDragItem::Bind(LuaBinding<VUIDragItem>& bind) {
     bind.Method("SetData", &VUIDragItem::Lua_SetData);
     bind.Method("GetData", &VUIDragItem::Lua_GetData);
     bind.ReleaseOnUnbind(&VUIDragItem::_luaData);
+}
+
+UISprite* VUIDragItem::Icon() const {
+    return Owner().Get<UISprite>();
+}
+
+std::shared_ptr<UIAtlas> VUIDragItem::Atlas() const {
+    const UISprite* icon = Icon();
+    return icon != nullptr ? icon->Atlas() : nullptr;
 }
 
 VUIDragSlot* VUIDragItem::Container() const {

@@ -4,6 +4,8 @@
 
 namespace Vesk {
 
+class UIAtlas;
+class UISprite;
 class VUIDragSlot;
 
 // An icon in flight, which can carry one value of the script's.
@@ -12,6 +14,9 @@ public:
     static void Describe(Fields<VUIDragItem>& fields);
     static void Bind(LuaBinding<VUIDragItem>& bind);
 
+    // The toolkit sprite on its own object and that sprite's atlas, if there is one.
+    UISprite* Icon() const;
+    std::shared_ptr<UIAtlas> Atlas() const;
     // The slot that it was taken from, if any.
     VUIDragSlot* Container() const;
     void SetContainer(VUIDragSlot& slot);

@@ -47,11 +47,6 @@ void VUIEffect::BuildRenderToTexture(int width, int height) {
     m_camera->GetCamera().SetOrthographicSize(m_cameraSize);
 }
 
-void VUIEffect::OnDestroy() {
-    ReleaseTexture();
-    LuaEffect::OnDestroy();
-}
-
 void VUIEffect::Lua_RenderToTexture(std::optional<double> width, std::optional<double> height,
                                     std::optional<float> cameraSize) {
     m_cameraSize = cameraSize.value_or(m_cameraSize);

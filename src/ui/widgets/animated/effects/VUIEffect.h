@@ -16,6 +16,9 @@ public:
     static void Describe(Fields<VUIEffect>& fields);
     static void Bind(LuaBinding<VUIEffect>& bind);
 
+    // Not in OnDestroy: an effect that has never been active can have a texture too.
+    ~VUIEffect() override { ReleaseTexture(); }
+
     // Makes a new texture, unless a size is 0. The first build also moves the effect aside.
     void BuildRenderToTexture(int width = kKeepSize, int height = kKeepSize);
     const std::shared_ptr<RenderTexture>& GetRenderTexture() const { return m_rt; }
@@ -23,7 +26,6 @@ public:
 protected:
     void OnEnable() override {}
     void OnDisable() override {}
-    void OnDestroy() override;
 
 private:
     void Lua_RenderToTexture(std::optional<double> width, std::optional<double> height,

@@ -26,7 +26,7 @@ void VUIEffectViewer::Bind(LuaBinding<VUIEffectViewer>& bind) {
 }
 
 UITexture* VUIEffectViewer::GetUITexture() const {
-    return m_pUITexture.Get();
+    return m_pUITexture ? m_pUITexture.Get() : Owner().Get<UITexture>();
 }
 
 void VUIEffectViewer::Refresh() {
@@ -45,9 +45,7 @@ void VUIEffectViewer::Stop() {
 
 void VUIEffectViewer::FindParts() {
     VUIWidget::FindParts();
-    if (!m_pUITexture) {
-        m_pUITexture = Owner().Get<UITexture>();
-    }
+    m_pUITexture = GetUITexture();
 }
 
 void VUIEffectViewer::OnCreate() {

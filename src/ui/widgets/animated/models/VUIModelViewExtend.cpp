@@ -63,11 +63,12 @@ void VUIModelViewExtend::Bind(LuaBinding<VUIModelViewExtend>& bind) {
 }
 
 void VUIModelViewExtend::SetTextureShader(std::string_view name) {
-    if (name.empty() || !_rtWidget) {
+    UITexture* picture = GetUITexture();
+    if (name.empty() || picture == nullptr) {
         return;
     }
     if (auto shader = ResManager::GetShader(name)) {
-        _rtWidget->SetShader(std::move(shader));
+        picture->SetShader(std::move(shader));
     } else {
         Log::Warning("VUIModelView set Shader fail ,chack name:{}", name);
     }
@@ -112,7 +113,8 @@ void VUIModelViewExtend::Lua_ModelRotate(Xyz degrees) {
 }
 
 void VUIModelViewExtend::Lua_SetTextureShader(std::string_view name) {
-    if (_rtWidget && !_rtWidget->GetMaterial()) {
+    const UITexture* picture = GetUITexture();
+    if (picture != nullptr && !picture->GetMaterial()) {
         SetTextureShader(name);
     }
 }

@@ -24,7 +24,7 @@ constexpr Vector3 kSlotBox{100, 1000, 1000};
 constexpr int kSkinningBones = 2;
 
 constexpr int kFieldOfView = 30;
-constexpr float kFarPlane = 100;
+constexpr float kMaxFarPlane = 100;
 constexpr Vector3 kCameraPosition{0, 1.1f, 5.5f};
 constexpr Vector3 kCameraAngles{0, -180, 0};
 
@@ -65,13 +65,10 @@ void VUIModelViewer::BindPicture(LuaBinding<VUIModelViewer>& bind) {
     bind.Method("Flush", &Self::Flush);
     bind.Method("Release", &Self::Release);
     bind.Method("SetRTSize", &Self::SetRTSize);
-    bind.Method("SetSize", [](Self& self, int width, int height) {
-        self._dwWidth = width;
-        self._dwHeight = height;
-    });
+    bind.Method("SetSize", &Self::SetSize);
     bind.Method("SetShader", [](Self& self, std::string_view name) { self._shaderRes = name; });
     bind.Method("SetPreRender", [](Self& self, bool manual) { self.bPreRender = manual; });
-    bind.Method("GetCamera", [](Self& self) { return self._camera.Get(); });
+    bind.Method("GetCamera", &Self::GetCamera);
     bind.Method("GetRenderTexture", [](Self& self) { return self._rtTexture.Get(); });
     bind.Method("SetMaterial", [](Self& self, LuaMaterial* material) {
         if (material != nullptr) {
@@ -109,6 +106,13 @@ void VUIModelViewer::BindContents(LuaBinding<VUIModelViewer>& bind) {
     bind.Through(&Self::_pSceneRoot).Method("SetActivied", &SceneObject::SetActive);
 }
 
+VUIModelViewer::~VUIModelViewer() {
+    Release();
+    if (SceneObject* space = GetRoot()) {
+        space->Destroy();
+    }
+}
+
 void VUIModelViewer::RefLua() {
     VUIWidget::RefLua();
     if (!_pSceneRoot) {
@@ -139,10 +143,19 @@ void VUIModelViewer::SetRTSize(int width, int height) {
     _dwRTHeight = height;
 }
 
+void VUIModelViewer::SetSize(int width, int height) {
+    _dwWidth = width;
+    _dwHeight = height;
+}
+
 void VUIModelViewer::Release() {
     if (_rtTexture) {
         _rtTexture->Destroy();
     }
+}
+
+UITexture* VUIModelViewer::GetUITexture() const {
+    return _rtWidget.Get();
 }
 
 void VUIModelViewer::AddActor(SceneObject& actor) {
@@ -199,7 +212,7 @@ void VUIModelViewer::DoDestroy() {
         }
     }
     Release();
-    if (SceneObject* space = _pSceneRoot.Get()) {
+    if (SceneObject* space = GetRoot()) {
         Clear();
         space->Destroy();
         _pSceneRoot = nullptr;
@@ -250,7 +263,7 @@ void VUIModelViewer::CreateSpace() {
 }
 
 void VUIModelViewer::CreateCamera() {
-    _camera = &PrivateCamera::Create("Camera Model View", *_pSceneRoot, kFarPlane);
+    _camera = &PrivateCamera::Create("Camera Model View", *_pSceneRoot, kMaxFarPlane);
     _camera->SetManualRender(bPreRender);
     _camera->SetFieldOfView(kFieldOfView);
     _camera->SetDepth(-1);

@@ -9,7 +9,6 @@ namespace Vesk {
 
 class Light;
 class LuaLight;
-class LuaMaterial;
 class LuaRenderTexture;
 class UITexture;
 
@@ -19,6 +18,9 @@ class VUIModelViewer : public VUIWidget, public PanelModelView, public ICameraRe
 public:
     static void Bind(LuaBinding<VUIModelViewer>& bind);
 
+    // Ends the space of a viewer that was bound but never active, and so gets no OnDestroy.
+    ~VUIModelViewer() override;
+
     // Takes a slot and makes the space, the first time.
     void RefLua() override;
 
@@ -26,7 +28,14 @@ public:
     void Flush();
     // Takes effect with the next render target.
     void SetRTSize(int width, int height);
+    // That of its texture, from the next Flush on.
+    void SetSize(int width, int height);
     void Release();
+
+    // Each is none until it is made: the space by binding, the others by Flush.
+    SceneObject* GetRoot() const { return _pSceneRoot.Get(); }
+    LuaCamera* GetCamera() const { return _camera.Get(); }
+    UITexture* GetUITexture() const;
 
     // Its world position becomes its place in the space.
     void AddActor(SceneObject& actor);
@@ -49,9 +58,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-
-    // Found by the first Flush.
-    Ref<UITexture> _rtWidget;
 
 private:
     static constexpr int kSlotCount = 20;
@@ -78,6 +84,7 @@ private:
 
     Ref<SceneObject> _pSceneRoot;
     Vector3 _rootPos{0};
+    Ref<UITexture> _rtWidget;
     Ref<LuaCamera> _camera;
     Ref<LuaRenderTexture> _rtTexture;
     std::vector<Ref<Light>> m_lights;

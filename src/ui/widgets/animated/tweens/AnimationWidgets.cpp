@@ -1,8 +1,8 @@
 #include "ui/widgets/animated/tweens/AnimationWidgets.h"
 
+#include "host/binding/CallbackSetter.h"
 #include "platform/animation/Animator.h"
 #include "platform/widgets/sprites/UISpriteAnimation.h"
-#include "ui/widgets/animated/CallbackSetter.h"
 
 namespace Vesk {
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/animated/tweens/TweenWidgets.h"
 
+#include "host/binding/CallbackSetter.h"
 #include "platform/widgets/tweens/TransformTween.h"
 #include "platform/widgets/tweens/ValueTweens.h"
-#include "ui/widgets/animated/CallbackSetter.h"
 
 #include <cmath>
 

@@ -67,6 +67,10 @@ void VUIRotateCardTween::OnStart() {
     mPositiveTween = &PrepareTurn(*positive, kFaceOn, kEdgeOn, duration);
     mReverseTween = &PrepareTurn(*reverse, kEdgeOn, kFaceOn, duration);
     reverse->SetLocalEuler(kEdgeOn);
+    SetCardState();
+}
+
+void VUIRotateCardTween::SetCardState() {
     if (_startsOnBack && BeginSequence(kQuickHalfFlip, _flippingToBack)) {
         mPositiveTween->PlayForward();
     }

@@ -25,6 +25,8 @@ protected:
     void OnStart() override;
 
 private:
+    // Flips quickly to the back, if that is the side on which it starts.
+    void SetCardState();
     // Returns false before the start.
     bool BeginSequence(float halfFlipSeconds, bool& flag);
     void OnFrontTurned();

@@ -20,7 +20,7 @@ void VUITransformShake::FindParts() {
     }
     shake->shakeEnd = [self = Ref<VUITransformShake>(this)] {
         if (self) {
-            self->shakeEndFunc.Take().Call();
+            self->OnShakeEnd();
         }
     };
 }

@@ -17,6 +17,8 @@ protected:
 private:
     void Lua_Shake(LuaCallback ended);
 
+    void OnShakeEnd() { shakeEndFunc.Take().Call(); }
+
     Ref<CameraShake> shake;
     LuaCallback shakeEndFunc;
 };

@@ -6,6 +6,7 @@
 #include "platform/widgets/sprites/UISprite.h"
 #include "platform/widgets/sprites/UITexture.h"
 #include "platform/widgets/tweens/ValueTweens.h"
+#include "ui/widgets/animated/effects/VUIEffectViewer.h"
 
 namespace Vesk {
 namespace {
@@ -43,7 +44,7 @@ void VUIEffectBar::SetRate(float rate, bool isPlay) {
     rate = std::min(rate, 1.0f);
     PartOf<UISprite>(m_Forward).SetFillAmount(rate);
     m_EffectPoint->SetLocalPosition({rate * forwardRealWidth + kBarLeft, 0, 0});
-    PartOf<UITexture>(m_EffectPoint).SetAlpha(isPlay ? 1 : 0);
+    Require(PartOf<VUIEffectViewer>(m_EffectPoint).GetUITexture()).SetAlpha(isPlay ? 1 : 0);
 
     auto& background = PartOf<AlphaTween>(m_EffectBackground);
     auto& forward = PartOf<AlphaTween>(m_EffectForward);

@@ -1,6 +1,6 @@
 #include "ui/widgets/notices/bars/TimedBars.h"
 
-#include "host/binding/LuaBinding.h"
+#include "host/binding/CallbackSetter.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/widgets/controls/UISlider.h"
@@ -28,10 +28,7 @@ VESK_LUA_COMPONENT(VUIProgressBar4, VUISliderBar);
 void VUITimedBar::Bind(LuaBinding<VUITimedBar>& bind) {
     bind.Method("SetExecute", &VUITimedBar::Lua_SetExecute);
     bind.Method("SetTime", [](VUITimedBar& self, float seconds) { self.dwtime = seconds; });
-    bind.Method("OnProcessEnd", [](VUITimedBar& self, LuaCallback ended) {
-        self._pfnOnProcessEnd = std::move(ended);
-    });
-    bind.ReleaseOnUnbind(&VUITimedBar::_pfnOnProcessEnd);
+    BindCallbackSetter(bind, "OnProcessEnd", &VUITimedBar::_pfnOnProcessEnd);
 }
 
 void VUITimedBar::OnFrame() {

@@ -50,6 +50,7 @@ void VUIRightList::Describe(Fields<VUIRightList>& fields) {
     fields.Add("eventReceiver", &VUIRightList::eventReceiver);
     fields.Add("functionName", &VUIRightList::functionName);
     fields.Method("OnRightShow", &VUIRightList::OnRightShow);
+    fields.Method("SetValue", &VUIRightList::SetValue);
     fields.Method("Close", &VUIRightList::Close);
 }
 
@@ -75,7 +76,7 @@ VUIRightList& VUIRightList::Create(VUIWidget& parent) {
 }
 
 std::string VUIRightList::CurrentText() {
-    return current != nullptr ? current->Shown(current->mSelectedItem) : "";
+    return current != nullptr ? current->Shown(current->Value()) : "";
 }
 
 VUIRightList* VUIRightList::AddSubList(std::string_view text) {
@@ -116,6 +117,11 @@ void VUIRightList::SetLbFont(std::string_view name) {
     } else {
         Log::Error("VUIRightLIst can't found name:{}", name);
     }
+}
+
+void VUIRightList::SetValue(std::string_view item) {
+    mSelectedItem = item;
+    TriggerCallbacks();
 }
 
 void VUIRightList::OnRightShow() {
@@ -333,8 +339,7 @@ void VUIRightList::OnItemPress(UILabel& label, const std::string& item) {
     const auto found = mSubList.find(label.Text());
     if (found == mSubList.end()) {
         Highlight(label);
-        mSelectedItem = item;
-        TriggerCallbacks();
+        SetValue(item);
         Close();
         return;
     }
@@ -361,6 +366,10 @@ void VUIRightList::TriggerCallbacks() {
         return;
     }
     const ScopedValue announcing(current, this);
+    // A copy, as the callback may replace itself.
+    if (const LegacyEvent hear = onSelectionChange) {
+        hear(mSelectedItem);
+    }
     if (onChange.HasLiveEntry()) {
         onChange.Raise(mSelectedItem);
     } else if (eventReceiver && !functionName.empty()) {

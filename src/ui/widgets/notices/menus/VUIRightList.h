@@ -5,6 +5,7 @@
 #include "platform/widgets/events/EventList.h"
 #include "ui/framework/VUIWidget.h"
 
+#include <functional>
 #include <map>
 
 namespace Vesk {
@@ -20,6 +21,7 @@ class VUIRightList : public VUIWidget {
 public:
     // Auto opens upwards in the lower half of the screen.
     enum class Position { Auto, Above, Below };
+    using LegacyEvent = std::function<void(const std::string& item)>;
 
     static void Describe(Fields<VUIRightList>& fields);
     static void Bind(LuaBinding<VUIRightList>& bind);
@@ -38,6 +40,10 @@ public:
     void SetBkSprite(std::string_view bk, std::string_view hight);
     void SetLbFont(std::string_view name);
 
+    // The chosen item. Setting it announces the choice, as a press on the item does.
+    const std::string& Value() const { return mSelectedItem; }
+    void SetValue(std::string_view item);
+
     // Builds it, unless it is built or has no atlas or no items.
     void OnRightShow();
     void Close();
@@ -47,6 +53,8 @@ public:
 
     // Also raised for a choice in a sub-list.
     EventList onChange;
+    // Hears of this list's own choices, before onChange does.
+    LegacyEvent onSelectionChange;
 
 protected:
     void OnCreate() override;

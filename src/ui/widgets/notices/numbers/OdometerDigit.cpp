@@ -32,6 +32,10 @@ void OdometerDigit::Describe(Fields<OdometerDigit>& fields) {
     fields.Add("dwCircleNum", &OdometerDigit::dwCircleNum);
 }
 
+void OdometerDigit::SetValue(int cell) {
+    value = std::clamp(cell, 0, kCells - 1);
+}
+
 void OdometerDigit::SetNewValue(int digit) {
     newValue = std::clamp(digit, 0, kCells - 1);
     dwCurCircle = 0;

@@ -12,6 +12,9 @@ class OdometerDigit : public Component {
 public:
     static void Describe(Fields<OdometerDigit>& fields);
 
+    // The cell that a spin has reached.
+    int Value() const { return value; }
+    void SetValue(int cell);
     // Spins the wheel, which then settles on that digit.
     void SetNewValue(int digit);
     int NewValue() const { return newValue; }

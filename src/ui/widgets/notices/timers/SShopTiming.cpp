@@ -75,7 +75,7 @@ void SShopTiming::TakeOff(std::int64_t passed) {
     auto minutes = NumberOn(m_pLabMin);
     auto hours = NumberOn(m_pLabHour);
     auto days = NumberOn(m_pLabDay);
-    if (!minutes || !hours || !days) {
+    if (!minutes || !hours || !days || (*minutes == 0 && *hours == 0 && *days == 0)) {
         return;
     }
     *minutes -= passed;

@@ -1,6 +1,6 @@
 #include "ui/widgets/notices/timers/TickTimers.h"
 
-#include "host/binding/LuaBinding.h"
+#include "host/binding/CallbackSetter.h"
 
 namespace Vesk {
 namespace {
@@ -76,12 +76,8 @@ void VUIEnthTime::Describe(Fields<VUIEnthTime>& fields) {
 
 void VUIEnthTime::Bind(LuaBinding<VUIEnthTime>& bind) {
     bind.Method("StarTime", &VUIEnthTime::Lua_StarTime);
-    bind.Method("GetEventSixty",
-                [](VUIEnthTime& self, LuaCallback call) { self.funSixty = std::move(call); });
-    bind.Method("GetEventDelay",
-                [](VUIEnthTime& self, LuaCallback call) { self.funDelay = std::move(call); });
-    bind.ReleaseOnUnbind(&VUIEnthTime::funSixty);
-    bind.ReleaseOnUnbind(&VUIEnthTime::funDelay);
+    BindCallbackSetter(bind, "GetEventSixty", &VUIEnthTime::funSixty);
+    BindCallbackSetter(bind, "GetEventDelay", &VUIEnthTime::funDelay);
 }
 
 void VUIEnthTime::Lua_StarTime(double delay, double mode, double reserve) {

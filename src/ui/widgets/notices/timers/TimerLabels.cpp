@@ -1,7 +1,7 @@
 #include "ui/widgets/notices/timers/TimerLabels.h"
 
 #include "host/Game.h"
-#include "host/binding/LuaBinding.h"
+#include "host/binding/CallbackSetter.h"
 #include "platform/base/Clock.h"
 #include "platform/widgets/controls/UISlider.h"
 #include "ui/widgets/notices/timers/TimeText.h"
@@ -16,9 +16,7 @@ void VUITimeDown::Bind(LuaBinding<VUITimeDown>& bind) {
     bind.Method("SetEndTime", &VUITimeDown::SetEndTime);
     bind.Method("SetDurationTime", &VUITimeDown::SetDurationTime);
     bind.Method("SetStartTime", &VUITimeDown::SetStartTime);
-    bind.Method("OnEnding",
-                [](VUITimeDown& self, LuaCallback ended) { self._pfnOnEnding = std::move(ended); });
-    bind.ReleaseOnUnbind(&VUITimeDown::_pfnOnEnding);
+    BindCallbackSetter(bind, "OnEnding", &VUITimeDown::_pfnOnEnding);
 }
 
 void VUITimeDown::SetEndTime(double end) {

@@ -1,7 +1,7 @@
 #include "ui/widgets/notices/timers/VUICDSprite.h"
 
 #include "host/Game.h"
-#include "host/binding/LuaBinding.h"
+#include "host/binding/CallbackSetter.h"
 #include "platform/widgets/sprites/UISprite.h"
 
 namespace Vesk {
@@ -27,9 +27,7 @@ void VUICDSprite::Bind(LuaBinding<VUICDSprite>& bind) {
     bind.Method("GetLeftTime", [](VUICDSprite& self) { return self.LastTime; });
     bind.Method("GetCDTime", [](VUICDSprite& self) { return self.CDTime; });
     bind.Method("Pause", &VUICDSprite::Lua_Pause);
-    bind.Method("SetCompleteFunc",
-                [](VUICDSprite& self, LuaCallback done) { self._funComplete = std::move(done); });
-    bind.ReleaseOnUnbind(&VUICDSprite::_funComplete);
+    BindCallbackSetter(bind, "SetCompleteFunc", &VUICDSprite::_funComplete);
 }
 
 void VUICDSprite::RunCoolDown(double alltime, double lasttime) {
