@@ -142,7 +142,8 @@ Test:Case("clips call back at every end, and the functions end with their widget
     Test:Write("BuiltIn/Blink.clip.json", [[{"length": 0.1, "loop": true, "events": [
         {"call": "EveAnimEnd", "time": 0.05}, {"call": "EventAnimationEnd", "time": 0.05}]}]])
     Test:Write("BuiltIn/Eye.controller.json",
-               '{"layers": [{"states": [{"name": "rest"}, {"name": "blink", "clip": "Blink"}]}]}')
+               [[{"parameters": {"asleep": "bool"}, "layers": [{"states": [{"name": "rest"}, {"name": "blink",
+                 "clip": "Blink", "transitions": [{"to": "rest", "when": ["asleep"], "duration": 0}]}]}]}]])
     Ui.Load("")
     local references = _GetRegistryCount()
     local record, calls = Test:Recorder()
@@ -153,6 +154,8 @@ Test:Case("clips call back at every end, and the functions end with their widget
     local eye = Widget('"Animator": {"controller": "Eye"}, "VUIAnimator": {}')
     eye:AddEventAnimationEnd(record)
     eye:Play("blink")
+    Test:WaitSeconds(0.2)
+    eye:SetBoll("asleep", true)
     Test:WaitSeconds(0.2)
     Test:Equal(#calls, 4)
 

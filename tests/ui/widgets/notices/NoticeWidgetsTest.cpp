@@ -1,8 +1,10 @@
+#include "platform/particles/ParticleSystem.h"
 #include "platform/widgets/scrolling/UICenterOnChild.h"
 #include "platform/widgets/text/UILabel.h"
 #include "platform/widgets/textcontrols/Localization.h"
 #include "support/AllocationCounter.h"
 #include "support/ControlsTest.h"
+#include "ui/widgets/notices/bars/VUIProgressBar.h"
 #include "ui/widgets/notices/menus/VUIRightList.h"
 #include "ui/widgets/notices/numbers/Odometer.h"
 #include "ui/widgets/notices/numbers/VUIPowerNumLabel.h"
@@ -64,6 +66,22 @@ TEST_F(NoticeWidgets, AGrowingOdometerShowsEveryDigit) {
     meter.SetValue(std::numeric_limits<std::int64_t>::max());
     meter.IncrementJump(1);
     EXPECT_EQ(Settled(), "9223372036854775807");
+}
+
+TEST_F(NoticeWidgets, ADigitPaintsItsCellsWhenAskedTo) {
+    Show(R"({"name": "Digit", "template": "UI/Digit",
+        "components": {"OdometerDigit": {"overrideColors": true, "fontColor": "#ff0000"}}})");
+    EXPECT_EQ(The<UILabel>("Digit/Wheel/7/Label").GetColor(), Color(1, 0, 0, 1));
+}
+
+TEST_F(NoticeWidgets, ABarPlaysItsParticlesOnlyForANewValue) {
+    Show(R"({"name": "Bar", "components": {"UISlider": {}, "VUIProgressBar": {"effect": "Glow"}},
+        "children": [{"name": "Glow", "components": {"ParticleSystem": {"playOnAwake": false}}}]})");
+    auto& bar = The<VUIProgressBar>("Bar");
+    bar.SetPercent(0);
+    EXPECT_FALSE(The<ParticleSystem>("Bar/Glow").IsPlaying());
+    bar.SetPercent(0.5f);
+    EXPECT_TRUE(The<ParticleSystem>("Bar/Glow").IsPlaying());
 }
 
 TEST_F(NoticeWidgets, TheOdometerExampleAddsAndCountsByItself) {

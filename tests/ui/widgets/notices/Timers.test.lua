@@ -233,7 +233,8 @@ Test:Case("a calendar's months, marks and refusals", function()
             :format(group, table.concat(cells, ","))
     end
     local sprite = '"UISprite": {}, "VUISprite": {}'
-    local panel = Ui.Load(table.concat({'{"name": "Month", "components": {"VUICalendar": {}}}',
+    local panel = Ui.Load(table.concat({[[{"name": "Month", "components": {"VUICalendar": {}},
+        "children": [{"name": "MonthSprite", "components": {"UISprite": {}, "VUISprite": {}}}]}]],
         Cells("slot", "slot", sprite), Cells("datesprite", "sprite", sprite),
         Cells("num", "num", '"UILabel": {}, "VUILabel": {}', 20)}, ","))
     local month, day, dim = panel.Month, "[fcdcaf]", "[a67a3d]"
@@ -252,6 +253,7 @@ Test:Case("a calendar's months, marks and refusals", function()
 
     month:SetDays(2023, 13, 2)
     Test:ExpectWarning("no month 13")
+    Test:Equal(month.MonthSprite.img, "1")
     month:SetStarState(2.9)
     month:SetStarState(1e30)
     month:SetDateSprite("3,5", "4,x,6")
