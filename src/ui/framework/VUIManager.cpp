@@ -91,6 +91,8 @@ void VUIManager::Init() {
     _uiRoot = found != nullptr ? found : &UITools::CreateUI().Owner();
     _uiRoot->SetName(kRootName);
     FitToScreen();
+    // Ahead of the panels' anchors, which place themselves by the new fit.
+    UIRoot::ScreenResized().Connect(*_uiRoot, FitToScreen);
     SetUpCamera();
     _uiRoot->KeepAcrossLevels();
     RenderUsualCharacters();

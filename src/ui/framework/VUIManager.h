@@ -20,10 +20,14 @@ class UIFont;
 class UILabel;
 class UIPanel;
 class UISprite;
+class VUIContextMenu;
+class VUIDragItem;
 class VUIEffectNumManager;
 class VUILayout;
+class VUIRightPopup;
 class VUIRoot;
 class VUIState;
+class VUITips;
 class VUIWidget;
 
 // The "UIManager" table. It owns the interface's root object and its stack of states, is the one
@@ -92,16 +96,13 @@ public:
 
     static VUILayout* CreateLayout(std::string_view name);
     static void DestroyLayout(VUILayout& layout);
-    // A VUIDragItem, a VUITips, the one VUIRightPopup, and a VUIContextMenu. Destroy their objects
-    // to end them.
-    static VUIWidget* CreateDragItem(std::string_view atlasName, std::string_view spriteName,
-                                     int width, int height);
-    static VUIWidget& CreateTips();
-    static VUIWidget* CreateRight();
-    static VUIWidget& CreateContextMenu();
+    // Destroy their objects to end these. There is only one right-click popup.
+    static VUIDragItem* CreateDragItem(std::string_view atlasName, std::string_view spriteName,
+                                       int width, int height);
+    static VUITips& CreateTips();
+    static VUIRightPopup* CreateRight();
+    static VUIContextMenu& CreateContextMenu();
     static VUIWidget* CreateObjectPerfab(std::string_view path, std::string_view name);
-    // Adds a widget of the layers above by its class name. Throws when there is no such class.
-    static VUIWidget& AddWidget(SceneObject& object, std::string_view className);
 
     // Above every panel; none before Init.
     static SceneObject* GetUIEffectRoot();

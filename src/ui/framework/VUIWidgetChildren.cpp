@@ -8,34 +8,39 @@
 #include "ui/framework/VUIManager.h"
 #include "ui/framework/VUIRoot.h"
 #include "ui/framework/panels/VUIState.h"
+#include "ui/widgets/animated/tweens/AnimationWidgets.h"
+#include "ui/widgets/basic/VUISprite.h"
+#include "ui/widgets/basic/VUITexture.h"
+#include "ui/widgets/notices/timers/VUICountDownLbl.h"
 
 // Making, finding, moving and removing the widgets of a tree.
 namespace Vesk {
 namespace {
 
-template <typename Toolkit>
-SceneObject& MakeImage(SceneObject& parent, std::string_view name) {
-    return UITools::AddWidget<Toolkit>(&parent, name).Owner();
+template <typename Toolkit, typename Widget>
+VUIWidget& MakeImage(SceneObject& parent, std::string_view name) {
+    SceneObject& object = UITools::AddWidget<Toolkit>(&parent, name).Owner();
+    return object.Add<Widget>();
 }
 
-SceneObject& MakeLabel(SceneObject& parent, std::string_view name) {
+template <typename Widget>
+VUIWidget& MakeLabel(SceneObject& parent, std::string_view name) {
     UILabel& label = UITools::AddWidget<UILabel>(&parent, name);
     label.SetFont(VUIManager::GetDefaultFont());
-    return label.Owner();
+    return label.Owner().Add<Widget>();
 }
 
 struct ChildKind {
     std::string_view name;
-    SceneObject& (*make)(SceneObject& parent, std::string_view name);
-    std::string_view widgetClass;
+    VUIWidget& (*make)(SceneObject& parent, std::string_view name);
 };
 
 constexpr ChildKind kChildKinds[] = {
-    {"label", MakeLabel, "VUILabel"},
-    {"countdownlabel", MakeLabel, "VUICountDownLbl"},
-    {"sprite", MakeImage<UISprite>, "VUISprite"},
-    {"anim", MakeImage<UISprite>, "VUIAnimation"},
-    {"texture", MakeImage<UITexture>, "VUITexture"},
+    {"label", MakeLabel<VUILabel>},
+    {"countdownlabel", MakeLabel<VUICountDownLbl>},
+    {"sprite", MakeImage<UISprite, VUISprite>},
+    {"anim", MakeImage<UISprite, VUIAnimation>},
+    {"texture", MakeImage<UITexture, VUITexture>},
 };
 
 // A root looks after the toolkit panels and the model viewers of its widgets.
@@ -81,7 +86,7 @@ VUIWidget* VUIWidget::AddChild(std::string_view kind, std::string_view path,
     if (found == std::end(kChildKinds)) {
         return nullptr;
     }
-    VUIWidget& child = VUIManager::AddWidget(found->make(Owner(), childName), found->widgetClass);
+    VUIWidget& child = found->make(Owner(), childName);
     child.ConstructUI(PanelRoot());
     return &child;
 }

@@ -5,6 +5,7 @@
 #include "platform/widgets/text/UILabel.h"
 #include "ui/framework/layout/VUILayout.h"
 #include "ui/widgets/basic/VUISprite.h"
+#include "ui/widgets/notices/timers/VUICountDownLbl.h"
 
 namespace Vesk {
 
@@ -57,10 +58,10 @@ VUIWidget& VUILayerRow::AppendLabel(std::string_view text, Margin left, Margin t
 }
 
 VUIWidget& VUILayerRow::AppendCountdownLabel(std::string_view text, Margin left, Margin top) {
-    VUIWidget& element = Require(Append("countdownlabel", "lblTmp", left, top));
+    auto& element = Require(Cast<VUICountDownLbl>(Append("countdownlabel", "lblTmp", left, top)));
     UILabel& label = Style(element, FontStyle::Bold, UILabel::Effect::Shadow, kCountdownShadow);
     if (const std::optional<float> seconds = Text::ParseFloat(text)) {
-        element.Call("StartCountDown", *seconds);
+        element.StartCountDown(*seconds);
     } else {
         label.SetText(text);
     }

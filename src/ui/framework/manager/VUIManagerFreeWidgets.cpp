@@ -8,7 +8,11 @@
 #include "resources/ResManager.h"
 #include "ui/framework/layout/VUILayout.h"
 #include "ui/framework/panels/VUIState.h"
+#include "ui/widgets/animated/drag/VUIDragItem.h"
 #include "ui/widgets/animated/effects/VUIParticle.h"
+#include "ui/widgets/basic/VUISprite.h"
+#include "ui/widgets/notices/menus/PointerLayouts.h"
+#include "ui/widgets/notices/menus/VUIRightPopup.h"
 
 #include <limits>
 
@@ -41,28 +45,25 @@ Widget& Bound(Widget& widget) {
     return widget;
 }
 
-bool IsA(const Component& component, std::string_view className) {
-    const ComponentClass* type = ComponentClass::Find(className);
-    return type != nullptr && component.Class().IsA(*type);
-}
-
-void DestroyIfA(const VUIWidget* widget, std::string_view className) {
-    if (widget != nullptr && IsA(*widget, className)) {
+template <typename Widget>
+void DestroyObjectOf(Widget* widget) {
+    if (widget != nullptr) {
         widget->Owner().Destroy();
     }
 }
 
-VUIWidget* Lua_CreateDragItem(std::string_view atlas, std::string_view sprite,
-                              std::optional<double> width, std::optional<double> height) {
+VUIDragItem* Lua_CreateDragItem(std::string_view atlas, std::string_view sprite,
+                                std::optional<double> width, std::optional<double> height) {
     return VUIManager::CreateDragItem(atlas, sprite, Math::ToInt(width.value_or(kDragItemSize)),
                                       Math::ToInt(height.value_or(kDragItemSize)));
 }
 
 void Lua_DestroyDragItem(VUIWidget* widget) {
-    if (widget != nullptr && !IsA(*widget, "VUIDragItem")) {
+    if (auto* item = Cast<VUIDragItem>(widget)) {
+        item->Owner().Destroy();
+    } else if (widget != nullptr) {
         Log::Warning("can't destroy the item, it's not a drag item");
     }
-    DestroyIfA(widget, "VUIDragItem");
 }
 
 void Lua_DestroyLayout(VUIWidget* widget) {
@@ -105,22 +106,14 @@ void VUIManager::BindFreeWidgets(LuaBinding<VUIManager>& bind) {
     bind.Method("CreateLayout", CreateLayout);
     bind.Method("DestroyLayout", Lua_DestroyLayout);
     bind.Method("CreateTips", CreateTips);
-    bind.Method("DestroyTips", [](VUIWidget* tips) { DestroyIfA(tips, "VUITips"); });
+    bind.Method("DestroyTips", DestroyObjectOf<VUITips>);
     bind.Method("CreateRight", CreateRight);
     bind.Method("CreateContextMenu", CreateContextMenu);
-    bind.Method("DestroyContextMenu", [](VUIWidget* menu) { DestroyIfA(menu, "VUIContextMenu"); });
+    bind.Method("DestroyContextMenu", DestroyObjectOf<VUIContextMenu>);
     bind.Method("CreateUIEffect", Lua_CreateUIEffect);
     bind.Method("PlayEffectI", Lua_PlayEffect);
     bind.Method("CreateObjectPerfab", CreateObjectPerfab);
-    bind.Method("DestroyObjectPerfab", [](VUIWidget* widget) { DestroyIfA(widget, "VUIWidget"); });
-}
-
-VUIWidget& VUIManager::AddWidget(SceneObject& object, std::string_view className) {
-    const ComponentClass* type = ComponentClass::Find(className);
-    if (type == nullptr) {
-        throw Error("there is no widget class {}", className);
-    }
-    return Require(Cast<VUIWidget>(&object.Add(*type)));
+    bind.Method("DestroyObjectPerfab", DestroyObjectOf<VUIWidget>);
 }
 
 VUILayout* VUIManager::CreateLayout(std::string_view name) {
@@ -133,8 +126,8 @@ void VUIManager::DestroyLayout(VUILayout& layout) {
     layout.Owner().Destroy();
 }
 
-VUIWidget* VUIManager::CreateDragItem(std::string_view atlasName, std::string_view spriteName,
-                                      int width, int height) {
+VUIDragItem* VUIManager::CreateDragItem(std::string_view atlasName, std::string_view spriteName,
+                                        int width, int height) {
     const std::shared_ptr<UIAtlas> atlas = spriteName.empty() ? nullptr : LoadAtlas(atlasName);
     if (!atlas) {
         return nullptr;
@@ -147,34 +140,32 @@ VUIWidget* VUIManager::CreateDragItem(std::string_view atlasName, std::string_vi
     object.SetLayer(HLayerMask::UI);
     object.Add<UIPanel>().SetDepth(kDragItemDepth);
     sprite.Owner().SetParent(&object);
-    AddWidget(sprite.Owner(), "VUISprite");
-    VUIWidget& item = AddWidget(object, "VUIDragItem");
+    sprite.Owner().Add<VUISprite>();
+    VUIDragItem& item = object.Add<VUIDragItem>();
     item.SetVisible(false);
     return &Bound(item);
 }
 
-VUIWidget& VUIManager::CreateTips() {
-    return Bound(AddWidget(SceneObject::Create("tips"), "VUITips"));
+VUITips& VUIManager::CreateTips() {
+    return Bound(SceneObject::Create("tips").Add<VUITips>());
 }
 
-VUIWidget* VUIManager::CreateRight() {
+VUIRightPopup* VUIManager::CreateRight() {
     constexpr std::string_view kName = "RightPopup";
-    constexpr std::string_view kClass = "VUIRightPopup";
     const SceneObject* existing = _uiRoot ? _uiRoot->FindChild(kName) : nullptr;
     if (existing == nullptr) {
         SceneObject* object = AddPopupPanel(kName);
-        return object != nullptr ? &Bound(AddWidget(*object, kClass)) : nullptr;
+        return object != nullptr ? &Bound(object->Add<VUIRightPopup>()) : nullptr;
     }
-    auto* popup = existing->Get<VUIWidget>();
-    if (popup == nullptr || !IsA(*popup, kClass)) {
-        return nullptr;
+    auto* popup = existing->Get<VUIRightPopup>();
+    if (popup != nullptr) {
+        Require(existing->Get<UIPanel>()).SetDepth(VUILayout::NextDepth());
     }
-    Require(existing->Get<UIPanel>()).SetDepth(VUILayout::NextDepth());
     return popup;
 }
 
-VUIWidget& VUIManager::CreateContextMenu() {
-    return Bound(AddWidget(SceneObject::Create("contextmenu"), "VUIContextMenu"));
+VUIContextMenu& VUIManager::CreateContextMenu() {
+    return Bound(SceneObject::Create("contextmenu").Add<VUIContextMenu>());
 }
 
 VUIWidget* VUIManager::CreateObjectPerfab(std::string_view path, std::string_view name) {

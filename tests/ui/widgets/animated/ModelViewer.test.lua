@@ -74,6 +74,20 @@ Test:Case("objects keep their local or their world position, and can be taken ou
     end
 end)
 
+Test:Case("a viewer that is moved to another panel ends with that one", function()
+    local viewer, old = Viewer()
+    local new = Ui.Open(Ui.PanelTemplate())
+    local marker = Test:Spawn('{"name": "Marker"}')
+    viewer:AddObject(marker)
+    viewer.parent = new
+    UIManager:HideUI(old, true)
+    Test:Wait(2)
+    Test:Equal(marker.name, "Marker")
+    UIManager:HideUI(new, true)
+    Test:Wait(2)
+    Test:Equal(marker.name, nil)
+end)
+
 Test:Case("a 21st viewer shares the first slot without freeing it", function()
     Ui.Load("")
     local records = {}
