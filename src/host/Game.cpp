@@ -6,7 +6,6 @@
 #include "host/lua/LuaContex.h"
 #include "platform/app/Application.h"
 #include "platform/assets/AppPaths.h"
-#include "platform/assets/Assets.h"
 #include "platform/assets/levels/Levels.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Screen.h"
@@ -18,11 +17,6 @@
 #include <thread>
 
 namespace Vesk {
-namespace {
-
-constexpr float kCollectInterval = 120;
-
-} // namespace
 
 VESK_COMPONENT(Game, Component);
 
@@ -83,13 +77,6 @@ void Game::LogWithTraceback(Log::Level level, std::string_view text) {
 void Game::UnrefLua() {
     _table.Release();
     Levels::Loaded().Disconnect(*this);
-}
-
-void Game::CollectMemory(bool immediately) {
-    if (immediately || Clock::Time() - _fLastCollectTime > kCollectInterval) {
-        Assets::UnloadUnused();
-        _fLastCollectTime = Clock::Time();
-    }
 }
 
 void Game::RefLuaRecurisve(const SceneObject& object) {

@@ -18,6 +18,7 @@
 #include "host/tables/LuaPlayerPrefs.h"
 #include "host/tables/Util.h"
 #include "input/InputManager.h"
+#include "platform/assets/Assets.h"
 #include "platform/scene/SceneObject.h"
 #include "resources/ResManager.h"
 #include "resources/audio/AudioManager.h"
@@ -46,7 +47,6 @@ void Game::InitLua() {
     LuaObject::RegistClass<Actor>(lua);
     LuaObject::RegistClass<AudioObject>(lua);
     LuaObject::RegistClass<LuaEffect>(lua);
-    LuaObject::RegistClass<VUIEffect>(lua);
     LuaObject::RegistClass<SimpleRealShadow>(lua);
     LuaObject::RegistClass<LuaCamera>(lua);
     LuaObject::RegistClass<LuaGameCamera>(lua);
@@ -57,6 +57,7 @@ void Game::InitLua() {
     LuaObject::RegistClass<LuaMeshImage>(lua);
     LuaObject::RegistClass<LuaLight>(lua);
     LuaObject::RegistClass<VUICustomCircleList>(lua);
+    LuaObject::RegistClass<VUIEffect>(lua);
     SetScriptPaths();
     CreateInputTables();
 }
@@ -115,6 +116,15 @@ void Game::UpdateScene() {
 
 void Game::FinishInputFrame() {
     InputManager::LateUpdate();
+}
+
+void Game::CollectMemory(bool immediately) {
+    constexpr float kCollectInterval = 120;
+    if (immediately || Clock::Time() - _fLastCollectTime > kCollectInterval) {
+        _fLastCollectTime = Clock::Time();
+        ResManager::DropUnusedTextureHandles();
+        Assets::UnloadUnused();
+    }
 }
 
 void Game::UpdatePools() {

@@ -97,6 +97,11 @@ Routine ResManager::LoadResourceAsync(std::string path, const std::type_info& ty
     onFinish(path, request->Result());
 }
 
+Routine ResManager::WaitLoadAsyncFinish(std::string path, PfnAsyncLoadResource completion) {
+    co_await NextFrame();
+    completion(path, nullptr);
+}
+
 void ResManager::CallSetBundle(std::string_view path) {
     LuaCall::Global("ResOnSetBundle").Suffix(path).Run(path);
 }

@@ -54,6 +54,8 @@ public:
     // fallback.
     static Routine LoadResourceAsync(std::string path, const std::type_info& type,
                                      PfnAsyncLoadResource onFinish);
+    // Reports a load without an asset, one frame later.
+    static Routine WaitLoadAsyncFinish(std::string path, PfnAsyncLoadResource completion);
     // Asks the scripts to select a bundle for the path.
     static void CallSetBundle(std::string_view path);
     // Loads a built-in asset and then calls the function: at once, unless "ForceAsync" was called.
@@ -120,6 +122,8 @@ public:
     static LuaTexture2D* LoadTexture2D(std::string_view path);
     // What has been downloaded from that address.
     static LuaTexture2D* GetCachedTexture2D(std::string_view url);
+    // Ends the texture handles that neither the cache nor a script holds.
+    static void DropUnusedTextureHandles();
 
     // The type is an enumHeadPanelType; any other number gives a plain panel.
     static ObjectPanel& CreateObjectPanel(SceneObject& followed, int type);

@@ -1,4 +1,5 @@
 #include "camera/handles/LuaRenderTexture.h"
+#include "camera/handles/LuaTexture2D.h"
 #include "platform/render/textures/RenderTexture.h"
 #include "resources/ResManager.h"
 #include "resources/ResourcesTest.h"
@@ -31,9 +32,16 @@ TEST_F(HandlesTest, DownloadsOfOneAddressShareAHandleUntilItIsReleased) {
 
     RunScript("Download(5, 'a.png') ResManager:ReleaseCachedTexture2D(site .. 'other.png')");
     EXPECT_TRUE(Holds("got[5] == got[1] and Cached('a.png')"));
-    RunScript("ResManager:ReleaseCachedTexture2D() collectgarbage()");
+    const std::weak_ptr<Texture2D> texture =
+        ResManager::GetCachedTexture2D(server.Url("/a.png"))->GetTexture();
+    RunScript("got = {} Game:SharpMemoryCollect() got[1] = Cached('a.png')");
+    RunScript("ResManager:ReleaseCachedTexture2D() Game:SharpMemoryCollect()");
     Step();
     EXPECT_TRUE(Holds("Cached('a.png') == nil and got[1].width == 4"));
+
+    RunScript("got = {} Game:SharpMemoryCollect()");
+    Step();
+    EXPECT_TRUE(texture.expired());
 }
 
 TEST_F(HandlesTest, EachLoadOfATextureGivesANewHandle) {
@@ -42,6 +50,22 @@ TEST_F(HandlesTest, EachLoadOfATextureGivesANewHandle) {
     RunScript("a, b = ResManager:LoadTexture2D('Face'), ResManager:LoadTexture2D('Face')");
     EXPECT_TRUE(Holds("a ~= b and b.width == 4 and not ResManager:LoadTexture2D('Nose')"));
     EXPECT_TRUE(TakeWarning("not found texture at path Nose"));
+}
+
+TEST_F(HandlesTest, ACollectionEndsOnlyUnheldHandlesEvenWhenAFinalizerFails) {
+    files.Write("BuiltIn/Face.png", Image(4, 2).EncodePng());
+    Boot();
+    const Ref<LuaTexture2D> unheld = ResManager::LoadTexture2D("Face");
+    RunScript(R"(kept = ResManager:LoadTexture2D('Face')
+                 collectgarbage('stop')
+                 setmetatable({}, {__gc = function() error('last words') end})
+                 Game:SharpMemoryCollect())");
+    EXPECT_TRUE(TakeWarning("last words"));
+    EXPECT_FALSE(unheld);
+
+    const LuaStackGuard guard(Lua());
+    Lua().GetGlobal("kept");
+    EXPECT_NE(LuaBase::GetLuaBaseObject(Lua(), -1), nullptr);
 }
 
 TEST_F(HandlesTest, ARenderTargetKeepsItsFormatAndDepthOrTakesTheDefaults) {

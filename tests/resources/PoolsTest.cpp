@@ -139,6 +139,15 @@ TEST_F(PoolsTest, APooledTreeIsTakenApartAndDroppedInTime) {
     EXPECT_FALSE(crate);
 }
 
+TEST_F(PoolsTest, TooMuchMemoryDropsEvenAPoolInUse) {
+    PrefabPoolManager::IsUsingPrefabPool = true;
+    const Ref<SceneObject> crate = Prefabs().Take("Crate");
+    Prefabs().RestorObject(*crate);
+    const std::string ballast(PrefabPoolManager::memThreshold, 'x');
+    Pass(20);
+    EXPECT_FALSE(crate) << "with " << ballast.size() << " bytes held";
+}
+
 TEST_F(PoolsTest, AnAnimatorPoolGetsOverAFailedClone) {
     AnimatorPoolMgr& animators = AnimatorPoolMgr::Instance();
     const auto plain = std::make_shared<AnimatorController>(StateGraph());

@@ -52,7 +52,7 @@ void AsyncLoadActorFinish(const std::string& path, const std::shared_ptr<Templat
     }
     const std::string name = request.actor->Owner().Name();
     PrefabPoolManager& pools = PrefabPoolManager::Instance();
-    if (pools.GetPool(name) == nullptr) {
+    if (!pools.ContainActorPool(name)) {
         pools.AddActorPool(name, path, source, PrefabPoolManager::actorExistTime, true,
                            PrefabPoolManager::maxActorCacheNum);
     }

@@ -19,6 +19,8 @@ constexpr int kDefaultFormat = 0;
 
 // By the address that each was downloaded from.
 std::map<std::string, Ref<LuaTexture2D>, std::less<>> m_cacheUsedTextures;
+// The handles that are not in the cache, which only scripts may still hold.
+std::vector<Ref<LuaTexture2D>> uncachedTextures;
 
 // Scripts hear of a damaged picture as they do of a failed download: by getting nil.
 std::shared_ptr<Texture2D> DecodeDownload(const WebRequest& request) {
@@ -73,11 +75,14 @@ void Lua_WWWLoadTexture2D(ILuaState& lua) {
 }
 
 void Lua_ReleaseCachedTexture2D(ILuaState& lua) {
-    if (const std::optional<std::string_view> url = lua.ToString(kFirstArgument)) {
-        m_cacheUsedTextures.erase(std::string(*url));
-    } else {
-        m_cacheUsedTextures.clear();
-    }
+    const std::optional<std::string_view> url = lua.ToString(kFirstArgument);
+    std::erase_if(m_cacheUsedTextures, [&](const auto& entry) {
+        const bool isReleased = !url || entry.first == *url;
+        if (isReleased) {
+            uncachedTextures.push_back(entry.second);
+        }
+        return isReleased;
+    });
 }
 
 } // namespace
@@ -117,7 +122,12 @@ LuaTexture2D* ResManager::LoadTexture2D(std::string_view path) {
         Log::Warning("ResManager.LoadTexture2D failed not found texture at path {}", path);
         return nullptr;
     }
-    return &LuaBase::Create<LuaTexture2D>(texture);
+    return uncachedTextures.emplace_back(&LuaBase::Create<LuaTexture2D>(texture)).Get();
+}
+
+void ResManager::DropUnusedTextureHandles() {
+    std::erase(uncachedTextures, Ref<LuaTexture2D>());
+    LuaTexture2D::DestroyUnlessHeld(uncachedTextures);
 }
 
 LuaTexture2D* ResManager::GetCachedTexture2D(std::string_view url) {

@@ -53,6 +53,9 @@ public:
     PrefabPool* AddActorPool(std::string_view actorName, std::string_view strSourcePath,
                              const TemplateRef& objSource, int lifeTime, bool isCreateOne,
                              int maxNum);
+    bool ContainActorPool(std::string_view strActorName) {
+        return GetPool(strActorName) != nullptr;
+    }
     // Makes the object the source of that path's pool; an empty path means the object's name.
     void AddOriObject(const TemplateRef& go, std::string_view strResPath,
                       int lifeTime = defultExistTime);
