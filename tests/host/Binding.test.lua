@@ -112,3 +112,13 @@ Test:Case("a failing frame function is called once a frame, whatever it raises",
     Test:ExpectWarning("broken")
     Test:ExpectWarning("call Game.UpdateScript failed (the error is a table value)")
 end)
+
+Test:Case("the sixteen classes have their tables and readers, with the base methods", function()
+    for name in ([[NativeObject Entity NativeActor NativeAudioObject NativeEffect
+        NativeSimpleRealShadow NativeCamera NativeGameCamera NativeExport NativePathCamera
+        NativeStoryCamera NativeSmallWorld NativeMeshImage NativeLight NativeUICustomCircleList
+        NativeUIEffect]]):gmatch("%S+") do
+        local class = "__" .. name
+        Test:Equal({type(_G[class].LookAt), type(_G[class .. "_mr"])}, {"function", "function"}, class)
+    end
+end)
