@@ -64,13 +64,13 @@ Case("a panel stands over the head, and moves only when the camera does against 
 end)
 
 Case("at 4:3 panels and numbers scale with the interface", function()
-    Game:SetResolution(1024, 768)
-    Test:Wait(2)
     local doll = Marked(nil, 15)
-    Test:Equal(Foot(), {540, 10}, "576 pixels")
+    Test:Equal(Foot(), {540, 10})
+    Game:SetResolution(1024, 768)
+    Test:Equal(Foot(), {720, 10}, "576 pixels")
     doll:EffectNumberI("1", 4, 0, Stage.font)
     Test:WaitSeconds(0.3)
-    Test:Near(Part("lbl_value").x, 540, 7)
+    Test:Near(Part("lbl_value").x, 720, 7)
     Game:SetResolution(1280, 720)
 end)
 

@@ -86,7 +86,9 @@ Vector3 UIEntityHeadPanel::Position() {
     const Camera* camera = Camera::Main();
     const Vector3 toCamera = camera != nullptr ? camera->Owner().Position() - anchor : Math::kZero;
     const Vector3 move = toCamera - vCameraOffset;
-    if (glm::dot(move, move) > kLeastSquaredMove) {
+    const Vector2 screenSize(Screen::Width(), Screen::Height());
+    const bool isResized = std::exchange(_screenSize, screenSize) != screenSize;
+    if (isResized || glm::dot(move, move) > kLeastSquaredMove) {
         vCameraOffset = toCamera;
         anchor.y += (bone != nullptr ? 0 : GetRefObjHight()) + _mExtralHight;
         _position = PlaceOver(anchor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/panels/ObjectPanel.h"
+#include "platform/base/Screen.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Template.h"
@@ -33,8 +34,8 @@ public:
     virtual void SetDisplayName(bool visible);
 
     // In interface units; far off the screen for an entity behind the camera. Scripts rely on this:
-    // it is worked out anew only when the camera has moved against the anchor, so the two changes
-    // below show no sooner.
+    // it is worked out anew only when the camera has moved against the anchor or the window was
+    // resized, so the two changes below show no sooner.
     Vector3 Position();
     // None follows the top of the entity again.
     void RefreshNewRefBone(SceneObject* bone);
@@ -64,6 +65,7 @@ private:
 
     Vector3 _position{0};
     Vector3 vCameraOffset{0}; // from the anchor to the camera, when it was last placed
+    Vector2 _screenSize{Screen::Width(), Screen::Height()};
     Ref<SceneObject> newRefBone;
     Vector2 vOffsetPos{0};
     float _mExtralHight = 0;
