@@ -3,6 +3,7 @@
 local MenuBar = Import("Hud/MenuBar")
 local Panels = Import("Core/Panels")
 
+local kWidth, kHeight = 660, 230
 local kFriendCount = 5
 local kPages = {
     {portrait = "Hero", title = "Yourself"},
@@ -14,9 +15,32 @@ local kPages = {
     {portrait = "Boss", title = "The goblin chief"},
 }
 
+local function CreateCarousel()
+    local carousel = ResManager:CreateObjectI("UI/Windows/AlbumCarousel")
+    for _, page in ipairs(kPages) do
+        carousel:LoadTexture({"Art/Portraits/" .. page.portrait})
+    end
+    carousel:InitList()
+    return carousel
+end
+
+-- Through a viewer the cards become a picture of this window, so other windows can cover them.
+local function ShowIn(viewer, carousel)
+    viewer:SetSize(kWidth, kHeight)
+    viewer:SetRTSize(2 * kWidth, 2 * kHeight)
+    viewer:SetShader("UI/Premultiplied")
+    viewer:SetPreRender(false) -- a manual camera runs no image effects
+    viewer:Flush()
+    viewer:AddObject(carousel)
+    local camera = viewer:GetCamera()
+    camera:SetLocalPosition(0, 0, 4.4)
+    UIManager:AddComponent(camera, "HighlightingEffect")
+end
+
 local function Fill(panel)
     local window = panel.Window
-    local carousel = Game:Find("AlbumCarousel") -- it is no widget, so the panel does not know it
+    local carousel = CreateCarousel()
+    ShowIn(window.Viewer, carousel)
 
     -- The grey stays with the cards while the pictures move on, so it is set after each move.
     local function Refresh()
@@ -24,10 +48,6 @@ local function Fill(panel)
         window.Name.text = kPages[carousel:GetSelectedIndex()].title
     end
 
-    for _, page in ipairs(kPages) do
-        carousel:LoadTexture({"Art/Portraits/" .. page.portrait})
-    end
-    carousel:InitList()
     Refresh()
 
     window.Back.onClick = function()
