@@ -221,4 +221,13 @@ TEST_F(PanelPictureTest, GlyphTexelsLandOnPixelsAtAnyScale) {
 }
 
 } // namespace
+TEST_F(PanelPictureTest, AnAtlasWithSlicesStaysSharpWhenSqueezedOneWay) {
+    UISprite& sprite = AddSprite("whole");
+    sprite.SetSize(64, 4);
+    Draw();
+
+    EXPECT_THAT(ColorAt(-2, 1), Near({1, 1, 1}, 0.02f));
+    EXPECT_THAT(ColorAt(1, 1), Near({1, 0, 0}, 0.02f));
+}
+
 } // namespace Vesk::Testing

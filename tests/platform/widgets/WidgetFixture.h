@@ -70,7 +70,7 @@ private:
             "frame": {"rect": [4, 36, 24, 24], "border": [4, 6, 8, 2]},
             "trimmed": {"rect": [4, 4, 20, 10], "padding": [10, 0, 0, 10]},
             "run_2": {"rect": [0, 0, 2, 2]}, "run_9": {"rect": [0, 0, 9, 9]},
-            "run_10": {"rect": [0, 0, 10, 10]}}})");
+            "run_10": {"rect": [0, 0, 10, 10]}, "whole": {"rect": [0, 0, 64, 64]}}})");
         this->files.Write("BuiltIn/Chat.font.json",
                           R"json({"replacement": "UI/Base/Font/DefaultFont",
             "atlas": "Atlas", "symbols": {":)": "red", ":(": "missing"}})json");

@@ -2,7 +2,7 @@
 
 #include "platform/assets/Importer.h"
 #include "platform/render/materials/Material.h"
-#include "platform/render/textures/Texture.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Vesk {
 namespace {
@@ -34,6 +34,16 @@ UISpriteData ReadSprite(const DataNode& node, Vector2 textureSize) {
         ReadPlain(*padding, sprite.padding);
     }
     return sprite;
+}
+
+// A slice that is squeezed along one axis would get a mipmap that blurs it along both.
+void DropMipmapsIfSliced(const UISurface& surface, const UIAtlas::SpriteMap& sprites) {
+    const bool isSliced = std::ranges::any_of(
+        sprites, [](const auto& entry) { return entry.second.border.Total() != Vector2(0); });
+    auto* texture = dynamic_cast<Texture2D*>(surface.MainTexture().get());
+    if (isSliced && texture) {
+        texture->SetMipmaps(false);
+    }
 }
 
 } // namespace
@@ -85,6 +95,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Import(ImportContext& file) {
     for (const auto& [name, sprite] : root["sprites"].Members()) {
         sprites[name] = ReadSprite(sprite, surface.TextureSize());
     }
+    DropMipmapsIfSliced(surface, sprites);
     return std::make_shared<UIAtlas>(std::move(surface), std::move(sprites), pixelSize);
 }
 
