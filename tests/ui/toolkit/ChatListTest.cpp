@@ -4,6 +4,7 @@
 #include "platform/widgets/text/UILabel.h"
 #include "support/ControlsTest.h"
 #include "support/Near.h"
+#include "ui/toolkit/chat/DragForwarders.h"
 #include "ui/toolkit/chat/UIEmoticonList.h"
 
 namespace Vesk::Testing {
@@ -17,7 +18,8 @@ protected:
                     R"({"texture": "Sheet", "sprites": {"Smile": {"rect": [0, 0, 4, 4]},
                                                         "Grin": {"rect": [4, 4, 4, 4]}}})");
         files.Write("BuiltIn/Special.json", R"({"components": {"UISprite": {}}})");
-        Show(R"json({"name": "Chat", "components": {"UIEmoticonList": {
+        Show(
+            R"json({"name": "Chat", "components": {"dragEmoticonList": {"utext": "."}, "UIEmoticonList": {
                 "scrollBar": "Bar", "gridInfo": "View/Grid", "viewPanel": "View", "textLabel": "Line",
                 "atlas": "Faces", "extraAtlas": "Faces", "special01": "asset:Special", "spaceNum": 3,
                 "extraMul": 2, "mSymbols": {":(": "Missing", ":)": "Smile", ":))": "Grin"}}},
@@ -51,6 +53,17 @@ TEST_F(ChatListTest, PlacesEmoticonsAndPicturesOverTheRoomItLeaves) {
     EXPECT_THAT(picture.Owner().LocalPosition(), Near({3 * space, -10, 0}));
     EXPECT_EQ(picture.LocalSize(), Vector2(40, 20));
     EXPECT_EQ(picture.Depth(), 7);
+}
+
+TEST_F(ChatListTest, ItsEmoticonTableCanBeEdited) {
+    Chat().RemoveSymbol(":)");
+    Chat().RenameSymbol(":))", ":D");
+    Chat().AddSymbol(":(", "Smile");
+    const UILabel* label = Chat().Add(":):D:(").label;
+    EXPECT_EQ(label->Text(), ":)      ");
+    EXPECT_EQ(SpriteOf(label, 0).SpriteName(), "Grin");
+    EXPECT_EQ(SpriteOf(label, 1).SpriteName(), "Smile");
+    EXPECT_THAT(Chat().GetTableBounds().Size(), Near({200, 30, 0}));
 }
 
 TEST_F(ChatListTest, BreaksLinesWhereTheLabelWouldNotAgain) {
@@ -100,7 +113,7 @@ TEST_F(ChatListTest, FollowsTheNewestLineButStaysWhereItIsScrolled) {
         EXPECT_EQ(Chat().ScrollValue(), line > 5 ? 1 : 0);
     }
     EXPECT_THAT(Grid().LocalPosition(), Near({-100, 150, 0}));
-    Chat().OnDrag({0, -10});
+    The<dragEmoticonList>("Chat").OnDrag({0, -10});
     Chat().Add("line");
     EXPECT_EQ(Chat().ScrollBar()->Value(), 0.5f);
 

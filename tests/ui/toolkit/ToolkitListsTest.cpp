@@ -55,6 +55,31 @@ TEST_F(ToolkitListsTest, TheBetterGridStacksItemsAndHidesThoseOutOfView) {
     EXPECT_EQ(At("View/Grid").ChildCount(), 0);
 }
 
+TEST_F(ToolkitListsTest, BothListsBringAnItemIntoView) {
+    files.Write("BuiltIn/View.json", R"({"components": {"UIScrollView": {"movement": "Horizontal"},
+        "UIPanel": {"clipping": "SoftClip", "clipRegion": [0, 0, 200, 100], "clipSoftness": [0, 0]}}})");
+    files.Write("BuiltIn/Item.json", R"({"components": {"UIWidget": {"pivot": "Left"}}})");
+    Show(R"({"name": "A", "template": "View", "children": [{"name": "Grid", "position": [-100, 0],
+            "components": {"UIBetterGrid": {"cullContent": true, "mChildren": ["0", "1", "2", "3", "4"]}},
+            "children": [{"name": "0", "template": "Item"}, {"name": "1", "template": "Item"},
+                {"name": "2", "template": "Item"}, {"name": "3", "template": "Item"},
+                {"name": "4", "template": "Item"}]}]},
+        {"name": "B", "template": "View", "children": [{"name": "List", "position": [70, 50],
+            "components": {"UIList": {"template": "Item", "itemCount": 5, "keepWithinPanel": true}},
+            "children": [{"name": "Item", "template": "Item"}]}]})");
+    EXPECT_FALSE(At("A/Grid/4").IsActive());
+    EXPECT_NEAR(PointOf("B/List/item_1").x, -100, 0.1f);
+
+    The<UIBetterGrid>("A/Grid").DragToMakeVisible(4, 20);
+    The<UIList>("B/List").DragToMakeVisible(4, 20);
+    StepSeconds(1);
+    for (const char* last : {"A/Grid/4", "B/List/item_5"}) {
+        EXPECT_NEAR(PointOf(last).x, 0, 0.5f) << last;
+        EXPECT_TRUE(At(last).IsActive()) << last;
+    }
+    EXPECT_FALSE(At("A/Grid/0").IsActive());
+}
+
 TEST_F(ToolkitListsTest, TheListKeepsItsCountAndMakesRoomForEachItem) {
     Show(R"({"name": "List", "components": {"UIList": {
             "template": "Row", "itemCount": 5, "columns": 2, "renameControl": true}},

@@ -7,6 +7,8 @@
 #include "support/ControlsTest.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
+#include "ui/toolkit/scrolling/ScrollHelpers.h"
+#include "ui/toolkit/tweens/MUIPlayTween.h"
 
 namespace Vesk::Testing {
 
@@ -132,6 +134,62 @@ TEST_F(ToolkitMotionTest, AnAccordionKeepsOneFoldOpen) {
     EXPECT_TRUE(At("Table/B/Body").IsActive());
     EXPECT_TRUE(At("Table/Gone/Head").IsActive());
     EXPECT_NEAR(PointOf("Table/B").y, -30, 1e-3f);
+}
+
+TEST_F(ToolkitMotionTest, ATriggerPlaysOnItsOwnEventsAlone) {
+    // Its direction after the pointer enters, presses, releases and leaves.
+    const std::pair<const char*, const char*> cases[] = {{"Hover", "+++-"},
+                                                         {"HoverBegins", "++++"},
+                                                         {"Press", "-+--"},
+                                                         {"PressBegins", "-+++"},
+                                                         {"DoubleClick", "----"}};
+    std::string objects = R"({"name": "Idle", "components": {"AlphaTween": {"group": 1},
+        "MUIPlayTween": {"disableWhenFinished": "AfterForward"}}})";
+    for (const auto& [trigger, expected] : cases) {
+        objects += fmt::format(
+            R"(, {{"name": "{0}", "active": false, "position": [200, 0], "components": {{
+            "BoxCollider": {{"size": [50, 50, 1]}}, "UIWidget": {{}}, "MUIPlayTween": {{"trigger": "{0}"}}}}}})",
+            trigger);
+    }
+    Show(objects);
+    The<MUIPlayTween>("Idle").Play(true);
+    EXPECT_FALSE(At("Idle").IsActive()) << "no tween of its group to wait for";
+
+    for (const auto& [trigger, expected] : cases) {
+        const MUIPlayTween& box = The<MUIPlayTween>(trigger);
+        std::string seen;
+        const auto note = [&] { seen += box.playState ? '+' : '-'; };
+        At(trigger).SetActive(true);
+        MoveTo({200, 0});
+        note();
+        SetButton(true);
+        note();
+        SetButton(false);
+        note();
+        MoveTo({-200, 0});
+        note();
+        EXPECT_EQ(seen, expected) << trigger;
+        At(trigger).SetActive(false);
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(ToolkitMotionTest, ArrowsShowWhereThereIsMoreAndTheWheelIsHandedOn) {
+    Show(R"({"name": "Left"}, {"name": "Right"},
+        {"name": "Strip", "components": {"MUIScrollBar": {"scrollView": "../View"}}},
+        {"name": "View", "components": {"UIScrollView": {"movement": "Horizontal"},
+            "UIPanel": {"clipping": "SoftClip", "clipRegion": [0, 0, 200, 100], "clipSoftness": [0, 0]},
+            "UIScroolViewExtend": {"leftArrBtn": "../Left", "rightArrBtn": "../Right"}},
+         "children": [{"position": [-100, 0], "components": {"UIWidget": {"width": 600, "pivot": "Left"}}}]})");
+    const auto arrows = [this] {
+        StepSeconds(0.6f);
+        return std::string(At("Left").IsActive() ? "<" : "") + (At("Right").IsActive() ? ">" : "");
+    };
+    EXPECT_EQ(arrows(), ">");
+    UICamera::SendClick(At("Right"));
+    EXPECT_EQ(arrows(), "<>");
+    The<MUIScrollBar>("Strip").OnScroll(50);
+    EXPECT_EQ(arrows(), "<");
 }
 
 TEST_F(ToolkitMotionTest, StepButtonsMoveABarUnlessItsContentFits) {

@@ -121,6 +121,29 @@ void UITextList::Clear() {
     }
 }
 
+void UITextList::ClearEmoticonsText() {
+    SceneObject& top = Require(Label()).Owner();
+    for (Component* component : top.GetAllInTree<Component>(Search::IncludeInactive)) {
+        if (&component->Owner() != &top) {
+            component->SetEnabled(false);
+        }
+    }
+}
+
+void UITextList::Prepare(std::string_view text) const {
+    const UILabel& label = Require(Label());
+    if (const auto font = label.TrueTypeFont()) {
+        font->RenderAll(text, label.FontSize(), label.GetFontStyle());
+    }
+}
+
+float UITextList::GetCharPiexl(char32_t character) const {
+    const UILabel& label = Require(Label());
+    const auto font = label.TrueTypeFont();
+    const auto size = static_cast<float>(label.FontSize());
+    return font ? font->Advance(character, size, label.GetFontStyle()) : 0;
+}
+
 void UITextList::Wrap(Paragraph& paragraph) {
     _lineCount -= static_cast<int>(paragraph.lines.size());
     const UILabel* label = Label();

@@ -41,6 +41,12 @@ public:
     UILabel* Label() const;
     UIProgressBar* ScrollBar() const;
 
+    // Switches off the components below the label.
+    void ClearEmoticonsText();
+    // In the label's dynamic font, if it has one: renders glyphs ahead of need; a glyph's advance.
+    void Prepare(std::string_view text) const;
+    float GetCharPiexl(char32_t character) const;
+
     void OnScroll(float delta) override;
     void OnDrag(Vector2 delta) override;
 

@@ -95,13 +95,13 @@ void UITweenTrigger::Play(bool forward) {
 
     const auto found = _includeChildren ? target.GetAllInTree<UITween>() : target.GetAll<UITween>();
     _tweens.clear();
-    if (found.empty() && _disableWhenFinished != Deactivate::Never) {
-        target.SetActive(false);
-    }
     for (UITween* tween : found) {
         if (tween->Group() == _tweenGroup) {
             PlayTween(*tween, forward == (_playDirection == Direction::Forward));
         }
+    }
+    if (_tweens.empty() && _disableWhenFinished != Deactivate::Never) {
+        target.SetActive(false);
     }
 }
 

@@ -64,7 +64,7 @@ void UIEmoticonList::Describe(Fields<UIEmoticonList>& fields) {
 
 void UIEmoticonList::OnStart() {
     if (scrollBar) {
-        scrollBar->onChange.Add(*this, &UIEmoticonList::OnScrollBar);
+        scrollBar->onChange.Add(*this, &UIEmoticonList::Rebuild);
     }
 }
 
@@ -217,7 +217,11 @@ void UIEmoticonList::UpdateVisibleText() {
         {view.left + softness.x, view.top - softness.y + mScroll * HiddenHeight(), 0});
 }
 
-void UIEmoticonList::OnScrollBar() {
+Bounds UIEmoticonList::GetTableBounds() const {
+    return UITools::RelativeBounds(*gridInfo, *gridInfo);
+}
+
+void UIEmoticonList::Rebuild() {
     Reposition();
     UpdateVisibleText();
 }

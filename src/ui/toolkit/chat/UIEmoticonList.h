@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Bounds.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 #include "platform/widgets/events/PointerListener.h"
@@ -31,6 +32,10 @@ public:
     void Clear();
     // Of all kept paragraphs, after wrapping.
     int GetLines() const { return mTotalLines; }
+    // The box around the paragraphs and their pictures, in the grid's space.
+    Bounds GetTableBounds() const;
+    // Stacks the paragraphs again, as after a change of their heights.
+    void Rebuild();
 
     // 0 shows the top and 1 the bottom.
     float ScrollValue() const { return mScroll; }
@@ -75,7 +80,6 @@ private:
 
     void Reposition();
     void UpdateVisibleText();
-    void OnScrollBar();
     float LineHeight() const;
     float HiddenHeight() const;
     float ScrollHeight() const;

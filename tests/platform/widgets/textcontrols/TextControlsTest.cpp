@@ -114,7 +114,11 @@ TEST_F(TextControlsTest, AChatFollowsNewLinesUnlessScrolledBack) {
     list.SetScrollValue(1);
     EXPECT_EQ(Shown(), "[ff0000]一二三四五[-]\n[ff0000]六[-]");
 
-    SceneObject::Create("First", &At("Text"));
+    EXPECT_NEAR(list.GetCharPiexl(U'一'), 20, 0.1f);
+
+    const auto& icon = SceneObject::Create("First", &At("Text")).Add<UIWidget>();
+    list.ClearEmoticonsText();
+    EXPECT_TRUE(list.IsEnabled() && !icon.IsEnabled());
     SceneObject::Create("Second", &At("Text"));
     list.Clear();
     EXPECT_EQ(Shown(), "");

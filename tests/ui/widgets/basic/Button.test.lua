@@ -73,6 +73,11 @@ Test:Case("the keys reach the parts that a button has", function()
     Test:Equal({button.normalimg, button.hoverSprite}, {"Normal", "Hover"})
     Test:Equal({button.checkValue, button.scrobarvalues, button.x}, {true, 0.25, 50})
 
+    button.playtween = false
+    button.enableUITween = false
+    Test:WaitSeconds(0.2)
+    Test:Equal(button.x, 50)
+
     local fold = Button('"MUIPlayTween": {},')
     Test:Equal(fold.playtween, false)
     fold.playtween = true

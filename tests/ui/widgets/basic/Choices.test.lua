@@ -69,3 +69,16 @@ Test:Case("drop-down lists edit their options and report the choice", function()
     Test:Equal(titled:GetValue(), "Title")
     Test:Equal(changes, {{"c"}, {"y"}})
 end)
+
+Test:Case("a toggle that has yet to start can be given its first state", function()
+    local page = Ui.Load([[{"name": "Page", "active": false, "components": {"VUIWidget": {}}, "children": [
+        {"name": "T", "components": {"UIToggle": {"activeSprite": "Mark"}, "VUIToggleSet": {}},
+         "children": [{"name": "Mark", "components": {"UIWidget": {}, "VUIWidget": {}}}]},
+        {"name": "Bare", "components": {"VUIToggleSet": {}}}]}]]).Page
+    page.T:SetToggleStart(true)
+    page.active = true
+    Test:WaitSeconds(0.3)
+    Test:Equal(page.T.Mark.alpha, 1)
+    page.Bare:SetToggleStart(true)
+    Test:ExpectWarning("no UIToggle")
+end)

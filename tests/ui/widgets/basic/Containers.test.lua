@@ -91,3 +91,60 @@ Test:Case("a carousel loads what it can, and counts from 1", function()
         Test:Equal(carousel:GetSelectedIndex(), selected)
     end
 end)
+
+Test:Case("a table lays out now or later, and snaps to whole units", function()
+    local cells = View('"UITable": {}, "VUITablet": {}', 3).Items
+    local second = cells.C2.x
+    cells.C1.active = false
+    cells:fresh(0.1)
+    Test:Wait(2)
+    Test:Equal(cells.C2.x, second)
+    Test:WaitSeconds(0.1)
+    Test:Equal(cells.C2.x, second - 100)
+    cells.C1.active = true
+    cells:SetTableInfo()
+    cells:SetLocalPosition(2.7, -2.7, 0.5)
+    cells:FlushPos()
+    Test:Equal({cells.C2.x, cells:GetLocalPosition()}, {second, 2, -2, 0.5})
+end)
+
+Test:Case("centring goes to the nearest child, unless its spring is stopped", function()
+    local view = View(kGrid .. ', "UICenterOnChild": {}', 5)
+    Test:WaitSeconds(2)
+    view:MoveRelative(-170 - view.x, 0, 0)
+    view.Items:Recenter()
+    view:DisableSpring()
+    Test:WaitSeconds(0.2)
+    Test:Near(view.x, -170)
+    view.Items:Recenter()
+    Test:WaitSeconds(2)
+    Test:Near(view.x, -200, 1)
+
+    for _, case in ipairs({{1}, {false, false}, {true, true}, {nil, true}}) do
+        view:EnableCenterOnChild(case[1])
+        Test:Equal(Test:Inspect(view).components.UICenterOnChild, case[2])
+    end
+end)
+
+Test:Case("the trial components fill a table and place themselves", function()
+    local panel = Ui.Load([[{"name": "gridObj", "components": {"UITable": {}, "VUITablet": {}}},
+        {"name": "Item", "components": {"UIWidget": {}, "VUIWidget": {}, "TestPosition": {}}},
+        {"name": "Add", "components": {"UIWidget": {"autoResizeCollider": true}, "BoxCollider": {},
+            "VUIWidget": {}, "TestInstantiate": {"item": "../Item"}}}]])
+    Ui.Click(panel.Add)
+    Test:Near(panel.Item.y, -288, 0.01)
+    Test:Equal(panel.gridObj.childCount, 1)
+end)
+
+Test:Case("containers without their toolkit component say so once, and then do nothing", function()
+    local panel = Ui.Load([[{"name": "Grid", "components": {"VUIGrid": {}}},
+        {"name": "Table", "components": {"VUITablet": {}}},
+        {"name": "View", "components": {"VUIScrollView": {}}}]])
+    Test:ExpectWarning("no UIGrid")
+    Test:ExpectWarning("no UITable")
+    panel.Grid:fresh()
+    panel.Grid:SetPos(1, 1)
+    panel.Table:fresh()
+    panel.View:ResetPosition()
+    Test:Equal({panel.Grid:GetSize(), panel.Grid:GetChildCount(), panel.View.Movement}, {})
+end)

@@ -21,6 +21,17 @@ Test:Case("a held widget repeats ever faster, and starts anew with each press", 
         Test:WaitSeconds(0.5)
         Test:Near(times, {0.5, 0.8, 0.9, 1}, 0.011)
     end
+
+    local onRepeat, repeats = Test:Recorder()
+    button.OnRemPress = onRepeat
+    Test:Button(0, true)
+    Test:Wait(2)
+    button.active = false
+    Test:Button(0, false)
+    Test:Wait(2)
+    button.active = true
+    Test:WaitSeconds(1)
+    Test:Equal(#repeats, 0, "released while hidden")
 end)
 
 Test:Case("the mouse is watched and followed", function()

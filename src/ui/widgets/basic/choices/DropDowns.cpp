@@ -30,8 +30,7 @@ VESK_LUA_COMPONENT(VUIPopUpList2, VUIWidget);
 void VUIPopUpList2::Bind(LuaBinding<VUIPopUpList2>& bind) {
     bind.Method("AddOption", &VUIPopUpList2::AddOption);
     bind.Method("DeleteOption", &VUIPopUpList2::DeleteOption);
-    PartProperty<&VUIPopUpList2::_popuplist, &UIPopupList::Value, &UIPopupList::SetValue>(
-        bind, "selected");
+    bind.Property("selected", &VUIPopUpList2::GetSelectdItme, &VUIPopUpList2::SetSelectedItem);
     bind.Write("onSelectedChanged", &VUIPopUpList2::_pfnSelectedChange);
     bind.ReleaseOnUnbind(&VUIPopUpList2::_pfnSelectedChange);
 }
@@ -57,6 +56,20 @@ void VUIPopUpList2::DeleteOption(std::string_view option) {
         options.erase(found);
     } else {
         Log::Info("Option{}not exist", option);
+    }
+}
+
+std::span<const std::string> VUIPopUpList2::GetOptions() const {
+    return _popuplist ? _popuplist->items : std::span<const std::string>();
+}
+
+std::optional<std::string_view> VUIPopUpList2::GetSelectdItme() const {
+    return _popuplist ? std::optional<std::string_view>(_popuplist->Value()) : std::nullopt;
+}
+
+void VUIPopUpList2::SetSelectedItem(std::string_view item) {
+    if (_popuplist) {
+        _popuplist->SetValue(item);
     }
 }
 

@@ -28,6 +28,10 @@ public:
 
     void AddOption(std::string_view option);
     void DeleteOption(std::string_view option);
+    // Without a toolkit list there are none, and nothing can be selected.
+    std::span<const std::string> GetOptions() const;
+    std::optional<std::string_view> GetSelectdItme() const;
+    void SetSelectedItem(std::string_view item);
 
 protected:
     void FindParts() override;

@@ -91,6 +91,14 @@ void VUIScrollViewOptimize::OnClear() {
     }
 }
 
+UIScrollView* VUIScrollViewOptimize::ScrollView() const {
+    return _scrollView.Get();
+}
+
+UIGrid* VUIScrollViewOptimize::Grid() const {
+    return _grid.Get();
+}
+
 void VUIScrollViewOptimize::UnrefLua() {
     if (!_isUnbinding) {
         const ScopedValue unbinding(_isUnbinding, true);

@@ -34,6 +34,12 @@ public:
     void AppendData(int count);
     void OnClear();
 
+    // What the next flush copies.
+    const TemplateRef& Item() const { return item; }
+    void SetItem(TemplateRef newItem) { item = std::move(newItem); }
+    UIScrollView* ScrollView() const;
+    UIGrid* Grid() const;
+
     // Calls the script's OnDestroy first.
     void UnrefLua() override;
 

@@ -18,6 +18,7 @@ void VUIShowPicture::Describe(Fields<VUIShowPicture>& fields) {
     fields.Add("speedAmount", &VUIShowPicture::speedAmount);
     fields.Add("speedTime", &VUIShowPicture::speedTime);
     fields.Add("bAwake", &VUIShowPicture::bAwake);
+    fields.Method("startShow", &VUIShowPicture::startShow);
 }
 
 void VUIShowPicture::Bind(LuaBinding<VUIShowPicture>& bind) {
@@ -43,7 +44,7 @@ void VUIShowPicture::InitMember() {
 
 void VUIShowPicture::Reposition() {
     InitMember();
-    const int count = static_cast<int>(_pictures.size());
+    const int count = GetChildListCount();
     const int perLine = maxPerLine > 0 ? maxPerLine : count;
     for (int i = 0; i < count; ++i) {
         const int place = i % perLine;
@@ -61,10 +62,32 @@ void VUIShowPicture::showPicture() {
             picture->SetFillAmount(0);
         }
     }
+    startShow();
+}
+
+void VUIShowPicture::startShow() {
     _bStart = true;
     _start = Clock::Time();
     _index = 0;
     _fillAmount = 0;
+}
+
+void VUIShowPicture::SetFillDirection(FillDirection direction) {
+    mFillDirection = direction;
+    for (const Ref<UIImage>& picture : _pictures) {
+        if (picture) {
+            SetFilled(*picture);
+        }
+    }
+}
+
+UIImage* VUIShowPicture::GetChild(int index) const {
+    return index >= 0 && index < GetChildListCount() ? _pictures[index].Get() : nullptr;
+}
+
+int VUIShowPicture::GetIndex(const UIImage* picture) const {
+    const auto found = std::find(_pictures.begin(), _pictures.end(), picture);
+    return found != _pictures.end() ? static_cast<int>(found - _pictures.begin()) : -1;
 }
 
 void VUIShowPicture::OnCreate() {
@@ -81,14 +104,14 @@ void VUIShowPicture::OnFrame() {
     }
     _start = Clock::Time();
     _fillAmount += speedAmount;
-    if (_index < _pictures.size() && _pictures[_index]) {
-        _pictures[_index]->SetFillAmount(_fillAmount);
+    if (UIImage* picture = GetChild(_index)) {
+        picture->SetFillAmount(_fillAmount);
     }
     if (_fillAmount >= 1) {
         ++_index;
         _fillAmount = 0;
     }
-    _bStart = _index < _pictures.size();
+    _bStart = _index < GetChildListCount();
 }
 
 void VUIShowPicture::SetFilled(UIImage& picture) const {

@@ -21,6 +21,17 @@ public:
 
     // Empties the pictures and starts with the first.
     void showPicture();
+    // The same, but each picture keeps its fill until its turn.
+    void startShow();
+    // Also shows the pictures whole.
+    void SetFillDirection(FillDirection direction);
+
+    const std::vector<Ref<UIImage>>& GetChildList() const { return _pictures; }
+    int GetChildListCount() const { return static_cast<int>(_pictures.size()); }
+    // None for an index out of range.
+    UIImage* GetChild(int index) const;
+    // -1 when it is none of the pictures.
+    int GetIndex(const UIImage* picture) const;
 
 protected:
     void OnCreate() override;
@@ -43,7 +54,7 @@ private:
     std::vector<Ref<UIImage>> _pictures;
     bool _bStart = false;
     float _start = 0; // the game time of the last step
-    std::size_t _index = 0;
+    int _index = 0;
     float _fillAmount = 0;
 };
 

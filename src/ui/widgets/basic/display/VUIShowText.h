@@ -17,6 +17,7 @@ public:
     // Hides the lines and appends them to the chain once more, which is how scripts replay it.
     void InitMemberList();
     void ShowText(int index);
+    const std::vector<Ref<UITypewriter>>& GetChildList() const { return _membertextList; }
 
 protected:
     void OnCreate() override;
