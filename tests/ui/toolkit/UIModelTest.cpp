@@ -52,8 +52,9 @@ TEST_F(UIModelTest, ModelsAndEffectsAreDrawnBetweenWidgets) {
 TEST_F(UIModelTest, AClippingPanelCutsTheViewAndShiftsTheModel) {
     Show(R"({"name": "View", "components": {"UIPanel": {
             "clipping": "SoftClip", "clipRegion": [0, 0, 640, 360]}},
-        "children": [{"name": "Hero", "children": [{"name": "Body"}],
-            "components": {"UIModel": {"mModel": "Body", "width": 128, "height": 720}}}]})");
+        "children": [{"name": "Hero", "children": [{"name": "Body"}, {"name": "Aura"}],
+            "components": {"UIModel": {"mModel": "Body", "fx": "Aura",
+                                       "width": 128, "height": 720}}}]})");
     const Ref<Camera> camera = The<UIModel>("View/Hero").ModelCamera();
     const Ref<SceneObject> body = &At("View/Hero/Body");
     const std::tuple<float, float, float, float> cases[] = {
@@ -64,6 +65,7 @@ TEST_F(UIModelTest, AClippingPanelCutsTheViewAndShiftsTheModel) {
         const Rect view = camera->Viewport();
         EXPECT_THAT(Vector3(view.x, view.width, view.height), Near({left, width, 0.5f}));
         EXPECT_THAT(body->Position(), Near({100 + shift, -1, -48}));
+        EXPECT_THAT(At("View/Hero/Aura").Position(), Near(body->Position()));
     }
     At("View/Hero").SetLocalPosition({400, 0, 0});
     Step();
