@@ -1,5 +1,12 @@
 #include "harness/TestTable.h"
 
+#include "camera/handles/LuaMaterial.h"
+#include "camera/handles/LuaRenderTexture.h"
+#include "platform/scene/SceneGraph.h"
+#include "resources/ResManager.h"
+#include "tools/skills/SkillEditManager.h"
+#include "ui/framework/VUIRoot.h"
+
 // Lets scripts see the live registrations, so that a test can reach every member there is.
 namespace Vesk::Testing {
 namespace {
@@ -40,9 +47,36 @@ std::optional<std::string> Lua_ClassOf(ILuaState& lua) {
     return object != nullptr ? std::optional(TypeName(typeid(*object))) : std::nullopt;
 }
 
+std::vector<LuaObject*> Lua_BoundObjects() {
+    std::vector<LuaObject*> bound;
+    for (SceneObject& root : SceneGraph::Roots()) {
+        root.ForEachInTree([&](SceneObject& each) {
+            for (LuaObject* object : each.GetAll<LuaObject>()) {
+                if (object->IsBound()) {
+                    bound.push_back(object);
+                }
+            }
+        });
+    }
+    return bound;
+}
+
+VUIRoot* Lua_PanelOf(LuaObject& widget) {
+    return widget.Owner().GetInParents<VUIRoot>();
+}
+
+// What a game's scripts have no function to make.
+std::vector<LuaBase*> Lua_MakeHandles() {
+    SkillEditManager::RefLua();
+    return {&ResManager::CreateRenderTarget(16, 16, -1, -1), ResManager::CreateMaterial("Lit")};
+}
+
 const TestTable::Extension kProbes([](LuaBinding<TestTable>& bind) {
     bind.Method("Classes", Lua_Classes);
     bind.Method("ClassOf", Lua_ClassOf);
+    bind.Method("BoundObjects", Lua_BoundObjects);
+    bind.Method("PanelOf", Lua_PanelOf);
+    bind.Method("MakeHandles", Lua_MakeHandles);
 });
 
 } // namespace

@@ -3,6 +3,9 @@
 local kStep = 0.02
 local kTolerance = 1e-3
 
+local kTestsFolder = debug.getinfo(1, "S").source:match("^@(.*/)harness/")
+
+local modules = {}
 local cases = {}
 local failures = 0
 local runner
@@ -45,6 +48,12 @@ local function Check(holds, complaint, note)
     if not holds then
         error(complaint .. (note and " (" .. tostring(note) .. ")" or ""), 3)
     end
+end
+
+-- Runs a file under tests/ once, and gives what it returned.
+function Test:Require(name)
+    modules[name] = modules[name] or assert(loadfile(kTestsFolder .. name .. ".lua"))() or true
+    return modules[name]
 end
 
 function Test:Case(name, body)

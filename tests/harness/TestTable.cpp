@@ -8,12 +8,22 @@
 #include "support/LogCapture.h"
 #include "support/TestApp.h"
 
+#include <atomic>
+
 namespace Vesk::Testing {
 namespace {
+
+std::atomic<int> ignoredProblems;
 
 std::vector<TestTable::Binder>& Extensions() {
     static std::vector<TestTable::Binder> binders;
     return binders;
+}
+
+void Lua_IgnoreProblems() {
+    Log::Redirect([](Log::Level level, std::string_view) {
+        ignoredProblems += level != Log::Level::Info ? 1 : 0;
+    });
 }
 
 void Lua_Write(std::string_view path, ILuaState& lua) {
@@ -41,7 +51,8 @@ void TestTable::Bind(LuaBinding<TestTable>& bind) {
     bind.Method("TakeWarning", TakeWarning);
     bind.Method("TakeError", TakeError);
     bind.Method("TakeProblems", TakeProblems);
-    bind.Method("IgnoreProblems", [] { Log::Redirect([](Log::Level, std::string_view) {}); });
+    bind.Method("IgnoreProblems", Lua_IgnoreProblems);
+    bind.Method("IgnoredProblems", [] { return ignoredProblems.load(); });
     bind.Method("Write", Lua_Write);
     bind.Method("Zip", Lua_Zip);
     bind.Method("Preference", Preferences::Get);

@@ -65,11 +65,14 @@ AppOptions PrepareApp(const fs::path& file) {
     return options;
 }
 
-void LoadRunner(const fs::path& file, std::string_view filter) {
+void LoadRunner(const fs::path& file, std::string_view filter, bool sabotage) {
     ILuaState& lua = Require(Game::LuaApi());
     LuaModule().Build<TestTable>();
     if (lua.L_DoFile((kHarnessFolder / "Runner.lua").string()) != ThreadStatus::Ok) {
         lua.Error();
+    }
+    if (sabotage) {
+        LuaCall::GlobalMethod("Test", "Require").Run("robustness/driver/Saboteur");
     }
     LuaCall::GlobalMethod("Test", "Begin").Run(file.string(), filter);
 }
@@ -94,11 +97,11 @@ int RunCases(Application& application) {
     }
 }
 
-int RunFile(const fs::path& file, std::string_view filter) {
+int RunFile(const fs::path& file, std::string_view filter, bool sabotage) {
     const TestApp folders;
     Application application(PrepareApp(file));
     application.Step();
-    LoadRunner(file, filter);
+    LoadRunner(file, filter, sabotage);
     const int failures = RunCases(application);
     application.ForceQuit();
     application.Step();
@@ -111,14 +114,18 @@ int RunFile(const fs::path& file, std::string_view filter) {
 
 int main(int argc, char** argv) {
     using namespace Vesk::Testing;
-    if (argc < 2) {
-        fmt::print(stderr, "usage: vesk_script_tests FILE.test.lua [part of a case's name]\n");
+    const bool sabotage = argc > 1 && std::string_view(argv[1]) == "--sabotage";
+    const std::vector<std::string_view> words(argv + (sabotage ? 2 : 1), argv + argc);
+    if (words.empty()) {
+        fmt::print(stderr,
+                   "usage: vesk_script_tests [--sabotage] FILE.test.lua [part of a case's name]\n");
         return 2;
     }
     BeginLogCapture();
     int failures = 1;
     try {
-        failures = RunFile(std::filesystem::absolute(argv[1]), argc > 2 ? argv[2] : "");
+        failures = RunFile(std::filesystem::absolute(words[0]), words.size() > 1 ? words[1] : "",
+                           sabotage);
     } catch (const std::exception& error) {
         fmt::print("FAILED: {}\n", error.what());
     }

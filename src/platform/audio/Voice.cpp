@@ -25,9 +25,11 @@ Voice::Voice() : _session(AudioDevice::Open()) {
     if (_session != 0) {
         alGenSources(1, &_id);
     }
+    _liveCount += _id != 0 ? 1 : 0;
 }
 
 Voice::~Voice() {
+    _liveCount -= _id != 0 ? 1 : 0;
     if (IsUsable()) {
         alDeleteSources(1, &_id);
     }

@@ -41,6 +41,9 @@ public:
     Voice(Voice&&) = delete;
     ~Voice();
 
+    // How many hold a source of the output.
+    static int LiveCount() { return _liveCount; }
+
     // Adds to what will be played, and lets go of what a stream has played already.
     void Queue(std::shared_ptr<const SoundBuffer> buffer);
 
@@ -57,6 +60,8 @@ public:
 private:
     bool IsUsable() const { return _id != 0 && AudioDevice::IsCurrent(_session); }
     int Query(int property) const;
+
+    inline static int _liveCount = 0;
 
     AudioDevice::Session _session;
     unsigned _id = 0;

@@ -22,6 +22,7 @@ struct Bindings {
 Bindings bound;
 int session = 0;
 int sessionsOpened = 0;
+int objectCount = 0;
 
 template <typename T>
 bool Changes(T& current, T wanted) {
@@ -76,6 +77,7 @@ void ApplyDepthOffset(float offset) {
 
 void Open() {
     session = ++sessionsOpened;
+    objectCount = 0;
     bound = {};
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
@@ -100,8 +102,17 @@ int Session() {
     return session;
 }
 
+int ObjectCount() {
+    return objectCount;
+}
+
+void CountNewObject() {
+    ++objectCount;
+}
+
 void Forget(GpuObject::Kind kind, unsigned id) {
     using enum GpuObject::Kind;
+    --objectCount;
     if (kind == Texture) {
         std::ranges::replace(bound.textures, id, 0u);
     } else if (kind == VertexArray && bound.vertexArray == id) {

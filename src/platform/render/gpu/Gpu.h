@@ -22,6 +22,9 @@ bool IsOpen();
 // Differs for each Open; 0 while closed.
 int Session();
 
+// How many GpuObjects exist in this session.
+int ObjectCount();
+void CountNewObject();
 // The driver unbinds a deleted object and may give its name to another.
 void Forget(GpuObject::Kind kind, unsigned id);
 

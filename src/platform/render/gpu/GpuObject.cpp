@@ -33,6 +33,7 @@ unsigned GpuObject::Id() {
     if (!Exists()) {
         kLifecycles[static_cast<int>(_kind)].create(1, &_id);
         _session = Gpu::Session();
+        Gpu::CountNewObject();
     }
     return _id;
 }

@@ -11,7 +11,7 @@ local function Show()
 end
 
 Events.On("HudReady", function()
-    card = Panels.Open("Hud/QuestTracker").Card
+    card = Panels.Open("Hud/QuestTracker", {closed = function() card = nil end}).Card
     Show()
 end)
 

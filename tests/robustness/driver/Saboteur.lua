@@ -1,0 +1,170 @@
+-- Turns any script test into a hostile one. The test builds its scenes and shows how their functions
+-- are called; in the frames that it waits for, the driver calls them again with variations.
+
+local Dice = Test:Require("robustness/driver/Dice")
+local Driver = Test:Require("robustness/driver/Driver")
+local Targets = Test:Require("robustness/driver/Targets")
+local Values = Test:Require("robustness/driver/Values")
+
+local kCalls = tonumber(os.getenv("VESK_HOSTILE_CALLS") or 2000)
+local kGentleShare = 0.8
+local kMostCallsPerFrame = 200
+local kMostFramesPerCase = 40
+local kLongestWait = 100
+local kFramesAfterCase = 4
+local kFramesPerCensus = 8
+local kMostSubjects = 8
+-- Most scenes are built of these, and few are about them.
+local kScaffolding = {VUIRoot = true, VUIWidget = true, LuaObject = true}
+local kHooks = {"ResOnSetBundle", "EntityInit", "ActorIInit", "LuaUIPlaySound"}
+
+local cases = {}
+local subjects = {} -- the objects of the test's latest calls
+local moduleCalls = {} -- its latest calls of modules' functions on objects
+local elders = {} -- the set of objects that are older than the case
+local objects = {} -- what may be poked, as of the last census
+local callsPerFrame, framesLeft, sparedFrames = 0, 0, 0
+
+local function IsWorthPoking(object)
+    local class = Targets.ClassOf(object)
+    return class and (not kScaffolding[class.name] or not Driver.isGentle or Dice.OneIn(16))
+end
+
+local function NoteCall(name, arguments)
+    Driver.Learn(name, arguments)
+    local self, subject = arguments[1], arguments[1]
+    if Targets.IsModule(self) then
+        subject = arguments[2]
+    end
+    if IsWorthPoking(subject) then
+        Dice.Keep(subjects, subject, kMostSubjects)
+        if subject ~= self then
+            Dice.Keep(moduleCalls, {module = self, name = name, isMethod = true}, kMostSubjects)
+        end
+    end
+end
+
+-- A debug hook: sees each call before it runs.
+local function Overhear()
+    local _, self = debug.getlocal(2, 1)
+    local call = Targets.ClassOf(self) and debug.getinfo(2, "nS")
+    if not call or call.what ~= "C" then
+        return
+    end
+    local arguments = {n = 0}
+    while debug.getlocal(2, arguments.n + 1) do
+        arguments.n = arguments.n + 1
+        arguments[arguments.n] = select(2, debug.getlocal(2, arguments.n))
+    end
+    arguments.n = arguments.n - 1 -- the last is this hook itself
+    if call.name == "__newindex" and type(arguments[2]) == "string" then
+        NoteCall(arguments[2], {self, arguments[3], n = 2})
+    elseif call.namewhat == "method" then
+        NoteCall(call.name, arguments)
+    end
+end
+
+local function TakeCensus()
+    objects = {}
+    for _, object in ipairs(Test:BoundObjects()) do
+        local isSpared = Driver.isGentle and (elders[object] or object == UIManager:GetUICamera())
+        if not isSpared then
+            table.insert(objects, object)
+        end
+    end
+end
+
+local function PokeOne()
+    local kind = Dice.Roll(8)
+    if kind == 1 and #moduleCalls > 0 then
+        local call = Dice.Pick(moduleCalls)
+        Driver.Poke(call.module, nil, call)
+    elseif kind <= 4 and not Driver.isGentle then
+        Driver.Poke(Dice.Pick(Targets.recent))
+    else
+        local self = Dice.Pick(kind <= 5 and subjects or objects)
+        if IsWorthPoking(self) then
+            Driver.Poke(self, Targets.Note(self))
+        end
+    end
+end
+
+local function Sabotage()
+    if not Targets.ClassOf(objects[#objects]) or Dice.OneIn(kFramesPerCensus) then
+        TakeCensus()
+    end
+    for _ = 1, callsPerFrame do
+        PokeOne()
+    end
+    if Dice.OneIn(2) then
+        Driver.MeddleWithInput()
+    end
+end
+
+local function MakeHooksHostile()
+    for _, name in ipairs(kHooks) do
+        local original = _G[name]
+        local hostile = Values.Callback(Game, original)
+        _G[name] = original and function(...)
+            return (callsPerFrame > 0 and Dice.OneIn(8) and hostile or original)(...)
+        end
+    end
+end
+
+function Test:Wait(frames)
+    debug.sethook()
+    for _ = 1, math.min(frames or 1, kLongestWait) do
+        sparedFrames = sparedFrames - 1
+        if sparedFrames < 0 and callsPerFrame > 0 then
+            framesLeft = framesLeft - 1
+            assert(framesLeft >= 0 and Driver.calls < kCalls, "enough")
+            Sabotage()
+        end
+        coroutine.yield()
+    end
+    debug.sethook(Overhear, "c")
+end
+
+-- Under sabotage nothing holds, and a case goes on for as long as it can.
+for _, check in ipairs({"Equal", "Near", "ExpectInfo", "ExpectWarning", "ExpectError"}) do
+    Test[check] = function() end
+end
+
+local function Play(body, calls)
+    elders, objects, moduleCalls = {}, {}, {}
+    for _, object in ipairs(Test:BoundObjects()) do
+        elders[object] = true
+    end
+    callsPerFrame, framesLeft, sparedFrames = calls, kMostFramesPerCase, Dice.Roll(6) - 1
+    debug.sethook(Overhear, "c")
+    pcall(body)
+    framesLeft, sparedFrames = kFramesAfterCase, 0
+    pcall(Test.Wait, Test, calls > 0 and kFramesAfterCase or 0)
+    debug.sethook()
+end
+
+-- Cases build on one another, so those before a random one are only listened to.
+local function PlayAll()
+    MakeHooksHostile()
+    Driver.isGentle = true
+    local index = Dice.Roll(#cases)
+    for spared = 1, index - 1 do
+        Play(cases[spared], 0)
+    end
+    -- Wrecking the level or the interface's root spoils every later case, so that comes last.
+    local idleCases = 0
+    while Driver.calls < kCalls do
+        local before = Driver.calls
+        Driver.isGentle = before < kCalls * kGentleShare and idleCases < 2 * #cases
+        Play(cases[index], Dice.Roll(Dice.OneIn(3) and kMostCallsPerFrame // 20 or kMostCallsPerFrame))
+        idleCases = idleCases + (Driver.calls == before and 1 or 0)
+        index = index % #cases + 1
+    end
+    Driver.Report()
+end
+
+Test:Case("the client survives sabotage", PlayAll)
+
+function Test:Case(_, body)
+    table.insert(cases, body)
+end
