@@ -3,6 +3,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Error.h"
+#include "platform/base/Text.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/declaration/ComponentClass.h"
 
@@ -17,8 +18,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kShareLeftToBytes = 10; // one in so many
 constexpr int kTriesPerField = 12;
-constexpr int kMaxFieldsAtOnce = 8;
 constexpr int kMaxDepth = 50;
+constexpr std::string_view kAnyObject = "SceneObject";
 
 const Json kIntegers = Json::parse(R"([0, 1, 2, 3, 4, 5, 8, -1, -7, 31, 32, 100, 255, 5000, 65536,
     1000000, 2147483647, -2147483648, 4294967295, 9223372036854775807])");
@@ -67,6 +68,19 @@ bool Accepts(std::string_view className, std::string_view field, const Json& val
     }
 }
 
+// The class that the field refers to; none when it is no reference.
+std::optional<std::string> ReferredClass(const Field& field) {
+    constexpr std::string_view kPrefix = "Ref<";
+    if (field.type->type == typeid(TemplateRef)) {
+        return std::string(kAnyObject);
+    }
+    const std::string name = Text::Replace(TypeName(field.type->type), "Vesk::", "");
+    if (!name.starts_with(kPrefix)) {
+        return std::nullopt;
+    }
+    return name.substr(kPrefix.size(), name.size() - kPrefix.size() - 1);
+}
+
 class Mutation {
 public:
     Mutation(Json& document, unsigned seed) : _document(document), _random(seed) {}
@@ -102,7 +116,7 @@ public:
         } else if (OneIn(16)) {
             object[OneIn(2) ? "position" : "scale"] = Numbers(3);
         } else {
-            ChangeComponent(object["components"]);
+            ChangeComponent(object);
         }
     }
 
@@ -137,33 +151,56 @@ private:
         }
     }
 
-    void ChangeComponent(Json& components) {
+    void ChangeComponent(Json& object) {
         static const std::vector<std::string_view> kClasses = ComponentClass::CreatableNames();
-        const std::string name =
-            components.empty() || OneIn(3)
-                ? std::string(Pick(kClasses))
-                : std::next(components.begin(), _random() % components.size()).key();
-        Json& record = components.emplace(name, Json::object()).first.value();
+        const Json present = object.value("components", Json::object());
+        const bool isNew = present.empty() || OneIn(2);
+        const std::string name = isNew
+                                     ? std::string(Pick(kClasses))
+                                     : std::next(present.begin(), _random() % present.size()).key();
         const ComponentClass* type = ComponentClass::Find(name);
-        if (type != nullptr && !type->Declared().AllFields().empty()) {
-            for (unsigned left = 1 + _random() % kMaxFieldsAtOnce; left > 0; --left) {
-                SetField(name, Pick(type->Declared().AllFields()).name, record);
+        if (type == nullptr) {
+            return;
+        }
+        Json record = present.contains(name) ? present[name] : Json::object();
+        // A component does little until its references are set.
+        for (const Field& field : type->Declared().AllFields()) {
+            const std::optional<std::string> target = ReferredClass(field);
+            if (OneIn(isNew ? 2 : 4) || (isNew && target)) {
+                if (const auto value =
+                        target ? Refer(object, *target) : ValueFor(name, field.name)) {
+                    record[std::string(field.name)] = *value;
+                }
             }
         }
+        object["components"][name] = record;
     }
 
-    void SetField(std::string_view className, std::string_view field, Json& record) {
+    std::optional<Json> ValueFor(std::string_view className, std::string_view field) {
         for (int i = 0; i < kTriesPerField; ++i) {
-            const Json value = AnyValue();
-            if (Accepts(className, field, value)) {
-                record[std::string(field)] = value;
-                return;
+            if (const Json value = AnyValue(); Accepts(className, field, value)) {
+                return value;
             }
         }
-        // What is left is mostly references to other components.
-        if (OneIn(4)) {
-            record[std::string(field)] = Pick(kObjectPaths);
+        return std::nullopt;
+    }
+
+    // The path of the object or of a new child, which is given a component of the class.
+    std::optional<Json> Refer(Json& object, const std::string& className) {
+        const ComponentClass* type = ComponentClass::Find(className);
+        if (className != kAnyObject && (type == nullptr || !type->CanCreate())) {
+            return std::nullopt;
         }
+        const bool isOwn = OneIn(4);
+        const std::string path = isOwn ? "." : fmt::format("Part{}", _random() % 1000);
+        if (!isOwn) {
+            object["children"].push_back({{"name", path}});
+        }
+        if (type != nullptr) {
+            (isOwn ? object : object["children"].back())["components"].emplace(className,
+                                                                               Json::object());
+        }
+        return path;
     }
 
     Json& _document;

@@ -14,6 +14,7 @@ run_target() {
     python3 -B "$root/fuzz/seeds.py" "$target" "$folder/corpus" || return
     if VESK_FUZZ_TARGET=$target TMPDIR=$folder/tmp LP_NUM_THREADS=0 nice "$root/build/fuzz/vesk_fuzz" \
         -max_total_time="$seconds" -max_len=8192 -timeout=25 -rss_limit_mb=4096 -detect_leaks=0 \
+        -entropic=0 -purge_allocator_interval=-1 \
         -artifact_prefix="$folder/" "$folder/corpus" >"$folder/log" 2>&1; then
         echo "$target: $(grep '^Done' "$folder/log")"
         rm -rf "$folder/tmp"
@@ -25,6 +26,8 @@ run_target() {
 
 install_packages
 build fuzz vesk_fuzz
+# Touching fresh pages is what takes the time, so the allocator is told to reuse its own.
+export ASAN_OPTIONS=quarantine_size_mb=32:allocator_release_to_os_interval_ms=-1
 export root seconds UBSAN_OPTIONS=print_stacktrace=1
 export -f run_target
 printf '%s\n' "${targets[@]}" | xargs -P 4 -I {} bash -c 'run_target {}'

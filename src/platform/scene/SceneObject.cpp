@@ -16,6 +16,22 @@ std::vector<Component*>& SnapshotStack() {
     return *stack;
 }
 
+// Components can be set up to copy each other, and each copy then does the same.
+void CheckRoomForCopy(const SceneObject& source, const SceneObject* parent) {
+    constexpr std::size_t kMaxLiveHandles = 1'000'000;
+    constexpr int kMaxDepth = 512;
+    if (Object::LiveCount() > kMaxLiveHandles) {
+        throw Error("cannot copy {}: {} objects and components exist", source.Name(),
+                    kMaxLiveHandles);
+    }
+    for (int depth = 0; parent != nullptr; parent = parent->Parent()) {
+        if (++depth > kMaxDepth) {
+            throw Error("cannot copy {}: the objects nest deeper than {}", source.Name(),
+                        kMaxDepth);
+        }
+    }
+}
+
 } // namespace
 
 SceneObject::Snapshot::Snapshot() : _begin(SnapshotStack().size()) {}
@@ -57,12 +73,14 @@ SceneObject& SceneObject::Create(std::string_view name, SceneObject* parent) {
 }
 
 SceneObject& SceneObject::Instantiate(SceneObject* parent) const {
+    CheckRoomForCopy(*this, parent);
     SceneObject& copy = Cloner::Clone(*this);
     copy.Enter(parent);
     return copy;
 }
 
 SceneObject& SceneObject::Instantiate(const Vector3& position, const Quaternion& rotation) const {
+    CheckRoomForCopy(*this, nullptr);
     SceneObject& copy = Cloner::Clone(*this);
     copy.SetLocalPosition(position);
     copy.SetLocalRotation(rotation);

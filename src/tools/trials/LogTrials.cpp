@@ -85,6 +85,9 @@ void TestUnknowTranslate::OnStart() {
         return;
     }
     SceneObject& self = Owner();
+    if (self.IsInside(*_relateObject)) {
+        throw Error("cannot copy {} into itself", _relateObject->Name());
+    }
     const Vector3 shift = self.Rotation() * _relateObject->LocalPosition();
     self.SetPosition(self.Position() - shift);
 

@@ -19,12 +19,30 @@ int CheckedSize(int size) {
     return std::max(size, 1);
 }
 
+// The decoder sets aside what a chunk claims before it looks whether the file holds that much.
+bool HasWholePngChunks(std::string_view bytes) {
+    constexpr std::size_t kSignatureSize = 8;
+    constexpr std::size_t kFieldSize = 4; // of a chunk's length, its type and its checksum
+    std::uint64_t offset = kSignatureSize;
+    while (offset + 2 * kFieldSize <= bytes.size()) {
+        if (bytes.substr(offset + kFieldSize, kFieldSize) == "IEND") {
+            return true;
+        }
+        std::uint64_t length = 0;
+        for (const unsigned char byte : bytes.substr(offset, kFieldSize)) {
+            length = length << CHAR_BIT | byte;
+        }
+        offset += length + 3 * kFieldSize;
+    }
+    return false;
+}
+
 // The decoder fills in what a cut-off JPEG lacks, so the end mark is looked for here.
 bool IsWholePngOrJpeg(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xD8")) {
         return bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != std::string_view::npos;
     }
-    return bytes.starts_with("\x89PNG");
+    return bytes.starts_with("\x89PNG") && HasWholePngChunks(bytes);
 }
 
 } // namespace
@@ -41,15 +59,16 @@ Image Image::Decode(std::string_view bytes) {
     int width = 0;
     int height = 0;
     if (!IsWholePngOrJpeg(bytes) || !stbi_info_from_memory(data, size, &width, &height, nullptr)) {
-        throw Error("not a whole PNG or JPEG image");
+        throw Error("not a PNG or JPEG image, or one that is cut short");
     }
-    Image image(width, height);
+    CheckedSize(std::max(width, height));
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, size, &width, &height, nullptr, STBI_rgb_alpha),
         stbi_image_free);
-    if (!pixels || width != image._width || height != image._height) {
+    if (!pixels || width < 1 || height < 1) {
         throw Error("the image is damaged or cut short");
     }
+    Image image(width, height);
     std::copy_n(pixels.get(), image._bytes.size(), image._bytes.begin());
     image.FlipVertically();
     return image;

@@ -136,7 +136,11 @@ void FieldCodec<TemplateRef>::Read(const DataNode& node, TemplateRef& reference,
     } else if (node.AsText().starts_with(kAssetPrefix)) {
         reference = ReadAsset<Template>(node, node.AsText().substr(kAssetPrefix.size()), context);
     } else {
-        reference = TemplateRef::Inside(ReadObjectPath(node, context));
+        SceneObject& source = ReadObjectPath(node, context);
+        if (context.owner != nullptr && context.owner->IsInside(source)) {
+            node.Fail("the object to copy holds the component that copies it");
+        }
+        reference = TemplateRef::Inside(source);
     }
 }
 

@@ -8,6 +8,8 @@ namespace Vesk {
 
 namespace {
 
+constexpr int kMaxItems = 10'000;
+
 void RenameControlRecursiveList(SceneObject& node, int subfix) {
     node.ForEachInTree(
         [subfix](SceneObject& each) { each.SetName(fmt::format("{}_{}", each.Name(), subfix)); });
@@ -97,10 +99,13 @@ void UIList::ResizeInternal() {
     if (!_template) {
         return;
     }
+    if (Owner().IsInside(*_template)) {
+        throw Error("cannot copy {} into itself", _template->Name());
+    }
     _template->SetActive(false);
 
     const int hidden = *mResizeHiddenItems;
-    const int wanted = std::max(itemCount, 0);
+    const int wanted = std::clamp(itemCount, 0, kMaxItems);
     for (int copies = Owner().ChildCount() - hidden; copies < wanted; ++copies) {
         AddCopy(copies + 1);
     }
