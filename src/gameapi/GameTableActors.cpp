@@ -4,6 +4,7 @@
 #include "actors/AnimManager.h"
 #include "actors/movement/ActorCastMove.h"
 #include "actors/tweens/LuaItween.h"
+#include "gameapi/OnArgument.h"
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
 #include "platform/animation/Animator.h"
@@ -14,14 +15,6 @@ namespace Vesk {
 namespace {
 
 enum class AfterimageStep { Distance = 1, Time = 2 };
-
-// Each function here does nothing without an actor.
-template <auto method, typename... Args>
-void Lua_Forward(Actor* actor, Args... args) {
-    if (actor != nullptr) {
-        (actor->*method)(args...);
-    }
-}
 
 void Lua_SetActorTrigger(Actor* actor, std::string_view trigger) {
     if (actor != nullptr) {
@@ -68,17 +61,17 @@ void Lua_AttachWeaponTrail(Actor* actor, LuaObject* trail, std::string_view bone
 } // namespace
 
 void GameTable::BindActors(LuaBinding<GameTable>& bind) {
-    bind.Method("SetActorSkinVisible", &Lua_Forward<&Actor::SetSkinVisible, bool>);
-    bind.Method("SetChildrenVisivle", &Lua_Forward<&Actor::SetAllChildrenVisible, bool>);
-    bind.Method("ActorRebind", &Lua_Forward<&Actor::Rebind>);
+    bind.Method("SetActorSkinVisible", OnArgument(&Actor::SetSkinVisible));
+    bind.Method("SetChildrenVisivle", OnArgument(&Actor::SetAllChildrenVisible));
+    bind.Method("ActorRebind", OnArgument(&Actor::Rebind));
     bind.Method("SetActorTrigger", Lua_SetActorTrigger);
     bind.Method("AnimatedMode", Lua_AnimatedMode);
     bind.Method("DoUniqueEffectI", Lua_DoUniqueEffect);
     bind.Method("ShowSkillArea", Lua_ShowSkillArea);
     bind.Method("AttachWeaponTrailI", Lua_AttachWeaponTrail);
-    bind.Method("DettachWeaponTrailI", &Lua_Forward<&Actor::DettachWeaponTrail>);
-    bind.Method("ActiveWeaponTrailI", &Lua_Forward<&Actor::ActiveTrail, float, float>);
-    bind.Method("DeactiveWeaponTrailI", &Lua_Forward<&Actor::DeactiveTrial>);
+    bind.Method("DettachWeaponTrailI", OnArgument(&Actor::DettachWeaponTrail));
+    bind.Method("ActiveWeaponTrailI", OnArgument(&Actor::ActiveTrail));
+    bind.Method("DeactiveWeaponTrailI", OnArgument(&Actor::DeactiveTrial));
     bind.Method("StopCastMove", [](Actor* actor) {
         if (actor == nullptr) {
             return;

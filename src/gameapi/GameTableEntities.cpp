@@ -1,6 +1,7 @@
 #include "gameapi/GameTable.h"
 
 #include "effects/instances/ActorEffect.h"
+#include "gameapi/OnArgument.h"
 #include "host/binding/LuaBinding.h"
 #include "platform/physics/colliders/Collider.h"
 #include "world/entities/Entity.h"
@@ -8,19 +9,15 @@
 namespace Vesk {
 namespace {
 
-// A function that passes its other arguments on to the entity's method, if there is an entity.
-template <typename Result, typename... Parameters>
-auto OnEntity(Result (Entity::*method)(Parameters...)) {
-    return [method](Entity* entity, Parameters... arguments) {
-        if (entity != nullptr) {
-            (entity->*method)(arguments...);
-        }
-    };
-}
-
 void Lua_EnableBoxCollider(Entity* entity, bool on) {
     if (Collider* collider = entity != nullptr ? entity->GetCollider() : nullptr) {
         collider->SetEnabled(on);
+    }
+}
+
+void Lua_AddHighLight(Entity* entity) {
+    if (entity != nullptr) {
+        entity->AppendHighLightingFunc();
     }
 }
 
@@ -79,22 +76,22 @@ void Lua_ChangeMaterialProperty(Entity* entity, ILuaState& lua) {
 
 void GameTable::BindEntities(LuaBinding<GameTable>& bind) {
     bind.Method("EnableBoxCollider", Lua_EnableBoxCollider);
-    bind.Method("AddHighLightFuncToEntity", OnEntity(&Entity::AppendHighLightingFunc));
-    bind.Method("CloseHighLight", OnEntity(&Entity::CloseHighLightingFunc));
-    bind.Method("DelEntityHighLightfunc", OnEntity(&Entity::DelHighLightingFunc));
+    bind.Method("AddHighLightFuncToEntity", Lua_AddHighLight);
+    bind.Method("CloseHighLight", OnArgument(&Entity::CloseHighLightingFunc));
+    bind.Method("DelEntityHighLightfunc", OnArgument(&Entity::DelHighLightingFunc));
     bind.Method("DoHighLight", Lua_DoHighLight);
     bind.Method("GetEntityEffect", Lua_GetEntityEffect);
     bind.Method("StopEffectType", Lua_StopEffectType);
     bind.Method("DoFlashWhiteEffect", Lua_DoFlashWhiteEffect);
-    bind.Method("StopFlashWhite", OnEntity(&Entity::StopFlashWhite));
+    bind.Method("StopFlashWhite", OnArgument(&Entity::StopFlashWhite));
     bind.Method("DoLightningLine", Lua_DoLightningLine);
-    bind.Method("DoActorFadeOut", OnEntity(&Entity::DoFadeOutEffect));
-    bind.Method("AttachShadowI", OnEntity(&Entity::AttachShadow));
-    bind.Method("DetachShadowI", OnEntity(&Entity::DetachShadow));
-    bind.Method("SwitchShadowI", OnEntity(&Entity::SwitchShadow));
+    bind.Method("DoActorFadeOut", OnArgument(&Entity::DoFadeOutEffect));
+    bind.Method("AttachShadowI", OnArgument(&Entity::AttachShadow));
+    bind.Method("DetachShadowI", OnArgument(&Entity::DetachShadow));
+    bind.Method("SwitchShadowI", OnArgument(&Entity::SwitchShadow));
     bind.Method("AddOccludeViewerI", Lua_AddOccludeViewer);
-    bind.Method("RefreshOccluderShader", OnEntity(&Entity::RefreshOccluderShader));
-    bind.Method("DoShatterEffect", OnEntity(&Entity::DoShatterEffect));
+    bind.Method("RefreshOccluderShader", OnArgument(&Entity::RefreshOccluderShader));
+    bind.Method("DoShatterEffect", OnArgument(&Entity::DoShatterEffect));
     bind.Ignored("InitShatterInfo");
     bind.Method("ChangeMaterialProperty", Lua_ChangeMaterialProperty);
 }

@@ -1,6 +1,7 @@
 #include "gameapi/GameTable.h"
 
 #include "actors/Actor.h"
+#include "gameapi/OnArgument.h"
 #include "host/binding/LuaBinding.h"
 #include "hud/numbers/EffectNumber.h"
 #include "hud/panels/UIActorHeadPanel.h"
@@ -72,9 +73,7 @@ void BindNodes(LuaBinding<GameTable>& bind) {
     using Panel = UIActorHeadPanel;
     bind.Method("AddHeadSprite", Lua_AddHeadSprite);
     bind.Method("AddHeadPrefabI", Lua_AddHeadPrefab);
-    bind.Method("GetHeadPrefab", [](Panel* panel, std::string_view name) {
-        return panel != nullptr ? panel->GetPrefab(name) : nullptr;
-    });
+    bind.Method("GetHeadPrefab", OnArgument(&Panel::GetPrefab));
     bind.Method("AddHeadLabel",
                 [](Panel& panel, std::string_view text, int order, std::string_view name) {
                     return ForScripts<VUILabel>(panel.AddLabel(text, order, name));
@@ -82,16 +81,8 @@ void BindNodes(LuaBinding<GameTable>& bind) {
     bind.Method("GetHeadLabel", [](Panel* panel, std::string_view name) {
         return ForScripts<VUILabel>(panel != nullptr ? panel->GetLabel(name) : nullptr);
     });
-    bind.Method("SetHeadeLabelVisibel", [](Panel* panel, std::string_view name, bool visible) {
-        if (panel != nullptr) {
-            panel->SetHeadLabelVisibel(name, visible);
-        }
-    });
-    bind.Method("RemoveHeadChild", [](Panel* panel, std::string_view name) {
-        if (panel != nullptr) {
-            panel->HideChild(name);
-        }
-    });
+    bind.Method("SetHeadeLabelVisibel", OnArgument(&Panel::SetHeadLabelVisibel));
+    bind.Method("RemoveHeadChild", OnArgument(&Panel::HideChild));
 }
 
 void BindTemplates(LuaBinding<GameTable>& bind) {
@@ -119,11 +110,7 @@ void GameTable::BindHeadPanels(LuaBinding<GameTable>& bind) {
             panel->RefreshExtralHight(height.value_or(0));
         }
     });
-    bind.Method("ClearHurtLabelList", [](UIActorHeadPanel* panel) {
-        if (panel != nullptr) {
-            panel->ClearHurtLabelList();
-        }
-    });
+    bind.Method("ClearHurtLabelList", OnArgument(&UIActorHeadPanel::ClearHurtLabelList));
     BindNodes(bind);
     BindTemplates(bind);
 }
