@@ -12,7 +12,6 @@
 namespace Vesk {
 namespace {
 
-constexpr float kLift = 10;
 constexpr float kLeastSquaredMove = 0.002f;
 constexpr Vector3 kOffScreen{0, -100000, 0};
 constexpr int kLabelDepth = 10;
@@ -103,7 +102,7 @@ Vector3 UIEntityHeadPanel::PlaceOver(const Vector3& head) const {
         return kOffScreen;
     }
     return {std::trunc(point.x + vOffsetPos.x + 0.5f),
-            std::trunc(point.y + kLift + vOffsetPos.y + 0.5f), point.z};
+            std::trunc(point.y + dwOffsetValue + vOffsetPos.y + 0.5f), point.z};
 }
 
 void UIEntityHeadPanel::FrameRefresh() {

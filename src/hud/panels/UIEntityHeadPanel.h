@@ -35,11 +35,14 @@ public:
 
     // In interface units; far off the screen for an entity behind the camera. Scripts rely on this:
     // it is worked out anew only when the camera has moved against the anchor or the window was
-    // resized, so the two changes below show no sooner.
+    // resized, so the changes below show no sooner.
     Vector3 Position();
     // None follows the top of the entity again.
     void RefreshNewRefBone(SceneObject* bone);
     void RefreshExtralHight(float height) { _mExtralHight = height; }
+    // How far the whole panel is lifted, in interface units.
+    float OffsetValue() const { return dwOffsetValue; }
+    void SetOffsetValue(float lift) { dwOffsetValue = lift; }
 
     void FrameRefresh() override;
     void ShowInDefaultState() override;
@@ -67,6 +70,7 @@ private:
     Vector3 vCameraOffset{0}; // from the anchor to the camera, when it was last placed
     Vector2 _screenSize{Screen::Width(), Screen::Height()};
     Ref<SceneObject> newRefBone;
+    float dwOffsetValue = 10;
     Vector2 vOffsetPos{0};
     float _mExtralHight = 0;
 };

@@ -42,6 +42,10 @@ void VUIBloodBar::UpdateBar(float cur, float max) {
     }
 }
 
+Color VUIBloodBar::GetColor() const {
+    return _forSprite->GetColor();
+}
+
 // The alpha is left to say whether the bar shows.
 void VUIBloodBar::SetColor(const Color& color) {
     _forSprite->SetColor({color.r, color.g, color.b, _isVisible ? 1.0f : 0.0f});

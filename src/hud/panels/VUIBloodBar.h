@@ -21,6 +21,8 @@ public:
     void SetVisible(bool visible);
     // No health hides it.
     void UpdateBar(float cur, float max);
+    // Of the fill.
+    Color GetColor() const;
     void SetColor(const Color& color);
     float Hight() const { return m_fHeight; }
     // A height of 0 means the usual one.

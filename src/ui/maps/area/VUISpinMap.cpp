@@ -154,7 +154,7 @@ VUIWidget* VUISpinMap::Lua_AddIconEffect(std::string_view name) {
     auto* viewer = icon->GetInTree<VUIEffectViewer>(Search::IncludeInactive);
     if (viewer == nullptr) {
         viewer = &UITools::AddWidget<UITexture>(icon, "effectIcon").Owner().Add<VUIEffectViewer>();
-        viewer->ConstructUI(PanelRoot());
+        viewer->RefLua();
     }
     return viewer;
 }

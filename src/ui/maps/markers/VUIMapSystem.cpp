@@ -119,14 +119,12 @@ VUIWidget* VUIMapSystem::Lua_GetMapImgComponent() const {
 }
 
 void VUIMapSystem::Lua_AddStaticPointItem(float x, float z, LuaCallback dress) {
-    const std::optional<MapMakerScript> marker = GetUnavliableMarker();
+    std::optional<MapMakerScript> marker = GetUnavliableMarker();
     if (!marker) {
         return;
     }
     staticItemList.push_back(*marker);
-    SceneObject& icon = Require(marker->bindObject());
-    icon.SetLocalPosition(dataModuleMiniMap.ToMap({x, 0, z}));
-    MapTools::Turn(icon, 0);
+    marker->SetStaticPosition({x, 0, z}, dataModuleMiniMap);
     dress.Call(marker->vuiWidget(*this));
 }
 
@@ -170,7 +168,8 @@ void VUIMapSystem::RegisterMapMarker(int entityId) {
     if (entity == nullptr || !IsInMask(entity->GetEntityType(), mask)) {
         return;
     }
-    if (const std::optional<MapMakerScript> marker = GetUnavliableMarker()) {
+    if (std::optional<MapMakerScript> marker = GetUnavliableMarker()) {
+        marker->BindSceneEntity(entityId);
         dicMapIconItems.emplace(entityId, *marker);
         const VUIWidget& widget = marker->vuiWidget(*this);
         LuaCall::Method(*this, "FillData").Run(widget, entityId);
@@ -179,7 +178,7 @@ void VUIMapSystem::RegisterMapMarker(int entityId) {
 
 void VUIMapSystem::UnregisterMapMarker(int entityId) {
     if (auto entry = dicMapIconItems.extract(entityId)) {
-        entry.mapped().SetActive(false);
+        entry.mapped().UnbindSceneEntity();
         cacheQueue.push_back(entry.mapped());
     }
 }
@@ -229,9 +228,7 @@ void VUIMapSystem::UpdateMakerAvalible() {
 
 void VUIMapSystem::UpdateAllMarkers() {
     for (auto& [entityId, marker] : dicMapIconItems) {
-        if (const Entity* entity = Scene::Main().GetEntity(entityId)) {
-            marker.Follow(entity->Owner(), dataModuleMiniMap);
-        }
+        marker.Follow(dataModuleMiniMap);
     }
 }
 
