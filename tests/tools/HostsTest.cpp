@@ -67,6 +67,15 @@ TEST_F(ToolLevelTest, TheSkillEditorMakesAndExportsARecord) {
     EXPECT_TRUE(second && second.Get() != Game::Instance());
     Find("Editor").Send("ReStartGame");
     EXPECT_EQ(LuaObjectClass::CreatedCount(), 3);
+
+    SkillEditManager::SetAction(nullptr);
+    EXPECT_FALSE(SkillEditManager::ExportActionJson(SkillEditManager::Action()));
+    SkillEditManager::UnrefLua();
+    ILuaState& lua = Require(Game::LuaApi());
+    const int top = lua.GetTop();
+    SkillEditManager::PushThis(lua);
+    EXPECT_EQ(lua.GetTop(), top);
+    EXPECT_TRUE(Testing::TakeError("has no table"));
 }
 
 TEST_F(ToolLevelTest, TheViewerShowsTheConfiguredActors) {

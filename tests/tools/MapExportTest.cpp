@@ -168,6 +168,16 @@ TEST_F(ToolMapTest, ScatteredCopiesAreSavedWithTheLevel) {
     }
 }
 
+TEST_F(ToolMapTest, BirthPlacesAreCopiesOfTheirGizmo) {
+    files.Write("BuiltIn/Prefabs/MapGizmos/BornPos.json", R"({"children": [{"name": "Flag"}]})");
+    WriteLevel("", Group(R"("type": "BornPos", "modelId": 1, "range": 1, "count": 2)"));
+    ASSERT_EQ(Call("Group:Generate"), 0);
+
+    const SceneObject& group = Reopen("Group");
+    EXPECT_EQ(group.ChildCount(), 2);
+    EXPECT_NE(group.FindChild("BornPos(Clone)/Flag"), nullptr);
+}
+
 TEST_F(ToolMapTest, RebindingIsSavedWithTheLevel) {
     fs::create_directory(options.app / "BuiltIn");
     for (const char* folder : {"BuiltIn/Art", "BuiltIn/Materials"}) {

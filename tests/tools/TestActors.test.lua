@@ -32,3 +32,47 @@ Test:Case("a story position reads its own keys only", function()
     Test:Near({mark.x, mark.y, mark.z, mark.fDir}, {1, 2, 3, 90})
     Test:Equal(mark.localPosition, nil)
 end)
+
+Test:Case("the trials answer their keys", function()
+    local player = Test:Spawn('{"name": "Player", "tag": "Player", "components": {"BoxCollider": {}}}')
+    local trials = Test:Spawn([[{"name": "Trials", "children": [
+        {"name": "Eye", "position": [0, 0, -9], "components": {
+            "Camera": {}, "TestBillboard": {"mainCamera": "."}}},
+        {"name": "Moon", "position": [1, 0, 0], "components": {
+            "TestRotateArround": {"Rotator": "..", "axis": [0, 1, 0], "angle": 90}}}]}]])
+    local function HoldForAFrame(key)
+        Test:Key(key, true)
+        Test:Wait()
+        Test:Key(key, false)
+        Test:Wait()
+    end
+    HoldForAFrame("A")
+    Test:Near(player.position.x, -0.3)
+    HoldForAFrame("D")
+    HoldForAFrame("R")
+    Test:Near({player.position.x, Test:Inspect(player).localEuler.y}, {0, 1.5}, 0.001)
+    local stopped = Test:Inspect("Moon").localPosition
+    assert(stopped.z < 0)
+    Test:Wait(2)
+    Test:Equal(Test:Inspect("Moon").localPosition, stopped)
+    Test:Destroy(trials)
+end)
+
+Test:Case("a click walks the viewer's actor, and warns without one", function()
+    Test:Write("Levels/Floor.json", [[{"objects": [
+        {"tag": "MainCamera", "position": [3, 10, 4], "rotation": [90, 0, 0], "components": {"Camera": {}}},
+        {"name": "Floor", "layer": "Ground",
+         "components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [20, 1, 20]}}}]}]])
+    Game:LoadLevel("Floor", function() end)
+    Test:WaitUntil(function() return Test:Inspect("Floor") end)
+    local empty = Test:Spawn('{"components": {"WorldViewerCtrl": {}}}')
+    Test:Click(640, 360)
+    Test:ExpectWarning("Not Have Actor Attach")
+    Test:Destroy(empty)
+
+    local walker = Test:Spawn('{"components": {"Actor": {}, "NpcCreator": {}, "WorldViewerCtrl": {}}}')
+    Test:Wait()
+    Test:Click(640, 360)
+    Test:WaitSeconds(4)
+    Test:Near(walker.position, {x = 3, y = 0, z = 4}, 0.3)
+end)

@@ -48,4 +48,14 @@ void GameSkillStart::OnFrame() {
     }
 }
 
+void GameSkillStart::OnAfterFrame() {
+    if (Instance() == this) {
+        Game::OnAfterFrame();
+    }
+}
+
+bool GameSkillStart::OnQuitRequest() {
+    return Instance() != this || Game::OnQuitRequest();
+}
+
 } // namespace Vesk

@@ -15,6 +15,8 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
+    bool OnQuitRequest() override;
 };
 
 } // namespace Vesk

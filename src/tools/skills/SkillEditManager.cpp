@@ -1,5 +1,6 @@
 #include "tools/skills/SkillEditManager.h"
 
+#include "host/Game.h"
 #include "host/binding/LuaBinding.h"
 #include "platform/base/Log.h"
 #include "tools/skills/SkillAction.h"
@@ -12,11 +13,23 @@ void SkillEditManager::Bind(LuaBinding<SkillEditManager>& bind) {
     bind.LuaName("SkillEditManager");
     bind.Method("TestFunc", [] { Log::Warning("#######!!!!!!!!! SkillEditManager.TestFunc"); });
     bind.Method("CreateActionI", &CreateAction);
-    bind.Method("ExportActionJson", &ExportActionJson);
+    bind.Method("ExportActionJson", [] { ExportActionJson(Action()); });
+}
+
+void SkillEditManager::PushThis(ILuaState& lua) {
+    if (_table.IsBound()) {
+        _table.PushThis(lua);
+    } else {
+        Game::LogWithTraceback(Log::Level::Error, "SkillEditManager has no table");
+    }
 }
 
 SkillAction* SkillEditManager::Action() {
     return _action.Get();
+}
+
+void SkillEditManager::SetAction(SkillAction* action) {
+    _action = action;
 }
 
 SkillAction& SkillEditManager::CreateAction(int id) {
@@ -25,10 +38,12 @@ SkillAction& SkillEditManager::CreateAction(int id) {
     return *_action;
 }
 
-void SkillEditManager::ExportActionJson() {
-    if (_action) {
-        _action->ExportActionJson();
+bool SkillEditManager::ExportActionJson(const SkillAction* action) {
+    if (action == nullptr) {
+        return false;
     }
+    action->ExportActionJson();
+    return true;
 }
 
 } // namespace Vesk

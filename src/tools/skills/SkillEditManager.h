@@ -12,13 +12,18 @@ class SkillEditManager {
 public:
     static void Bind(LuaBinding<SkillEditManager>& bind);
     static void RefLua() { _table.Build<SkillEditManager>(); }
+    static void UnrefLua() { _table.Release(); }
+    // Without a table it logs an error, and pushes nothing.
+    static void PushThis(ILuaState& lua);
 
     // The record made last, if any.
     static SkillAction* Action();
+    static void SetAction(SkillAction* action);
+    // False for none.
+    static bool ExportActionJson(const SkillAction* action);
 
 private:
     static SkillAction& CreateAction(int id);
-    static void ExportActionJson();
 
     inline static LuaModule _table;
     inline static Ref<SkillAction> _action;

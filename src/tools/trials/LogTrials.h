@@ -12,6 +12,7 @@ class ParticleSystem;
 // Knows the name of its object's own class.
 class BaseClass {
 public:
+    BaseClass() { Init(); }
     virtual ~BaseClass() = default;
 
 protected:

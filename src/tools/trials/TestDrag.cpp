@@ -30,6 +30,9 @@ void TestDrag::OnStart() {
 
 VUIDragItem* TestDrag::CreateDragItem(std::string_view atlasName,
                                       std::string_view spriteName) const {
+    if (atlasName.empty() || spriteName.empty()) {
+        return nullptr;
+    }
     const std::string path = fmt::format("UI/Base/Atlas/{}", atlasName);
     const auto atlas = Assets::Load<UIAtlas>(path);
     if (!atlas) {

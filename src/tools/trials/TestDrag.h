@@ -14,12 +14,13 @@ class TestDrag : public Component {
 public:
     static void Describe(Fields<TestDrag>& fields);
 
+    // A hidden item under the root; none for an empty name or a missing atlas.
+    VUIDragItem* CreateDragItem(std::string_view atlasName, std::string_view spriteName) const;
+
 protected:
     void OnStart() override;
 
 private:
-    VUIDragItem* CreateDragItem(std::string_view atlasName, std::string_view spriteName) const;
-
     std::vector<Ref<VUIDragSlot>> _slots;
     std::vector<Ref<VUIDragItem>> _items;
     Ref<SceneObject> _root;
