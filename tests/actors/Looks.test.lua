@@ -188,6 +188,10 @@ Test:Case("the Game table switches an actor's skins, children, triggers and trai
     Game:SetActorSkinVisible(doll, false)
     Test:Equal({Test:Inspect("Fencer/Cloth").components.SkinnedMeshRenderer, doll.visible}, {false, true})
 
+    Game:EnableBoxCollider(doll, false)
+    Test:Equal(Test:Inspect(doll).components.BoxCollider, false)
+
+    Game:ActorRebind(doll)
     local ended, ends = Test:Recorder()
     doll:PlayAnimI("idle", 1, ended, 0)
     Game:SetActorTrigger(doll, "hurt")

@@ -1,4 +1,5 @@
 local Stage = dofile("Support/Stage.lua")
+local Ui = dofile("Support/Ui.lua")
 local Part = Stage.Part
 
 local function Case(name, body)
@@ -136,6 +137,26 @@ Case("the name is made late, takes room, and follows the entity's visibility", f
     UIManager:SetObjectPanelEnable(true)
 end)
 
+Case("parts that scripts have moved come back to the shared root", function()
+    local panel = Scene:CreateActorI(1, "Doll", false):CreatePanel(Stage.PLAYER)
+    Test:Wait()
+    UIManager:SetParent(panel.nameLabel, Ui.Load(""))
+    Test:Equal(Part("lblName"), nil)
+    UIManager:ShowHeadPanelInDefaltState()
+    assert(Part("lblName"))
+    Scene:RemoveEntity(1)
+end)
+
+Case("wrong uses of a panel's keys warn, and change nothing", function()
+    local _, panel = Stage.Doll(Stage.ACTOR)
+    panel.namecolor, panel.offsetPos = 5, 5
+    Test:ExpectWarning("parm table excepted")
+    Test:Equal({panel.namecolor, panel.offsetPos}, {{r = 1, g = 1, b = 1, a = 1}})
+    Test:ExpectWarning("this is read only")
+    panel.namePrefab = {}
+    Test:ExpectWarning("namePrefab is a null value")
+end)
+
 Case("seven name objects are pooled", function()
     for _ = 1, 8 do
         local _, panel = Stage.Doll(Stage.ACTOR)
@@ -180,9 +201,11 @@ Case("the HP bar shows the share of health, and hides without any", function()
     panel.maxHP = 100
     Test:Equal(Part("vynHpbar"), nil)
     panel.bloodbarvisible = true
+    panel.bloodbarColor = {r = 1, g = 0, b = 0}
     Test:Equal(Bar()[2], 0)
     panel.curHP = 50.9
     Test:Equal(Bar(), {0.5, 1})
+    Test:Equal(Test:Field("vynHpbar/Fill", "UISprite", "color"), {r = 1, g = 0, b = 0, a = 1})
     panel:UpdateBloodBar(15, 60)
     Test:Equal({Bar(), panel.curHP}, {{0.25, 1}, 50})
     Test:Wait()

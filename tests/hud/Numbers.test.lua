@@ -61,6 +61,8 @@ Case("each kind follows its curves for its time", function()
         {kind = 9, x = -50.9, up = -40.1, scale = 0.63, depth = 10},
         {kind = 20, x = -24.7, up = -90.1, scale = 0.482, depth = 6},
         {kind = BE_CRIT, x = -24.7, up = -69.9, scale = 0.75, depth = 10},
+        {kind = 24, x = -50.9, up = -40.1, scale = 0.63, depth = 10},
+        {kind = 8, x = 1.7, up = 147.8, scale = 0.738, depth = 6},
         {kind = 17, x = 1.7, up = 147.8, scale = 0.738, depth = 5},
     }) do
         local note = "kind " .. case.kind

@@ -11,6 +11,7 @@ Write("Base/lbl_wishvalue", '{"components": {"UILabel": {}, "AlphaTween": {"dela
 Write("Base/lbl_anima", '{"components": {"UILabel": {}}}')
 Write(kItem, ([[{"children": [
     {"name": "lbl_power", "components": {"UILabel": {%s, "pivot": "Left"}, "VUIPowerNumLabel": {}}},
+    {"name": "lbl_powerLight", "components": {"UILabel": {}}},
     {"name": "lbl_add", "components": {"UILabel": {%s}, "PositionTween": {"enabled": false, "duration": 0.5},
         "UIAnchor": {"container": "../lbl_power", "side": "Right"}}}]}]]):format(kFont, kFont))
 
@@ -63,6 +64,7 @@ Test:Case("power rolls up, shows its change beside it, and hides", function()
     texts:UIEaseChangePower2(10, 25)
     Test:WaitSeconds(0.3)
     assert(Text("lbl_power") ~= "25" and not Shows("lbl_add"))
+    Test:Equal({Text("lbl_powerLight"), Test:Field("lbl_powerLight", "UILabel", "color").a}, {"25", 0})
     Test:WaitUntil(function() return Shows("lbl_add") end)
     Test:Equal({Text("lbl_power"), Text("lbl_add")}, {"25", "+15"})
     local width = Test:Field("lbl_power", "UILabel", "width")

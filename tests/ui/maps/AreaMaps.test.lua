@@ -70,6 +70,7 @@ Test:Case("the pointer on an icon gives its world position, at any resolution", 
         local map, tip = LoadSpinMap()
         Test:Equal({map:GetMapPos()}, {0, 0})
         map:SetTerrainSize(true, 200, 100, 1)
+        Test:Near(Test:Field(map, "SphereCollider", "radius"), math.sqrt(452 ^ 2 + 226 ^ 2) / 2, 0.01)
         map:SetMapRate(40, -1200, 20, 70, -30)
         local icon = map:NewIcon("MapPin", "Pin", 1234.5, 50)
         Test:MovePointer(Test:ToScreen(icon))
