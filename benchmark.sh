@@ -4,5 +4,5 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 install_packages
-build release vesk vesk_benchmarks village_art
+build release vesk_benchmarks
 "$root/build/release/vesk_benchmarks" "$@"

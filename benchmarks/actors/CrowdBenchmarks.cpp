@@ -1,11 +1,11 @@
 #include "host/Game.h"
-#include "host/lua/ILuaState.h"
 #include "platform/base/Error.h"
 #include "platform/navigation/Navigation.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchmarkApp.h"
 #include "support/Comparison.h"
 #include "support/Hills.h"
+#include "support/Scripts.h"
 
 #include <lua.hpp>
 
@@ -121,24 +121,17 @@ public:
         Testing::PlaceHills(kLandSide);
         Navigation::Bake();
         Step();
-        Run(fmt::format("Gather({})", count));
+        RunScript(fmt::format("Gather({})", count));
         if (extras != Extras::None) {
-            Run("AddPanels()");
+            RunScript("AddPanels()");
         }
         if (extras == Extras::PanelsAndShadows) {
-            Run("AddShadows()");
+            RunScript("AddShadows()");
         }
         Step(kWarmUpFrames);
     }
 
     void Step(int frames = 1) { _app.Step(frames); }
-
-    static void Run(std::string_view code) {
-        ILuaState& lua = Require(Game::LuaApi());
-        if (lua.L_DoString(code) != ThreadStatus::Ok) {
-            throw Error("{} failed", code);
-        }
-    }
 
 private:
     BenchmarkApp _app;
@@ -150,7 +143,7 @@ void CrowdFrames(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) {
         crowd.Step();
     }
-    Crowd::Run("Check()");
+    RunScript("Check()");
 }
 
 template <int Count>
@@ -173,14 +166,14 @@ void BareCalls(benchmark::State& state) {
 
 double AllocationsInSteadyFrames() {
     Crowd crowd(100, Extras::PanelsAndShadows);
-    Crowd::Run("PreparePush()");
+    RunScript("PreparePush()");
     crowd.Step();
-    Crowd::Run("Push()");
+    RunScript("Push()");
     crowd.Step(kWarmUpFrames);
     const Testing::AllocationCounter allocations;
     crowd.Step(50);
     const std::size_t count = allocations.Count();
-    Crowd::Run("Check()");
+    RunScript("Check()");
     return static_cast<double>(count);
 }
 

@@ -67,7 +67,7 @@ void PlainLoopFrame(benchmark::State& state) {
     }
 }
 
-VESK_COMPARISON("a frame of 1,000 meshes", RendererFrame, PlainLoopFrame, 1.25);
+VESK_COMPARISON("a frame of 1,000 meshes", RendererFrame, PlainLoopFrame, 1.25, Timing::Wall);
 
 } // namespace
 } // namespace Vesk::Benchmarks

@@ -14,23 +14,36 @@ namespace Vesk::Benchmarks {
 // figure of its own, such as a count. Either throws when its work came out wrong.
 using Measurement = std::variant<std::function<void(benchmark::State&)>, std::function<double()>>;
 
+// A loop is timed by its own thread's processor time, which other programs do not add to, unless it
+// waits for the device or for another process.
+enum class Timing { Thread, Wall };
+
 // A row of the table. Each row is measured in a fresh process, the floor first.
 struct Comparison {
     std::string name;
     Measurement figure;
     std::optional<Measurement> floor;
-    double bound = 0; // of the figure divided by the floor, or of the figure when it has none
+    // Of the figure divided by the floor, or of the figure when it has none.
+    std::optional<double> bound;
+    Timing timing = Timing::Thread;
 
     static std::vector<Comparison>& All();
     static bool Add(Comparison comparison);
+
+    // A trial only checks that the rows work, so a long measurement should cut itself short.
+    static bool IsTrial();
+    static void BeginTrial();
 };
 
 } // namespace Vesk::Benchmarks
 
 // VESK_COMPARISON("a frame hook", FrameHooks, VirtualCalls, 3);
-#define VESK_COMPARISON(name, figure, floor, bound)                                                \
+#define VESK_COMPARISON(name, figure, floor, ...)                                                \
     [[maybe_unused]] static const bool BENCHMARK_PRIVATE_NAME(comparison) =                        \
-        ::Vesk::Benchmarks::Comparison::Add({name, figure, floor, bound})
+        ::Vesk::Benchmarks::Comparison::Add({name, figure, floor, __VA_ARGS__})
 
 // VESK_LIMIT("allocations in a steady frame", CountAllocations, 0);
 #define VESK_LIMIT(name, figure, bound) VESK_COMPARISON(name, figure, std::nullopt, bound)
+
+// A figure that is worth knowing but has no bound.
+#define VESK_FIGURE(name, figure, timing) VESK_COMPARISON(name, figure, std::nullopt, std::nullopt, timing)

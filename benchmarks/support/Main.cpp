@@ -15,17 +15,18 @@
 namespace Vesk::Benchmarks {
 namespace {
 
-constexpr int kRepetitions = 5;
-constexpr double kSecondsPerRepetition = 0.2;
+constexpr int kRounds = 5;
+constexpr double kSecondsPerRound = 0.2;
 
 struct Figure {
-    double value = 0;
+    double value = INFINITY;
     std::string text;
 };
 
-// Whatever else the machine does only ever adds time, so the fastest repetition is the truest.
-class FastestRun : public benchmark::BenchmarkReporter {
+class TimeOfIteration : public benchmark::BenchmarkReporter {
 public:
+    explicit TimeOfIteration(Timing timing) : _timing(timing) {}
+
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -34,12 +35,16 @@ public:
                 throw Error("{}", run.error_message);
             }
             if (run.run_type == Run::RT_Iteration) {
-                seconds = std::min(seconds, run.real_accumulated_time / run.iterations);
+                const double total = _timing == Timing::Wall ? run.real_accumulated_time : run.cpu_accumulated_time;
+seconds = total / run.iterations;
             }
         }
     }
 
-    double seconds = INFINITY;
+    double seconds = 0;
+
+private:
+    Timing _timing;
 };
 
 std::string FormatTime(double seconds) {
@@ -52,60 +57,91 @@ std::string FormatTime(double seconds) {
     return fmt::format("{:.1f} ns", seconds);
 }
 
-Figure Measure(const Measurement& measurement, bool once) {
+Figure Measure(const Measurement& measurement, Timing timing) {
     if (const auto* take = std::get_if<std::function<double()>>(&measurement)) {
         const double value = (*take)();
         return {value, fmt::format("{:.4g}", value)};
     }
     benchmark::ClearRegisteredBenchmarks();
     auto* loop = benchmark::RegisterBenchmark("loop", std::get<0>(measurement))->UseRealTime();
-    if (once) {
+    if (Comparison::IsTrial()) {
         loop->Iterations(1);
     } else {
-        loop->MinTime(kSecondsPerRepetition)->Repetitions(kRepetitions);
+        loop->MinTime(kSecondsPerRound);
     }
-    FastestRun fastest;
-    benchmark::RunSpecifiedBenchmarks(&fastest, "all");
-    return {fastest.seconds, FormatTime(fastest.seconds)};
+    TimeOfIteration reporter(timing);
+    benchmark::RunSpecifiedBenchmarks(&reporter, "all");
+    return {reporter.seconds, FormatTime(reporter.seconds)};
 }
 
 template <typename... Cells>
 void PrintRow(const Cells&... cells) {
-    fmt::print("| {:<64} | {:>10} | {:>10} | {:>7} | {:>6} | {:<6} |\n", cells...);
+    fmt::print("| {:<68} | {:>10} | {:>10} | {:>7} | {:>6} | {:<6} |\n", cells...);
     std::fflush(stdout);
 }
 
-bool Report(const Comparison& comparison, bool once) {
+// Floor and figure take turns, so that both meet the same conditions. Whatever else the machine does
+// only ever adds time, so the fastest round of each is the truest.
+std::pair<Figure, Figure> MeasureFloorAndFigure(const Comparison& comparison) {
+    const bool isLoop = !std::holds_alternative<std::function<double()>>(comparison.figure);
+    const int rounds = isLoop && !Comparison::IsTrial() ? kRounds : 1;
+    const auto keepLeast = [&](Figure& least, const Measurement& measurement) {
+        least = std::ranges::min(least, Measure(measurement, comparison.timing), {}, &Figure::value);
+    };
+    Figure floor;
+    Figure figure;
+    for (int round = 0; round < rounds; ++round) {
+        if (comparison.floor) {
+            keepLeast(floor, *comparison.floor);
+        }
+        keepLeast(figure, comparison.figure);
+    }
+    return {floor, figure};
+}
+
+std::string FormatBound(const Comparison& comparison) {
+    return comparison.bound ? fmt::format("{}", *comparison.bound) : "";
+}
+
+std::string_view Verdict(const Comparison& comparison, double value) {
+    if (Comparison::IsTrial()) {
+        return "ran";
+    }
+    if (!comparison.bound) {
+        return "";
+    }
+    return value <= *comparison.bound ? "met" : "MISSED";
+}
+
+bool Report(const Comparison& comparison) {
     try {
-        const Figure floor = comparison.floor ? Measure(*comparison.floor, once) : Figure{1};
-        const Figure figure = Measure(comparison.figure, once);
-        const double ratio = figure.value / floor.value;
-        const std::string_view verdict = ratio <= comparison.bound ? "met" : "MISSED";
+        const auto [floor, figure] = MeasureFloorAndFigure(comparison);
+        const double value = comparison.floor ? figure.value / floor.value : figure.value;
         PrintRow(comparison.name, figure.text, floor.text,
-                 comparison.floor ? fmt::format("{:.2f}", ratio) : "", comparison.bound,
-                 once ? "ran" : verdict);
+                 comparison.floor ? fmt::format("{:.2f}", value) : "", FormatBound(comparison),
+                 Verdict(comparison, value));
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
     return Log::ProblemCount() == 0;
 }
 
-bool ReportInFreshProcess(const Comparison& comparison, bool once) {
+bool ReportInFreshProcess(const Comparison& comparison) {
     const pid_t child = fork();
     if (child == 0) {
-        std::exit(Report(comparison, once) ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::exit(Report(comparison) ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
-int PrintTable(std::string_view filter, bool once) {
+int PrintTable(std::string_view filter) {
     PrintRow("work", "figure", "floor", "ratio", "bound", "");
     PrintRow("---", "---:", "---:", "---:", "---:", "---");
     int status = EXIT_SUCCESS;
     for (const Comparison& comparison : Comparison::All()) {
-        if (Text::Contains(comparison.name, filter) && !ReportInFreshProcess(comparison, once)) {
-            PrintRow(comparison.name, "", "", "", comparison.bound, "FAILED");
+        if (Text::Contains(comparison.name, filter) && !ReportInFreshProcess(comparison)) {
+            PrintRow(comparison.name, "", "", "", FormatBound(comparison), "FAILED");
             status = EXIT_FAILURE;
         }
     }
@@ -117,6 +153,8 @@ int PrintTable(std::string_view filter, bool once) {
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const bool once = std::erase(arguments, "--once") > 0;
-    return Vesk::Benchmarks::PrintTable(arguments.empty() ? "" : arguments.front(), once);
+    if (std::erase(arguments, "--once") > 0) {
+Vesk::Benchmarks::Comparison::BeginTrial();
+}
+    return Vesk::Benchmarks::PrintTable(arguments.empty() ? "" : arguments.front());
 }
