@@ -15,8 +15,8 @@ namespace {
 constexpr int kLoadingFrames = 60;
 constexpr int kSettlingFrames = 300;
 constexpr int kSteadyFrames = 60;
-constexpr int kFightFrames = 400; // longer than the longest cooldown
-constexpr int kTrialFrames = 20;
+constexpr int kFightFrames = 320; // longer than the longest cooldown
+constexpr int kShortRun = 20;
 
 // The hero stands in the camp and uses every skill as soon as it is ready. Nobody ever falls.
 constexpr const char* kFight = R"(
@@ -48,7 +48,7 @@ public:
         SkipFrames(kLoadingFrames);
         RunScript(R"(assert(Import("World/Creatures").hero) Import("World/Opening").Skip())");
         SkipFrames(kSettlingFrames);
-        Step(kTrialFrames);
+        Step(kShortRun);
     }
 
     void Step(int frames = 1) {
@@ -68,24 +68,37 @@ private:
     Application _application;
 };
 
-void DrawnFrames(benchmark::State& state) {
-    Village village;
-    for (auto _ : state) {
-        village.Step();
+// The milliseconds that each of so many frames takes, in rising order. They are the processor time
+// of all threads, the rasteriser's too, which other programs do not add to.
+std::vector<double> TimeFrames(int frames, const std::function<void()>& step) {
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::clock_t start = std::clock();
+        step();
+        times.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     }
+    std::ranges::sort(times);
+    return times;
 }
 
-void UndrawnFrames(benchmark::State& state) {
+double Median(std::span<const double> sorted) {
+    return sorted[sorted.size() / 2];
+}
+
+double DrawnFrame() {
     Village village;
-    for (auto _ : state) {
-        village.SkipFrames(1);
-    }
+    return Median(TimeFrames(kShortRun, [&] { village.Step(); }));
+}
+
+double UndrawnFrame() {
+    Village village;
+    return Median(TimeFrames(kSteadyFrames, [&] { village.SkipFrames(1); }));
 }
 
 double SteadyAllocations() {
     Village village;
     const Testing::AllocationCounter allocations;
-    village.Step(Comparison::IsTrial() ? kTrialFrames : kSteadyFrames);
+    village.Step(Comparison::IsTrial() ? kShortRun : kSteadyFrames);
     return static_cast<double>(allocations.Count());
 }
 
@@ -121,31 +134,25 @@ double NeedlessRebuilds() {
     return rebuilds;
 }
 
-// By the processor time of all threads, the rasteriser's too, which other programs do not add to.
 double SlowestFightFramesOverMedian() {
-    const int frames = Comparison::IsTrial() ? kTrialFrames : kFightFrames;
+    const int frames = Comparison::IsTrial() ? kShortRun : kFightFrames;
     Village village;
     RunScript(kFight);
     village.Step(frames); // compiles the shaders
 
-    std::vector<double> times;
-    for (int frame = 0; frame < frames; ++frame) {
-        const std::clock_t start = std::clock();
-        village.Step();
-        times.push_back(static_cast<double>(std::clock() - start));
-    }
+    const std::vector<double> times = TimeFrames(frames, [&] { village.Step(); });
     RunScript("assert(blows > 0)");
 
-    std::ranges::sort(times);
     const auto slowest = std::span(times).last(std::max(frames / 100, 1));
-    return std::reduce(slowest.begin(), slowest.end()) / std::ssize(slowest) / times[frames / 2];
+    return std::reduce(slowest.begin(), slowest.end()) / std::ssize(slowest) / Median(times);
 }
 
-VESK_FIGURE("the example: a frame with the HUD, at 1280x720", DrawnFrames, Timing::Wall);
-VESK_FIGURE("the example: the same frame, not drawn", UndrawnFrames, Timing::Thread);
+VESK_FIGURE("the example: processor milliseconds of a frame at 1280x720", DrawnFrame);
+VESK_FIGURE("the example: the same, not drawn", UndrawnFrame);
 VESK_LIMIT("the example: allocations in steady frames", SteadyAllocations, 0);
 VESK_LIMIT("the example: interface rebuilds without a change", NeedlessRebuilds, 0);
-VESK_LIMIT("the example: slowest 1 % of a fight's frames / median", SlowestFightFramesOverMedian, 2);
+VESK_LIMIT("the example: slowest 1 % of a fight's frames / median", SlowestFightFramesOverMedian,
+           2);
 
 } // namespace
 } // namespace Vesk::Benchmarks

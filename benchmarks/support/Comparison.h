@@ -38,7 +38,7 @@ struct Comparison {
 } // namespace Vesk::Benchmarks
 
 // VESK_COMPARISON("a frame hook", FrameHooks, VirtualCalls, 3);
-#define VESK_COMPARISON(name, figure, floor, ...)                                                \
+#define VESK_COMPARISON(name, figure, floor, ...)                                                  \
     [[maybe_unused]] static const bool BENCHMARK_PRIVATE_NAME(comparison) =                        \
         ::Vesk::Benchmarks::Comparison::Add({name, figure, floor, __VA_ARGS__})
 
@@ -46,4 +46,4 @@ struct Comparison {
 #define VESK_LIMIT(name, figure, bound) VESK_COMPARISON(name, figure, std::nullopt, bound)
 
 // A figure that is worth knowing but has no bound.
-#define VESK_FIGURE(name, figure, timing) VESK_COMPARISON(name, figure, std::nullopt, std::nullopt, timing)
+#define VESK_FIGURE(name, figure) VESK_COMPARISON(name, figure, std::nullopt, std::nullopt)

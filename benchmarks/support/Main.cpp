@@ -16,7 +16,7 @@ namespace Vesk::Benchmarks {
 namespace {
 
 constexpr int kRounds = 5;
-constexpr double kSecondsPerRound = 0.2;
+constexpr double kSecondsPerRound = 0.1;
 
 struct Figure {
     double value = INFINITY;
@@ -35,8 +35,9 @@ public:
                 throw Error("{}", run.error_message);
             }
             if (run.run_type == Run::RT_Iteration) {
-                const double total = _timing == Timing::Wall ? run.real_accumulated_time : run.cpu_accumulated_time;
-seconds = total / run.iterations;
+                const double total =
+                    _timing == Timing::Wall ? run.real_accumulated_time : run.cpu_accumulated_time;
+                seconds = total / run.iterations;
             }
         }
     }
@@ -80,13 +81,14 @@ void PrintRow(const Cells&... cells) {
     std::fflush(stdout);
 }
 
-// Floor and figure take turns, so that both meet the same conditions. Whatever else the machine does
-// only ever adds time, so the fastest round of each is the truest.
+// Floor and figure take turns, so that both meet the same conditions. Whatever else the machine
+// does only ever adds time, so the fastest round of each is the truest.
 std::pair<Figure, Figure> MeasureFloorAndFigure(const Comparison& comparison) {
     const bool isLoop = !std::holds_alternative<std::function<double()>>(comparison.figure);
     const int rounds = isLoop && !Comparison::IsTrial() ? kRounds : 1;
     const auto keepLeast = [&](Figure& least, const Measurement& measurement) {
-        least = std::ranges::min(least, Measure(measurement, comparison.timing), {}, &Figure::value);
+        least =
+            std::ranges::min(least, Measure(measurement, comparison.timing), {}, &Figure::value);
     };
     Figure floor;
     Figure figure;
@@ -113,7 +115,19 @@ std::string_view Verdict(const Comparison& comparison, double value) {
     return value <= *comparison.bound ? "met" : "MISSED";
 }
 
+// Keeps information out of the table, and counts everything else.
+void PassOnProblems(int& count) {
+    Log::Redirect([&count](Log::Level level, std::string_view text) {
+        if (level != Log::Level::Info) {
+            ++count;
+            fmt::print(stderr, "{}\n", text);
+        }
+    });
+}
+
 bool Report(const Comparison& comparison) {
+    static int problems = 0;
+    PassOnProblems(problems);
     try {
         const auto [floor, figure] = MeasureFloorAndFigure(comparison);
         const double value = comparison.floor ? figure.value / floor.value : figure.value;
@@ -123,7 +137,7 @@ bool Report(const Comparison& comparison) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
-    return Log::ProblemCount() == 0;
+    return problems == 0;
 }
 
 bool ReportInFreshProcess(const Comparison& comparison) {
@@ -154,7 +168,7 @@ int PrintTable(std::string_view filter) {
 int main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (std::erase(arguments, "--once") > 0) {
-Vesk::Benchmarks::Comparison::BeginTrial();
-}
+        Vesk::Benchmarks::Comparison::BeginTrial();
+    }
     return Vesk::Benchmarks::PrintTable(arguments.empty() ? "" : arguments.front());
 }

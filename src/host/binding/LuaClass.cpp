@@ -5,6 +5,8 @@
 #include "platform/base/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <deque>
 
 namespace Vesk {
@@ -18,6 +20,28 @@ std::unordered_map<const std::type_info*, const LuaClass*>& Registry() {
 const LuaThunk* KeepForTheRun(const LuaThunk& thunk) {
     static std::deque<LuaThunk> thunks;
     return &thunks.emplace_back(thunk);
+}
+
+// Lua keeps one copy of each short text, so a key's address is a cheap guess at its entry. Only a
+// guess, since the address of a collected text is used again.
+const LuaMembers::Key* FindKey(const LuaMembers& members, std::string_view key) {
+    struct Guess {
+        const LuaMembers* members;
+        std::string_view name;
+        const LuaMembers::Key* key;
+    };
+    static std::array<Guess, 512> guesses{};
+    const auto mixed =
+        std::bit_cast<std::uintptr_t>(key.data()) ^ std::bit_cast<std::uintptr_t>(&members);
+    Guess& guess = guesses[mixed / alignof(std::max_align_t) % guesses.size()];
+    if (guess.members != &members || guess.name != key) {
+        const auto found = members.Keys().find(key);
+        if (found == members.Keys().end()) {
+            return nullptr;
+        }
+        guess = {&members, found->first, &found->second};
+    }
+    return guess.key;
 }
 
 } // namespace
@@ -70,23 +94,23 @@ void LuaMembers::Install(LuaContex& context, const Object* self) const {
 }
 
 bool LuaMembers::Read(ILuaState& lua, Object& self, std::string_view key) const {
-    const auto found = _keys.find(key);
-    if (found == _keys.end() || !found->second.read) {
+    const Key* found = FindKey(*this, key);
+    if (found == nullptr || !found->read) {
         return false;
     }
     const int top = lua.GetTop();
-    found->second.read(lua, &self);
+    found->read(lua, &self);
     lua.SetTop(top + 1);
     return true;
 }
 
 bool LuaMembers::Write(ILuaState& lua, Object& self, std::string_view key) const {
-    const auto found = _keys.find(key);
-    if (found == _keys.end() || !found->second.write) {
+    const Key* found = FindKey(*this, key);
+    if (found == nullptr || !found->write) {
         return false;
     }
     const int top = lua.GetTop();
-    const bool handled = found->second.write(lua, &self) != 0;
+    const bool handled = found->write(lua, &self) != 0;
     lua.SetTop(top);
     return handled;
 }

@@ -11,7 +11,7 @@ Matrix4 RelativePose(const SceneObject& object, const SceneObject* space) {
     if (&object == space) {
         return Math::kIdentityMatrix;
     }
-    if (!object.IsInside(*space)) {
+    if (object.Parent() != space && !object.IsInside(*space)) {
         return Math::ComposeInverse(space->LocalPosition(), space->LocalRotation(),
                                     space->LocalScale()) *
                RelativePose(object, space->Parent());

@@ -6,6 +6,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/core/UIWidget.h"
 
+#include <bit>
+
 namespace Vesk {
 namespace {
 
@@ -97,11 +99,18 @@ void UIDrawCall::UpdateMesh() {
         UIWidget::Batching& state = widget->_batch;
         state.outdated = false;
         const Color scale = Color{1, 1, 1, state.alpha} / 255;
+        const glm::mat3 toPanel = state.toPanel;
+        // Neighbours mostly share a colour, which is then converted once.
+        ColorBytes bytes{};
+        Color tint{0, 0, 0, 0};
         for (const UIVertex& vertex : widget->Geometry()) {
-            const auto [red, green, blue, alpha] = vertex.color;
-            *position++ = state.toPanel * Vector3(vertex.position, 1);
+            if (std::bit_cast<std::uint32_t>(vertex.color) != std::bit_cast<std::uint32_t>(bytes)) {
+                bytes = vertex.color;
+                tint = Color::FromVector(Vector4(bytes[0], bytes[1], bytes[2], bytes[3])) * scale;
+            }
+            *position++ = toPanel * Vector3(vertex.position, 1);
             *uv++ = vertex.uv;
-            *color++ = Color::FromVector(Vector4(red, green, blue, alpha)) * scale;
+            *color++ = tint;
         }
     }
     _mesh->SetQuadIndices(static_cast<int>(count / 4));
