@@ -23,6 +23,7 @@ struct FieldCodec<FloatRange> {
 namespace {
 
 constexpr int kParticleLimit = 100'000;
+constexpr float kLongFrame = 0.1f;
 constexpr float kEarthGravity = 9.81f;
 constexpr Vector2 kCornerUvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
@@ -53,6 +54,23 @@ Axes DrawnOut(const Axes& view, Vector3 velocity, float stretch) {
     const Vector3 along = Math::Normalized(velocity);
     const Vector3 across = Math::Normalized(Math::Cross(along, Math::Cross(view.right, view.up)));
     return across == Math::kZero ? view : Axes{across, along * stretch};
+}
+
+// Makes room at once for all that a stream keeps alive, so that no later frame has to.
+void Reserve(const ParticleSettings& settings, std::vector<Particle>& particles, Mesh& quads) {
+    if (!(settings.rate > 0)) {
+        return;
+    }
+    const int limit = Math::Clamp(settings.maxParticles, 0, kParticleLimit);
+    const int alive = Math::ToInt(settings.rate * (settings.lifetime.most + kLongFrame) + 1);
+    const auto count = static_cast<std::size_t>(Math::Clamp(alive, 0, limit));
+    if (count > particles.capacity()) {
+        particles.reserve(count);
+        quads.EditPositions().reserve(count * 4);
+        quads.EditUvs().reserve(count * 4);
+        quads.EditColors().reserve(count * 4);
+        quads.EditIndices().reserve(count * 6);
+    }
 }
 
 } // namespace
@@ -161,6 +179,7 @@ void ParticleRenderer::Simulate(float seconds, float emittingSeconds) {
     }
     std::erase_if(_particles, [](const Particle& particle) { return !(particle.energy > 0); });
 
+    Reserve(*this, _particles, _quads);
     _owed += Math::Clamp(rate * emittingSeconds, 0, kParticleLimit);
     const int due = Math::FloorToInt(_owed);
     _owed -= static_cast<float>(due);
