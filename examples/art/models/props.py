@@ -136,6 +136,12 @@ def gem():
     return lathe([(0, 0), (0.32, 0.4), (0.19, 0.58)], [TEAL, lighter(TEAL, 0.4)], 6).mottled(0.12)
 
 
+def sack():
+    cloth = mix(WOOD, SAND, 0.5)
+    profile = [(0.22, 0), (0.36, 0.16), (0.32, 0.4), (0.11, 0.56), (0.11, 0.63), (0.22, 0.76)]
+    return lathe(profile, [cloth, cloth, cloth, GOLD, cloth]).mottled(0.08)
+
+
 def potion():
     return lathe(
         [
@@ -193,6 +199,7 @@ def models():
         "JumpPad": jump_pad(),
         "Coin": coin(),
         "Gem": gem(),
+        "Sack": sack(),
         "Potion": potion(),
         "Sword": sword(),
         "Axe": axe(),

@@ -44,6 +44,15 @@ function Panels.Close(name)
     UIManager:HideUI(open[name], true)
 end
 
+function Panels.ShowHud(visible)
+    UIManager:SetObjectPanelEnable(visible)
+    for name, panel in pairs(open) do
+        if name:find("^Hud/") then
+            UIManager:SetRootVisible(panel, visible)
+        end
+    end
+end
+
 local function ShrinkAway(name)
     closing[name] = true
     open[name]:TweenHide(function()

@@ -1,8 +1,8 @@
 -- Everything that can be looted, carried or worn. Events pass these tables themselves.
 --
--- `model` is what it looks like as loot. What can be worn has a `slot`, and a `look` for it: a mesh
--- part for "head" and "body", a weapon's name for "weapon", and a skeleton's name for "build".
--- It adds its `power` to the hero's. What is eaten or drunk `heals` that much.
+-- `model` is what it looks like as loot, if not a sack. What can be worn has a `slot`, and a `look`
+-- for it: a mesh part for "head" and "body", a weapon's name for "weapon", and a skeleton's name for
+-- "build". It adds its `power` to the hero's. What is eaten or drunk `heals` that much.
 
 local Items = {
     Tunic = {name = "Linen tunic", icon = "IconTunic", text = "Light, and nearly clean.",

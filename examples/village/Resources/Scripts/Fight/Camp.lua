@@ -14,7 +14,7 @@ local kLeash = 17 -- how far from its home a monster follows the hero
 local kSwingTime = 0.28
 local kFallSeconds, kDissolveSeconds, kReturnSeconds = 0.9, 1.2, 40
 local kPoofSeconds = 0.9
-local kFlanks = {0, 55, -55} -- degrees round the hero, so that a pack does not stand in one spot
+local kFlanks = {0, 75, -75} -- degrees round the hero, so that a pack does not stand in one spot
 
 local minds = {} -- by creature: its task
 

@@ -27,6 +27,7 @@ local kLooks = {
 local kIcons = {Elder = "MapQuest", Merchant = "MapChest", Knight = "MapGate", Boss = "MapMonster"}
 
 local talks = {} -- by creature: the task that brings its icon back
+local isQuestDone = false
 
 local function PanelOf(creature)
     return creature.actor:CreatePanel(kLooks[creature.kind].panel)
@@ -35,15 +36,16 @@ end
 -- Shows the creature's present name and health. "Spawned" and "Hurt" do so by themselves.
 function Heads.Refresh(creature)
     local panel = PanelOf(creature)
-    local isMonster = creature.kind == "monster"
-    panel.name = isMonster and ("Lv %d %s"):format(creature.level, creature.name) or creature.name
+    local showsLevel = creature.kind == "monster" and creature.level > 1 -- short names suit a pack
+    panel.name = showsLevel and ("Lv %d %s"):format(creature.level, creature.name) or creature.name
     if kLooks[creature.kind].bar then
         panel.maxHP, panel.curHP = creature.maxHealth, creature.health
     end
 end
 
 local function ShowIcon(creature, visible)
-    Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible)
+    local isSpent = creature.model == "Elder" and isQuestDone
+    Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and not isSpent)
 end
 
 Events.On("LoggedIn", function()
@@ -67,6 +69,10 @@ Events.On("Spawned", function(creature)
 end)
 
 Events.On("Hurt", Heads.Refresh)
+
+Events.On("QuestChanged", function(task)
+    isQuestDone = task == nil
+end)
 
 Events.On("Removed", function(creature)
     PanelOf(creature).visible = false

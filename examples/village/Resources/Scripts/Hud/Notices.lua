@@ -1,4 +1,4 @@
--- What the game tells the player: toasts, the marquee, and counted prompts for loot.
+-- What the game tells the player: toasts, the marquee, and prompts for loot.
 
 local Events = Import("Core/Events")
 local Panels = Import("Core/Panels")
@@ -26,6 +26,6 @@ end)
 
 Events.On("Looted", function(item)
     if panel then
-        panel.Prompts:PopupPromptMsg(" " .. item.name, "Loot", true)
+        panel.Prompts:PopupPromptMsg("Found: " .. item.name, "Loot", false)
     end
 end)

@@ -37,11 +37,13 @@ Panels.AddWindow("Bestiary", {
     opened = function(panel)
         world = ResManager:CreateSmallWorld()
         ShowPage(panel.Window, 1)
+        Panels.ShowHud(false)
     end,
     closed = function()
         world:Hide()
         ResManager:DestroyObject(world)
         world, shown = nil, nil
+        Panels.ShowHud(true)
     end,
 })
 

@@ -37,7 +37,7 @@ function Loot.Drop(item, from, creature)
     local to = {x = from.x + kSpread * math.sin(angle), z = from.z + kSpread * math.cos(angle)}
     to.y = select(2, Scene:QueryHeight(to.x, to.z)) or from.y
 
-    local model = ResManager:CreateEntityI(item.model or "Art/Models/Gem", 0)
+    local model = ResManager:CreateEntityI(item.model or "Art/Models/Sack", 0)
     model.scale = kSize
     model:SetLocalPosition(from.x, from.y + 1, from.z)
     LuaItween:FlyAction(model, {
