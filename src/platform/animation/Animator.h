@@ -37,7 +37,6 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
-    Culling GetCulling() const { return _culling; }
     void SetCulling(Culling culling) { _culling = culling; }
 
     // Looks for the bones and renderers anew, and returns the states and parameters to the start.

@@ -23,7 +23,6 @@ public:
     // Throws when there is none.
     static Application& Current();
 
-    const AppOptions& Options() const { return _options; }
     const AppManifest& Manifest() const { return _manifest; }
 
     // Runs frames until the app quits, and returns the program's exit status.

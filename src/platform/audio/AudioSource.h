@@ -33,7 +33,6 @@ public:
     float Volume() const { return _volume; }
     void SetVolume(float volume);
     // From 0, heard alike everywhere, to 1, placed in the world.
-    float SpatialBlend() const { return _spatialBlend; }
     void SetSpatialBlend(float blend);
     void SetPlayOnCreate(bool play) { _playOnCreate = play; }
 

@@ -12,7 +12,6 @@ public:
 
     static void Describe(Fields<ParticleEmitter>& fields);
 
-    bool IsEmitting() const { return _emitting; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
 
     // Replaces them all with those of an array of the caller's own.

@@ -23,7 +23,6 @@ public:
     // How quickly movement and spin die away, per second.
     void SetDrag(float drag) { _drag = drag; }
     void SetAngularDrag(float drag) { _angularDrag = drag; }
-    bool UsesGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
     // A kinematic body is moved only through its object.
     bool IsKinematic() const { return _isKinematic; }

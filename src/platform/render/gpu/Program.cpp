@@ -197,6 +197,7 @@ void Program::Send(const Binding& binding, const Material& material) {
 }
 
 void Program::SetModel(const Matrix4& model) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): at worst a needless upload.
     if (_modelLocation >= 0 && std::memcmp(&model, &_model, sizeof model) != 0) {
         _model = model;
         glUniformMatrix4fv(_modelLocation, 1, GL_FALSE, &model[0].x);

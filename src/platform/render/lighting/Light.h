@@ -41,7 +41,6 @@ public:
     ShadowType Shadows() const { return _shadows; }
     void SetShadows(ShadowType shadows) { _shadows = shadows; }
     float ShadowStrength() const { return _shadowStrength; }
-    void SetShadowStrength(float strength) { _shadowStrength = strength; }
     LightRenderMode RenderMode() const { return _renderMode; }
     void SetRenderMode(LightRenderMode mode) { _renderMode = mode; }
 

@@ -67,13 +67,6 @@ public:
     std::vector<Color>& EditColors();
     std::vector<BoneWeights>& EditSkin();
 
-    void SetPositions(std::span<const Vector3> values) { Assign(EditPositions(), values); }
-    void SetNormals(std::span<const Vector3> values) { Assign(EditNormals(), values); }
-    void SetUvs(std::span<const Vector2> values) { Assign(EditUvs(), values); }
-    void SetUvs2(std::span<const Vector2> values) { Assign(EditUvs2(), values); }
-    void SetColors(std::span<const Color> values) { Assign(EditColors(), values); }
-    void SetSkin(std::span<const BoneWeights> values) { Assign(EditSkin(), values); }
-
     // For each bone, from the mesh's space to the bone's.
     const std::vector<Matrix4>& BindPoses() const { return _data.bindPoses; }
     void SetBindPoses(std::span<const Matrix4> poses);

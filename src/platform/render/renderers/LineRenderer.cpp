@@ -1,17 +1,11 @@
 #include "platform/render/renderers/LineRenderer.h"
 
-#include "platform/base/Error.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Declare.h"
 
 #include <algorithm>
 
 namespace Vesk {
-namespace {
-
-constexpr int kMaxPoints = 1 << 16;
-
-} // namespace
 
 VESK_COMPONENT(LineRenderer, Renderer);
 
@@ -26,17 +20,6 @@ void LineRenderer::Describe(Fields<LineRenderer>& fields) {
 
 void LineRenderer::SetPoints(std::span<const Vector3> points) {
     _points.assign(points.begin(), points.end());
-}
-
-void LineRenderer::SetPointCount(int count) {
-    _points.resize(std::clamp(count, 0, kMaxPoints), Math::kZero);
-}
-
-void LineRenderer::SetPoint(int index, Vector3 point) {
-    if (index < 0 || index >= std::ssize(_points)) {
-        throw Error("a line of {} points has no point {}", _points.size(), index);
-    }
-    _points[index] = point;
 }
 
 void LineRenderer::SetWidth(float start, float end) {

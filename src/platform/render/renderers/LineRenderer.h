@@ -13,9 +13,6 @@ public:
 
     const std::vector<Vector3>& Points() const { return _points; }
     void SetPoints(std::span<const Vector3> points);
-    void SetPointCount(int count);
-    // Throws for an index out of range.
-    void SetPoint(int index, Vector3 point);
 
     void SetWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
     void SetWidth(float start, float end);

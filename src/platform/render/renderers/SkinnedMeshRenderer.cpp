@@ -57,7 +57,7 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::Bake() const {
             normals[i] = TransformNormal(pose, normals[i]);
         }
     }
-    baked->SetSkin({});
+    baked->EditSkin().clear();
     baked->SetBindPoses({});
     return baked;
 }

@@ -31,7 +31,6 @@ public:
     int Format() const { return _format; }
 
     // Samples a pixel. Changing it drops the picture.
-    int AntiAliasing() const { return _samples; }
     void SetAntiAliasing(int samples);
 
     // All clear when there is no device.

@@ -14,7 +14,6 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 
-    TextureFilter Filter() const { return _filter; }
     void SetFilter(TextureFilter filter);
     TextureWrap Wrap() const { return _wrap; }
     void SetWrap(TextureWrap wrap);
