@@ -84,8 +84,10 @@ void TestUIScale::OnGui() {
     const int width = Math::CeilToInt(viewWidth * scale);
     const int height = Math::CeilToInt(viewHeight * scale);
     const Vector3 position = Owner().LocalPosition() * scale;
-    const float left = std::trunc(position.x + (Screen::Width() / 2 - width / 2));
-    const float top = std::trunc((Screen::Height() / 2 - height / 2) - position.y);
+    const int centredLeft = Screen::Width() / 2 - width / 2;
+    const int centredTop = Screen::Height() / 2 - height / 2;
+    const float left = std::trunc(centredLeft + position.x);
+    const float top = std::trunc(centredTop - position.y);
     Gui::Picture({left, top, static_cast<float>(width), static_cast<float>(height)}, tex);
 }
 

@@ -98,6 +98,7 @@ void UIModel::OnAfterFrame() {
 }
 
 void UIModel::OnAnchor() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): unlike a particle, the model stays put.
     UIWidget::OnAnchor();
     if (IsRunning()) {
         UpdateView();
