@@ -31,8 +31,12 @@ screenshot=
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} && ! -v given[--headless] && ! -v given[--help] ]]; then
     echo "There is no display, so this run is headless."
     arguments=(--headless "${arguments[@]}")
-    add_default --frames 120 || true
-    add_default --fixed-step 0.033 || true
+    if [[ ! -v given[app] && ! -v given[--level] && ! -v given[--size] ]]; then
+        # Log in and walk into the village.
+        add_default --input "$root/tests/example/replay/stroll.json" || true
+    fi
+    add_default --frames 125 || true
+    add_default --fixed-step 0.05 || true
     if add_default --screenshot "$root/build/screenshot.png"; then
         screenshot=$root/build/screenshot.png
     fi
