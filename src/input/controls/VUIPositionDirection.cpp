@@ -3,6 +3,8 @@
 #include "actors/Actor.h"
 #include "host/binding/LuaBinding.h"
 
+#include <algorithm>
+
 namespace Vesk {
 namespace {
 

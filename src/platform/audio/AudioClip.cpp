@@ -21,7 +21,8 @@ AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int sample
 }
 
 float AudioClip::Length() const {
-    return static_cast<float>(_samples.size() / _channels) / _sampleRate;
+    const std::size_t frames = _samples.size() / _channels;
+    return static_cast<float>(frames) / _sampleRate;
 }
 
 const std::shared_ptr<const SoundBuffer>& AudioClip::Buffer() {

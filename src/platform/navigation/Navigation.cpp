@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace Vesk::Navigation {

@@ -2,6 +2,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/levels/LevelEdits.h"
+#include "platform/base/Error.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/math/Random.h"

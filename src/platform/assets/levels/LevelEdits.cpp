@@ -138,7 +138,7 @@ std::string Print(const Json& value, const std::string& indent, std::size_t colu
         items.push_back(key + Print(item.value(), inner, inner.size() + key.size()));
     }
     const auto [open, close] = value.is_object() ? std::pair('{', '}') : std::pair('[', ']');
-    const std::string line = open + Text::Join(items, ", ") + close;
+    std::string line = open + Text::Join(items, ", ") + close;
     if (items.empty() || (column + line.size() < kLineLength && !Text::Contains(line, "\n"))) {
         return line;
     }

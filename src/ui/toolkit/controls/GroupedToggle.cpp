@@ -3,6 +3,8 @@
 #include "platform/scene/Declare.h"
 #include "platform/widgets/core/UIWidget.h"
 
+#include <algorithm>
+
 namespace Vesk {
 
 VESK_COMPONENT(GroupedToggle, UIWidgetContainer);

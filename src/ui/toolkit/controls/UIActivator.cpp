@@ -3,6 +3,8 @@
 #include "platform/base/Clock.h"
 #include "platform/scene/Declare.h"
 
+#include <algorithm>
+
 namespace Vesk {
 
 VESK_COMPONENT(UIActivator, Component);

@@ -9,6 +9,8 @@
 #include "platform/widgets/tweens/TransformTween.h"
 #include "platform/widgets/tweens/ValueTweens.h"
 
+#include <algorithm>
+
 namespace Vesk {
 
 namespace {
