@@ -32,8 +32,11 @@ if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} && ! -v given[--headless] && ! -v give
     echo "There is no display, so this run is headless."
     arguments=(--headless "${arguments[@]}")
     if [[ ! -v given[app] && ! -v given[--level] && ! -v given[--size] ]]; then
-        # Log in and walk into the village.
-        add_default --input "$root/tests/example/replay/stroll.json" || true
+        # Log in as a new player, and walk into the village.
+        if add_default --input "$root/tests/example/replay/stroll.json"; then
+            rm -rf "$root/build/stroll"
+            add_default --data "$root/build/stroll" || true
+        fi
     fi
     add_default --frames 125 || true
     add_default --fixed-step 0.05 || true

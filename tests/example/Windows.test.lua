@@ -55,3 +55,12 @@ Test:Case("windows pop in, rise when clicked and close", function()
     Test:WaitSeconds(0.7)
     Test:Equal({Panels.Get("Windows/Right").visible, Panels.Get("Windows/Left")}, {true})
 end)
+
+Test:Case("the menu bar keeps clear of the hero's card on a narrow screen", function()
+    local buttons, card = Panels.Get("Hud/MenuBar").Buttons, Panels.Get("Hud/Status").Card
+    Game:SetResolution(960, 720, false)
+    Test:Wait(3)
+    local cardRight = Test:ToScreen(card) + card.width / 2
+    assert(Test:ToScreen(buttons.Character) - buttons.Character.width / 2 > cardRight)
+    assert(buttons.Quit.y < buttons.Character.y)
+end)

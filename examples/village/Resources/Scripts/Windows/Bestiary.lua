@@ -3,6 +3,7 @@
 local Events = Import("Core/Events")
 local MenuBar = Import("Hud/MenuBar")
 local Panels = Import("Core/Panels")
+local Tasks = Import("Core/Tasks")
 
 local kTurnSpeed = 30 -- degrees a second
 
@@ -37,7 +38,8 @@ Panels.AddWindow("Bestiary", {
     opened = function(panel)
         world = ResManager:CreateSmallWorld()
         ShowPage(panel.Window, 1)
-        Panels.ShowHud(false)
+        -- Not at once, or the click on the menu bar would fall through to the ground.
+        Tasks.After(0.05, function() Panels.ShowHud(world == nil) end)
     end,
     closed = function()
         world:Hide()
