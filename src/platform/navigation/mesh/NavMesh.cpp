@@ -78,7 +78,7 @@ void NavMesh::Refresh() {
         BakedTile& tile = baked[index];
         if (tile.data && dtStatusSucceed(_mesh->addTile(tile.data.get(), tile.size,
                                                         DT_TILE_FREE_DATA, 0, nullptr))) {
-            tile.data.release();
+            static_cast<void>(tile.data.release()); // The mesh owns it now.
         }
     }
     _tilesBuilt += stale.size();

@@ -4,6 +4,8 @@
 #include "platform/scene/Declare.h"
 #include "platform/widgets/sprites/UISprite.h"
 
+#include <algorithm>
+
 namespace Vesk {
 namespace {
 

@@ -141,7 +141,7 @@ std::shared_ptr<UIFont> UIFont::Import(ImportContext& file) {
     const auto symbolTable = root.Find("symbols");
     const bool needsAtlas = symbolTable || root.Find("atlas");
     const auto atlas = needsAtlas ? file.Require<UIAtlas>(root["atlas"]) : nullptr;
-    const std::shared_ptr<UIFont> font = ReadGlyphSource(root, file, atlas.get());
+    std::shared_ptr<UIFont> font = ReadGlyphSource(root, file, atlas.get());
     if (symbolTable) {
         font->SetSymbols(atlas, ReadSymbols(*symbolTable));
     }
