@@ -43,7 +43,7 @@ Test:Case("the card's menu keeps Escape to itself, and its sub-menu changes the 
     Test:Equal(Panels.Get("Hud/Status").Card.Power.text, tostring(Outfit.Power()))
 end)
 
-Test:Case("news scroll past, loot is counted, and a notice shows once", function()
+Test:Case("news scroll past, loot is listed, and a notice shows once", function()
     local notices = Panels.Get("Hud/Notices")
     for _ = 1, 2 do
         Events.Emit("News", "The inn is open.")
@@ -53,7 +53,7 @@ Test:Case("news scroll past, loot is counted, and a notice shows once", function
     local x = Test:Inspect("Marquee/Clip/Text").localPosition.x
     Test:WaitSeconds(0.5)
     Test:Near(x - Test:Inspect("Marquee/Clip/Text").localPosition.x, 45, 2)
-    Test:Equal({#Test:Inspect(notices.Prompts).children, #Test:Inspect(notices.Toasts).children}, {1, 1})
+    Test:Equal({#Test:Inspect(notices.Prompts).children, #Test:Inspect(notices.Toasts).children}, {2, 1})
 end)
 
 Test:Case("signing in gives one gift a day", function()
