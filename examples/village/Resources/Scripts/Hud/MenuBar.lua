@@ -1,4 +1,4 @@
--- The buttons left of the minimap. Each asks for its window with the event Toggle.
+-- The row of buttons left of the minimap. Each asks for its window with the event Toggle.
 
 local Events = Import("Core/Events")
 local Keys = Import("Core/Keys")
@@ -8,11 +8,8 @@ local Tooltip = Import("Hud/Tooltip")
 local MenuBar = {}
 
 local kSpacing = 60
-local kRootHeight = 720
-local kTakenWidth = 556 -- by the hero's card and the minimap
 
 local entries = {}
-local buttons, columns
 
 -- Call it on import. The buttons stand from left to right in the order of these calls.
 -- The hot key is optional.
@@ -28,28 +25,11 @@ local function BindKey(key, button)
     end)
 end
 
--- What does not fit between the hero's card and the minimap goes into further rows.
-local function Arrange()
-    local width, height = Game:GetResolution()
-    local room = kRootHeight * width / height - kTakenWidth
-    local fitting = math.max(1, math.min(#entries, room // kSpacing))
-    if not buttons or fitting == columns then
-        return
-    end
-    columns = fitting
-    for index, entry in ipairs(entries) do
-        local row, column = (index - 1) // columns, (index - 1) % columns + 1
-        local rowLength = math.min(columns, #entries - row * columns)
-        buttons[entry.window]:SetLocalPosition((column - rowLength) * kSpacing, -row * kSpacing, 0)
-    end
-end
-
-Events.On("Frame", Arrange)
-
 Events.On("HudReady", function()
-    buttons = Panels.Open("Hud/MenuBar", {closed = function() buttons, columns = nil, nil end}).Buttons
-    for _, entry in ipairs(entries) do
+    local buttons = Panels.Open("Hud/MenuBar").Buttons
+    for index, entry in ipairs(entries) do
         local button = UIManager:AddChildI(buttons, "prefab", "Parts/IconButton", entry.window)
+        button.x = (index - #entries) * kSpacing
         button.Icon.img = entry.icon
         button.onClick = function()
             Events.Emit("Toggle", entry.window)
@@ -61,7 +41,6 @@ Events.On("HudReady", function()
         end
         Tooltip.Attach(button, note)
     end
-    Arrange()
 end)
 
 return MenuBar
