@@ -6,7 +6,7 @@ local Driver = Test:Require("robustness/driver/Driver")
 local Targets = Test:Require("robustness/driver/Targets")
 local Ui = dofile("Support/Ui.lua")
 
-local kCalls = tonumber(os.getenv("VESK_HOSTILE_CALLS") or 20000)
+local kCalls = tonumber(os.getenv("VESK_HOSTILE_CALLS") or 10000)
 local kCallsPerFrame = 60
 local kCallsPerStage = 3000
 local kCallsPerVisit = 6

@@ -12,6 +12,7 @@ local kTrace = os.getenv("VESK_HOSTILE_TRACE")
 local kDeepestPoke = 3
 local kExamplesPerMember = 6
 local kMostWords = 200
+local kSkips = {0.1, 0.3, 1, 5}
 local kKeys = {"a", "Return", "Backspace", "Escape", "Left", "Tab", "1"}
 
 -- Their job is to quit, to sleep, to hold the game or to reach outside the app.
@@ -21,6 +22,7 @@ local kSkipped = {Quit = true, EnablePowerSave = true, PlayMovie = true, CopyApp
 local examples = {} -- by member name: lists of arguments that a sound script has passed
 local refusals = 0
 local depth = 0
+local isPressing = false
 
 local function Trace(what, member, values)
     if kTrace then
@@ -65,7 +67,8 @@ local function CallMethod(class, self, name)
 end
 
 local function TouchKey(class, self, key)
-    local arguments = Arguments(self, key, 1)
+    local isEvent = key:find("^[oO]n%u") and not examples[key] and not Dice.OneIn(4)
+    local arguments = isEvent and {Values.Callback(self), n = 1} or Arguments(self, key, 1)
     Trace(class.name, key .. " =", arguments)
     Targets.Note(self[key])
     self[key] = arguments[1]
@@ -104,17 +107,20 @@ end
 
 -- Callbacks need a player to run them. This holds for the next frame.
 function Driver.MeddleWithInput()
-    local kind = Dice.Roll(8)
-    if kind <= 3 then
+    if Dice.OneIn(2) then
+        isPressing = not isPressing
+        Test:Button(Dice.OneIn(12) and 1 or 0, isPressing)
+    end
+    if Dice.OneIn(isPressing and 4 or 2) then
         pcall(function() Test:MovePointer(Test:ToScreen(Dice.Pick(Targets.recent))) end)
-    elseif kind <= 6 then
-        Test:Button(Dice.OneIn(6) and 1 or 0, Dice.OneIn(2))
-    elseif kind == 7 then
+    end
+    if Dice.OneIn(8) then
         Test:Key(Dice.Pick(kKeys), Dice.OneIn(2))
         Test:Type(Dice.Pick(Values.words))
-    else
         Test:Wheel(Dice.Roll(5) - 3)
-        Test:SkipTime(Dice.Roll(4) - 1)
+    end
+    if Dice.OneIn(4) then
+        Test:SkipTime(Dice.Pick(kSkips)) -- brings timers and tweens to their ends
     end
 end
 

@@ -96,9 +96,7 @@ local function Sabotage()
     for _ = 1, callsPerFrame do
         PokeOne()
     end
-    if Dice.OneIn(2) then
-        Driver.MeddleWithInput()
-    end
+    Driver.MeddleWithInput()
 end
 
 local function MakeHooksHostile()
