@@ -16,7 +16,7 @@ local kSkips = {0.1, 0.3, 1, 5}
 local kKeys = {"a", "Return", "Backspace", "Escape", "Left", "Tab", "1"}
 
 -- Their job is to quit, to sleep, to hold the game or to reach outside the app.
-local kSkipped = {Quit = true, EnablePowerSave = true, PlayMovie = true, CopyAppRes2SDCard = true,
+Driver.skipped = {Quit = true, EnablePowerSave = true, PlayMovie = true, CopyAppRes2SDCard = true,
                   OpenWebPage = true}
 
 local examples = {} -- by member name: lists of arguments that a sound script has passed
@@ -94,8 +94,11 @@ function Driver.Poke(self, class, member)
         return
     end
     member = member or PickMember(class)
-    if kSkipped[member.name] then
+    if Driver.skipped[member.name] then
         return
+    end
+    if Dice.OneIn(Targets.IsModule(self) and 400 or 20) then
+        Values.CorruptHooks(self)
     end
     local problems = Test:IgnoredProblems()
     depth = depth + 1
@@ -103,6 +106,10 @@ function Driver.Poke(self, class, member)
     depth = depth - 1
     Driver.calls = Driver.calls + 1
     refusals = refusals + (hasReturned and Test:IgnoredProblems() == problems and 0 or 1)
+end
+
+function Driver.IsPoking()
+    return depth > 0
 end
 
 -- Callbacks need a player to run them. This holds for the next frame.
@@ -153,12 +160,12 @@ local function LoadLevel()
     end
 end
 
-AddMischief("behaves", 14, function() end)
+AddMischief("behaves", 2, function() end)
 AddMischief("fails", 4, function() error(Dice.OneIn(2) and "hostile" or {}) end)
 AddMischief("destroys", 5, function(self) Test:Destroy(self) end)
 AddMischief("hides", 2, function(self) self.active = false end)
 AddMischief("closes its panel", 3, CloseItsPanel)
-AddMischief("pokes", 10, PokeBack)
+AddMischief("pokes", 20, PokeBack)
 AddMischief("pokes another", 4, function() PokeBack(Dice.Pick(Targets.recent)) end)
 AddMischief("loads a level", 2, LoadLevel)
 

@@ -8,7 +8,7 @@ local Values = Test:Require("robustness/driver/Values")
 
 local kCalls = tonumber(os.getenv("VESK_HOSTILE_CALLS") or 2000)
 local kGentleShare = 0.8
-local kMostCallsPerFrame = 200
+local kCallsPerFrame = {1, 1, 3, 10, 60, 200} -- at most; a case with few gets further
 local kMostFramesPerCase = 40
 local kLongestWait = 100
 local kFramesAfterCase = 4
@@ -16,6 +16,7 @@ local kFramesPerCensus = 8
 local kMostSubjects = 8
 -- Most scenes are built of these, and few are about them.
 local kScaffolding = {VUIRoot = true, VUIWidget = true, LuaObject = true}
+local kCallLevel = 2 -- as a debug hook counts them
 local kHooks = {"ResOnSetBundle", "EntityInit", "ActorIInit", "LuaUIPlaySound"}
 
 local cases = {}
@@ -38,29 +39,52 @@ local function NoteCall(name, arguments)
     end
     if IsWorthPoking(subject) then
         Dice.Keep(subjects, subject, kMostSubjects)
-        if subject ~= self then
+        if subject ~= self and Test:ClassOf(subject) ~= "VUIRoot" then
             Dice.Keep(moduleCalls, {module = self, name = name, isMethod = true}, kMostSubjects)
+        end
+    end
+end
+
+-- The test's own calls come at just the right moments, so some of their arguments are swapped.
+local function Tamper(arguments, first)
+    local self = arguments[1]
+    if not Targets.IsModule(self) and Dice.OneIn(2) then
+        Values.CorruptHooks(self)
+    end
+    local subject = Targets.IsModule(self) and arguments[2] or self
+    if Driver.isGentle and not IsWorthPoking(subject) then
+        return
+    end
+    for i = first, arguments.n do
+        if Dice.OneIn(type(arguments[i]) == "function" and 2 or 4) then
+            debug.setlocal(kCallLevel + 1, i, (Values.Vary(arguments[i], subject, 0)))
         end
     end
 end
 
 -- A debug hook: sees each call before it runs.
 local function Overhear()
-    local _, self = debug.getlocal(2, 1)
-    local call = Targets.ClassOf(self) and debug.getinfo(2, "nS")
-    if not call or call.what ~= "C" then
+    local _, self = debug.getlocal(kCallLevel, 1)
+    local call = Targets.ClassOf(self) and debug.getinfo(kCallLevel, "nS")
+    if not call or call.what ~= "C" or Driver.IsPoking() then
         return
     end
     local arguments = {n = 0}
-    while debug.getlocal(2, arguments.n + 1) do
+    while debug.getlocal(kCallLevel, arguments.n + 1) do
         arguments.n = arguments.n + 1
-        arguments[arguments.n] = select(2, debug.getlocal(2, arguments.n))
+        arguments[arguments.n] = select(2, debug.getlocal(kCallLevel, arguments.n))
     end
     arguments.n = arguments.n - 1 -- the last is this hook itself
-    if call.name == "__newindex" and type(arguments[2]) == "string" then
+    local isWrite = call.name == "__newindex" and type(arguments[2]) == "string"
+    if isWrite then
         NoteCall(arguments[2], {self, arguments[3], n = 2})
     elseif call.namewhat == "method" then
         NoteCall(call.name, arguments)
+    else
+        return
+    end
+    if callsPerFrame > 0 and not Driver.skipped[call.name] then
+        Tamper(arguments, isWrite and 3 or 2)
     end
 end
 
@@ -154,7 +178,7 @@ local function PlayAll()
     while Driver.calls < kCalls do
         local before = Driver.calls
         Driver.isGentle = before < kCalls * kGentleShare and idleCases < 2 * #cases
-        Play(cases[index], Dice.Roll(Dice.OneIn(3) and kMostCallsPerFrame // 20 or kMostCallsPerFrame))
+        Play(cases[index], Dice.Roll(Dice.Pick(kCallsPerFrame)))
         idleCases = idleCases + (Driver.calls == before and 1 or 0)
         index = index % #cases + 1
     end

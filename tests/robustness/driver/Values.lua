@@ -19,10 +19,22 @@ local kWildTexts = {"", "x", "0", "1", "-2147483648", "2147483647", "nan", "/", 
                     "[ff0000]村[-][url=", "\xff\xfe", "a\0b", "\n\n", ("long "):rep(600)}
 local kFields = {"x", "y", "z", "r", "g", "b", "a", "time", "delay", "speed", "from", "to", "width",
                  "height", "position", "path", "target", "name", "oncomplete", "onupdate", 1, 2, 3}
+local kPatiences = {1, 1, 4, 20}
 local kDeepestTable = 3
+-- A host that rightly calls back a thousand times in a frame must not seem to hang.
+local kMostMischiefsPerFrame = 100
 
-function Values.Mischief(self)
-    Dice.Pick(Values.mischiefs)(self)
+local mischiefFrame, mischiefsDone
+local corrupted = setmetatable({}, {__mode = "k"})
+
+local function Mischief(self)
+    if mischiefFrame ~= Test:Frame() then
+        mischiefFrame, mischiefsDone = Test:Frame(), 0
+    end
+    mischiefsDone = mischiefsDone + 1
+    if mischiefsDone <= kMostMischiefsPerFrame then
+        Dice.Pick(Values.mischiefs)(self)
+    end
 end
 
 local function Number()
@@ -33,10 +45,17 @@ local function Text()
     return Dice.Pick(Dice.OneIn(3) and kWildTexts or Values.words)
 end
 
--- It then goes on as the original, if there is one.
+-- It then goes on as the original, if there is one. Some behave for a while, so that later stages
+-- of their caller's work are hit too.
 function Values.Callback(self, original)
+    local patience = Dice.Pick(kPatiences)
+    local callsToGo = Dice.Roll(patience)
     return function(...)
-        Values.Mischief(Targets.ClassOf((...)) and Dice.OneIn(2) and (...) or self)
+        callsToGo = callsToGo - 1
+        if callsToGo <= 0 then
+            callsToGo = Dice.Roll(patience)
+            Mischief(Targets.ClassOf((...)) and Dice.OneIn(2) and (...) or self)
+        end
         return (original or Number)(...)
     end
 end
@@ -73,6 +92,19 @@ local function SortedKeys(fields)
     end
     table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
     return keys
+end
+
+-- The host also calls functions that scripts keep as ordinary fields of its tables.
+function Values.CorruptHooks(self)
+    for _, key in ipairs(SortedKeys(self)) do
+        local hook = rawget(self, key)
+        local isScripts = type(hook) == "function" and debug.getinfo(hook, "S").what == "Lua"
+        if isScripts and key ~= "__index" and not corrupted[hook] then
+            hook = Values.Callback(self, hook)
+            corrupted[hook] = true
+            rawset(self, key, hook)
+        end
+    end
 end
 
 -- The value itself for the most part; else another of its type, or anything at all.
