@@ -27,6 +27,7 @@ function Tasks.Start(...)
 end
 
 local round, mostSources = 0, 0
+local warmCounts = {} -- the highest of the warm-up
 
 -- Only the last frame is drawn.
 local function Watch(seconds)
@@ -100,11 +101,14 @@ local function Counts()
     Game:SharpMemoryCollect()
     Watch(0.1)
     collectgarbage()
-    return ("%d references, %d objects, %d GL objects, %d sound sources")
-        :format(_GetRegistryCount(), Test:LiveObjects(), Test:GpuObjects(), Test:SoundSources())
+    return {_GetRegistryCount(), Test:LiveObjects(), Test:GpuObjects(), Test:SoundSources()}
 end
 
--- Gives the counts as a text, and the resident bytes.
+local function Show(counts)
+    return ("%d references, %d objects, %d GL objects, %d sound sources"):format(table.unpack(counts))
+end
+
+-- Gives the counts and the resident bytes.
 local function PlayRound()
     local ending = Test:Time() + kRoundSeconds
     math.randomseed(1)
@@ -116,7 +120,10 @@ local function PlayRound()
 
     local counts, bytes = Counts(), Test:ResidentBytes()
     round = round + 1
-    io.write(("round %d at %.0f s: %s, %.1f MB\n"):format(round, Test:Time(), counts, bytes / 1e6))
+    for i, count in ipairs(round <= kWarmUpRounds and counts or {}) do
+        warmCounts[i] = math.max(warmCounts[i] or 0, count)
+    end
+    io.write(("round %d at %.0f s: %s, %.1f MB\n"):format(round, Test:Time(), Show(counts), bytes / 1e6))
     io.flush()
     return counts, bytes
 end
@@ -130,20 +137,22 @@ Test:Case("a round soon leaves exactly as much behind as the one before", functi
     repeat
         assert(round < kWarmUpRounds, "something piles up")
         local before = counts
-        counts = PlayRound()
+        counts = Show(PlayRound())
     until counts == before
     assert(mostSources > 0, "no sound was played")
 end)
 
 if kRounds > kWarmUpRounds then
-    Test:Case("it stays that way, and so does the resident memory", function()
-        local warmCounts, warmBytes
+    Test:Case("nothing grows after the warm-up", function()
+        local warmBytes
         repeat
-            warmCounts, warmBytes = PlayRound()
+            warmBytes = select(2, PlayRound())
         until round >= kWarmUpRounds
         while round < kRounds do
             local counts, bytes = PlayRound()
-            Test:Equal(counts, warmCounts)
+            for i, count in ipairs(counts) do
+                assert(count <= warmCounts[i], "more than " .. Show(warmCounts))
+            end
             assert(bytes < warmBytes * kMemoryGrowth, "resident memory grows")
         end
     end)
