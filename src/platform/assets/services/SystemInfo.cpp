@@ -7,6 +7,10 @@
 
 #include <fstream>
 
+// Present when a sanitizer has taken over the heap, of which mallinfo2 then sees nothing.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
 namespace Vesk::SystemInfo {
 namespace {
 
@@ -42,6 +46,9 @@ std::int64_t SystemMemoryMegabytes() {
 }
 
 std::uint64_t AllocatedMemory() {
+    if (__sanitizer_get_current_allocated_bytes != nullptr) {
+        return __sanitizer_get_current_allocated_bytes();
+    }
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
 }

@@ -7,7 +7,7 @@ namespace Vesk {
 
 namespace {
 
-constexpr float kStubWidth = 36;
+constexpr float kNeckWidth = 36;
 
 } // namespace
 
@@ -20,10 +20,10 @@ void ChangeWidthByRatio::Describe(Fields<ChangeWidthByRatio>& fields) {
 
 void ChangeWidthByRatio::SetRatio(float mRatio) {
     const int halfWidth = target->Width() / 2;
-    const float stub = (4 * mRatio * mRatio - 4 * mRatio + 1) * kStubWidth;
+    const float neck = (4 * mRatio * mRatio - 4 * mRatio + 1) * kNeckWidth;
     const float swell = std::sin((1 - mRatio) * Math::kPi) * static_cast<float>(halfWidth);
     Require(Owner().Get<UIWidget>())
-        .SetWidth(Math::ToInt(std::trunc(stub) + 2 * std::trunc(swell)));
+        .SetWidth(Math::ToInt(std::trunc(neck) + 2 * std::trunc(swell)));
 }
 
 } // namespace Vesk

@@ -6,7 +6,7 @@ namespace Vesk {
 
 class UIWidget;
 
-// Swells its widget from a narrow stub at the ratios 0 and 1 to the width of another at 0.5.
+// Swells its widget from a narrow neck at the ratios 0 and 1 to the width of another at 0.5.
 class ChangeWidthByRatio : public Component {
 public:
     static void Describe(Fields<ChangeWidthByRatio>& fields);
