@@ -4,6 +4,7 @@ local Combat = Import("Fight/Combat")
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
 local Monsters = Import("Data/Monsters")
+local Panels = Import("Core/Panels")
 
 local kFieldX, kFieldZ = -2, 22
 
@@ -84,6 +85,28 @@ Test:Case("a slain monster comes back, and drops its trophy only once", function
         Test:Equal(#looted, drops)
         Test:SkipTime(40)
         Test:WaitUntil(Goblin, 45)
+    end
+end)
+
+Test:Case("the fallen are told with the time, and counted within a minute", function()
+    local kPrompt = "Prompts/Loot(Clone)"
+    while Test:Inspect(kPrompt) do
+        Test:Destroy(kPrompt)
+        Test:Wait()
+    end
+    Test:SetWallClock(8 * 3600 + 59 * 60, 0)
+    Play.Teleport(kFieldX, kFieldZ)
+    -- The foe who falls; then the text of the oldest prompt, and how many there are.
+    local cases = {{"Goblin", "[8:59]Goblin falls", 1}, {"Goblin", "[8:59]Goblin falls*2", 1},
+                   {"Ogre", "[8:59]Goblin falls*2", 2}}
+    for _, case in ipairs(cases) do
+        local foe = Creatures.Spawn({kind = "monster", model = "Monster", name = case[1],
+            x = kFieldX, z = kFieldZ + 2})
+        WithoutLuck(function() Combat.Strike(hero, foe, 1000) end)
+        Test:Wait()
+        Creatures.Remove(foe)
+        local shown = {Test:Field(kPrompt, "UILabel", "text"), #Test:Inspect("Prompts").children}
+        Test:Equal(shown, {case[2], case[3]}, case[1])
     end
 end)
 

@@ -1,4 +1,5 @@
--- What the game tells the player: toasts, the marquee, and prompts for loot.
+-- What the game tells the player: toasts, the marquee, and prompts for loot and for the fallen.
+-- A foe's prompt is stamped with the time, and a second one of the same kind counts up instead.
 
 local Events = Import("Core/Events")
 local Panels = Import("Core/Panels")
@@ -27,5 +28,11 @@ end)
 Events.On("Looted", function(item)
     if panel then
         panel.Prompts:PopupPromptMsg("Found: " .. item.name, "Loot", false)
+    end
+end)
+
+Events.On("Died", function(creature)
+    if panel and creature.kind == "monster" then
+        panel.Prompts:PopupPromptMsg(creature.name .. " falls", "Loot", true)
     end
 end)
