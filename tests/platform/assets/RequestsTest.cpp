@@ -67,13 +67,15 @@ TEST(WebRequestTest, FetchesWebAndLocalAddresses) {
     const TestApp app;
     const std::string body("by\0tes", 6);
     app.Write("Resources/a b", body);
+    app.Write("Resources/a+b", body);
     const std::string package = AppPaths::Package();
     const LoopbackServer server(
         {{"/a", LoopbackServer::Ok(body)}, {"/moved", LoopbackServer::Redirect("/a")}});
 
     for (const std::string& url :
          {server.Url("/a"), server.Url("/moved"), "file://" + package + "/Resources/a b",
-          "file://" + package + "/Resources/a%20b",
+          "file://" + package + "/Resources/a%20b", "file://" + package + "/Resources/a+b",
+          "file://" + package + "/Resources/a%2Bb",
           "jar:file://" + package + "!/assets/Resources/a b"}) {
         const auto request = Fetch(url);
         EXPECT_EQ(request->Failure(), "") << url;
@@ -102,6 +104,7 @@ TEST(WebRequestTest, FailuresGiveAReasonAndNoBytes) {
         {"ftp://127.0.0.1/a", "not an address"},
         {"jar:file://" + package + "!/assets/../app/secret", "not an address"},
         {"file:///dev/zero", "/dev/zero"},
+        {"file://" + secret + "%00.png", "%00.png"},
     };
     for (const auto& [url, reason] : cases) {
         const auto request = Fetch(url, {.size = 100, .time = 2s});

@@ -3,8 +3,8 @@
 #include "platform/assets/AppPaths.h"
 #include "platform/assets/files/FileSource.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 
-#include <curl/curl.h>
 #include <strings.h>
 
 namespace Vesk::Url {
@@ -21,14 +21,14 @@ bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char letter) { return letter < ' '; });
 }
 
-// Scripts paste paths into addresses unescaped, so a file of the very name comes first.
+// Scripts paste paths into addresses unescaped, so a file of the very name comes first. A plus
+// stands for itself in a path, and no file is named with a control character.
 std::filesystem::path UnescapedPath(const std::string& path) {
     if (Files::IsFile(path)) {
         return path;
     }
-    const std::unique_ptr<char, decltype(&curl_free)> plain(
-        curl_easy_unescape(nullptr, path.c_str(), 0, nullptr), curl_free);
-    return plain ? plain.get() : path;
+    const std::string plain = Text::UnescapeUrl(Text::Replace(path, "+", "%2B"));
+    return HasControlCharacter(plain) ? path : plain;
 }
 
 } // namespace
