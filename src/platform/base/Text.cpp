@@ -191,9 +191,9 @@ std::string UnescapeUrl(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         unsigned char byte = 0;
         const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() &&
-            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            plain += static_cast<char>(byte);
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const bool isHex = std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
+            plain += isHex ? static_cast<char>(byte) : '?';
             i += 2;
         } else {
             plain += text[i] == '+' ? ' ' : text[i];

@@ -56,7 +56,8 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
-// Form encoding: a space is '+', and reserved and non-ASCII bytes are "%xx".
+// Form encoding: a space is '+', and reserved and non-ASCII bytes are "%xx". A '%' that two
+// characters follow but no hexadecimal pair is read as '?'.
 std::string EscapeUrl(std::string_view text);
 std::string UnescapeUrl(std::string_view text);
 

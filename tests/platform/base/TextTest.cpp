@@ -47,7 +47,8 @@ TEST(Text, SplitsReplacesAndEscapes) {
     EXPECT_EQ(Text::Replace("aXXbXX", "XX", "X"), "aXbX");
     EXPECT_EQ(Text::Replace("ab", "", "X"), "ab");
     EXPECT_EQ(Text::EscapeUrl("a b+村*"), "a+b%2b%e6%9d%91*");
-    EXPECT_EQ(Text::UnescapeUrl("a+b%2B%e6%9d%91%zz%4"), "a b+村%zz%4");
+    EXPECT_EQ(Text::UnescapeUrl("a+b%2B%e6%9d%91%zz%4"), "a b+村?%4");
+    EXPECT_EQ(Text::UnescapeUrl("%1g%"), "?%");
 }
 
 TEST(Text, MatchesPublishedChecksums) {

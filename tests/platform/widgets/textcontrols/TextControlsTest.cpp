@@ -68,6 +68,7 @@ TEST_F(TextControlsTest, AChangeHandlerMayFilterTheTextWithoutHearingOfIt) {
 TEST_F(TextControlsTest, APasswordIsNeitherShownNorCopied) {
     ShowLabelWith(R"("UIInputField": {"inputType": "Password", "value": "密码1"})");
     EXPECT_EQ(Shown(), "***");
+    Clipboard::Write("");
     Field().SetFocus(true);
     Step();
     Tap(Key::A, Key::LeftControl);
