@@ -8,7 +8,7 @@ declare -A given=()
 arguments=("$@")
 while (($# > 0)); do
     case $1 in
-        --data | --level | --size | --frames | --fixed-step | --input | --screenshot)
+        --data | --level | --size | --frames | --fixed-step | --input | --screenshot | --call)
             given[$1]=1
             shift
             ;;
