@@ -30,6 +30,15 @@ struct BundleReader : Component {
 
 VESK_COMPONENT(BundleReader, Component);
 
+// Counts the tasks that have been let go of, whether they ran or were dropped.
+struct Ticket {
+    explicit Ticket(std::atomic<int>& released) : released(released) {}
+    Ticket(Ticket&&) = delete;
+    ~Ticket() { ++released; }
+
+    std::atomic<int>& released;
+};
+
 std::shared_ptr<WebRequest> Fetch(std::string_view url, const DownloadLimits& limits = {}) {
     const auto request = WebRequest::Get(url, limits);
     while (!request->IsDone()) {
@@ -121,6 +130,30 @@ TEST(WebRequestTest, QuittingDoesNotWaitForAStalledServer) {
     const auto start = std::chrono::steady_clock::now();
     WorkQueue::Shutdown();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+}
+
+TEST(WorkQueueTest, ShuttingDownWhileAnotherThreadPostsLosesNoTask) {
+    constexpr int kShutdowns = 200;
+    std::atomic<int> posted = 0;
+    std::atomic<int> released = 0;
+    {
+        const std::jthread poster([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                WorkQueue::Post([ticket = std::make_shared<Ticket>(released)] {});
+                ++posted;
+            }
+        });
+        for (int round = 0; round < kShutdowns; ++round) {
+            const int before = posted;
+            while (posted == before) {
+                std::this_thread::yield();
+            }
+            WorkQueue::Deliver();
+            WorkQueue::Shutdown();
+        }
+    }
+    WorkQueue::Shutdown();
+    EXPECT_EQ(released, posted);
 }
 
 } // namespace

@@ -50,6 +50,19 @@ std::function<void(std::stop_token)> AwaitWork(Queues& queues, const std::stop_t
     return work;
 }
 
+// Asks them all to stop, and joins them as the local list goes: outside the lock, which a waiting
+// worker takes to end.
+void StopWorkers(Queues& queues) {
+    std::vector<std::jthread> workers;
+    {
+        const std::lock_guard lock(queues.mutex);
+        workers.swap(queues.workers);
+    }
+    for (std::jthread& worker : workers) {
+        worker.request_stop();
+    }
+}
+
 } // namespace
 
 void Run(std::function<void(std::stop_token)> work) {
@@ -85,12 +98,15 @@ void Deliver() {
 
 void Shutdown() {
     Queues& queues = Shared();
-    for (std::jthread& worker : queues.workers) {
-        worker.request_stop();
+    StopWorkers(queues);
+    // Other threads may still post. What is dropped goes after the lock.
+    std::deque<std::function<void(std::stop_token)>> work;
+    std::vector<std::function<void()>> tasks;
+    {
+        const std::lock_guard lock(queues.mutex);
+        work.swap(queues.work);
+        tasks.swap(queues.tasks);
     }
-    queues.workers.clear();
-    queues.work.clear();
-    queues.tasks.clear();
 }
 
 } // namespace Vesk::WorkQueue
