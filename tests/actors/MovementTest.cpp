@@ -26,6 +26,20 @@ private:
     PathForms _input;
 };
 
+// Repeats the asked-for start after the first point, so that the walk begins with a leg of no
+// length.
+class RepeatedStart : public PathStep {
+public:
+    RepeatedStart() { SetPriority(-1); }
+
+    std::string_view StepName() const override { return "RepeatedStart"; }
+    PathForms Input() const override { return PathForm::kPoints; }
+    PathForms Output() const override { return PathForm::kPoints; }
+    void Apply(PathRequest& path, PathForms) override {
+        path.points.insert(path.points.begin() + 1, path.start);
+    }
+};
+
 class Movement : public ResourcesTest {
 protected:
     void SetUp() override {
@@ -68,6 +82,37 @@ TEST_F(Movement, PathStepsRunByPriorityUntilOneCannotBeFed) {
     EXPECT_EQ(starved.points, 0u);
     EXPECT_EQ(starved.preparations, 2);
     EXPECT_TRUE(TakeLog(Log::Level::Info, "cannot be converted"));
+}
+
+TEST_F(Movement, AFirstLegOfNoLengthTakesNoTimeAndNoSpeedStaysPut) {
+    static RepeatedStart repeated;
+    ModifiersCtrl::Instance().RegisterModifier(repeated);
+    constexpr Vector3 kStart{2, 0, 3};
+    constexpr Vector3 kGoal{8, 0, 3};
+    struct Case {
+        float speed;
+        float seconds;
+        Vector3 end;
+    };
+    for (const Case& test : {Case{4, 1.5f, kGoal}, Case{0, Math::kInfinity, kStart}}) {
+        SceneObject& walker = PlaceObject("Walker", kStart);
+        ActorMovementCtrl controller(walker);
+        controller.SetSpeed(test.speed);
+        std::vector<float> firstLegs;
+        std::vector<float> seconds;
+        const auto found = [&](std::span<const Vector3> points, float time) {
+            firstLegs.push_back(Math::Distance(points[0], points[1]));
+            seconds.push_back(time);
+        };
+        controller.MoveTo(kGoal, found, nullptr, nullptr);
+        Step();
+        for (int frame = 0; frame < 20; ++frame) {
+            controller.Update(0.1f);
+        }
+        EXPECT_THAT(firstLegs, testing::ElementsAre(0.0f)) << test.speed;
+        EXPECT_THAT(seconds, testing::ElementsAre(test.seconds)) << test.speed;
+        EXPECT_THAT(walker.LocalPosition(), Near(test.end)) << test.speed;
+    }
 }
 
 } // namespace

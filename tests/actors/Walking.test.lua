@@ -142,6 +142,38 @@ Test:Case("an actor may be destroyed from any of its callbacks", function()
     end
 end)
 
+Test:Case("an actor may be removed from the scene in any of its callbacks", function()
+    for _, slot in ipairs({"Update", "stop", "start", "update", "animation"}) do
+        for _, cacheable in ipairs({false, true}) do
+            local note = slot .. (cacheable and ", parked" or ", destroyed")
+            Yard.WithoutLeaks(function()
+                local doll = ResManager:CreateActorI("Doll", Scene:CreateActorI(1, "Doll", cacheable))
+                local calls = 0
+                local function Callback(name)
+                    return function()
+                        if name == slot then
+                            calls = calls + 1
+                            Scene:RemoveActor(doll)
+                        end
+                    end
+                end
+                doll.Update = Callback("Update")
+                doll:PlayAnimI("attack", 1, Callback("animation"))
+                doll:MoveStartI(1, 0, 0, true, Callback("stop"), Callback("start"), Callback("update"))
+                Test:WaitUntil(function() return calls > 0 end)
+                Test:Wait(3)
+                Test:Equal({calls, (Scene:GetEntity(1)), doll.name == nil}, {1, nil, not cacheable}, note)
+                if cacheable then
+                    Test:Equal(doll.active, false, note)
+                    Scene:ClearEntity(true)
+                    Test:Wait()
+                    Test:Equal(doll.name, nil, note)
+                end
+            end)
+        end
+    end
+end)
+
 Test:Case("a failing Update is heard only while warnings are on", function()
     local doll = Yard.Doll()
     __NativeActor.Update = function() end

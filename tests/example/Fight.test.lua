@@ -17,6 +17,25 @@ local function WithoutLuck(body)
     math.random = random
 end
 
+local function Goblin()
+    for _, monster in ipairs(Creatures.All("monster")) do
+        if monster.about == Monsters[1] then
+            return monster
+        end
+    end
+end
+
+-- The puffs of dust that are playing.
+local function Dust()
+    local root, puffs = Scene:FindObject("SceneEffectes"), {}
+    for _, effect in ipairs(root and Game:GetChildren(root) or {}) do
+        if effect.name == "Poof_Root" and effect.active then
+            table.insert(puffs, effect)
+        end
+    end
+    return puffs
+end
+
 local function Use(skill)
     Events.Emit("UseSkill", skill)
     Test:WaitSeconds(1.3)
@@ -72,13 +91,6 @@ Test:Case("a slain monster comes back, and drops its trophy only once", function
     local looted = Play.Record("Looted")
     Play.Teleport(0, 14)
     for _, drops in ipairs({2, 3}) do
-        local function Goblin()
-            for _, monster in ipairs(Creatures.All("monster")) do
-                if monster.about == Monsters[1] then
-                    return monster
-                end
-            end
-        end
         WithoutLuck(function() Combat.Strike(hero, Goblin(), 1000) end)
         Test:Equal(Goblin(), nil)
         Test:WaitSeconds(3)
@@ -108,6 +120,24 @@ Test:Case("the fallen are told with the time, and counted within a minute", func
         local shown = {Test:Field(kPrompt, "UILabel", "text"), #Test:Inspect("Prompts").children}
         Test:Equal(shown, {case[2], case[3]}, case[1])
     end
+end)
+
+Test:Case("a fall ends in one puff of dust, which comes from the pool the next time", function()
+    Play.Teleport(0, 14)
+    local puffs = {}
+    for round = 1, 2 do
+        WithoutLuck(function() Combat.Strike(hero, Goblin(), 1000) end)
+        Test:WaitSeconds(1)
+        Test:Equal(#Dust(), 0, "the fall has not ended")
+        Test:WaitSeconds(0.2)
+        puffs[round] = Dust()
+        Test:Equal(#puffs[round], 1)
+        Test:WaitSeconds(2)
+        Test:Equal(#Dust(), 0, "it has played its time, and no other followed")
+        Test:SkipTime(40)
+        Test:WaitUntil(Goblin, 45)
+    end
+    Test:Equal(puffs[2][1], puffs[1][1])
 end)
 
 Test:Case("a beaten hero cannot act, and wakes up whole on the square", function()

@@ -13,6 +13,26 @@ Test:Case("a villager goes indoors, and comes back from the cache", function()
     Test:Equal(marta.actor.active, true)
 end)
 
+Test:Case("a villager is outlined under the pointer, and answers a click", function()
+    local said = Play.Record("Said")
+    local tilda = Play.Creature("Tilda")
+    local at = tilda.actor.position
+    Play.Teleport(at.x, at.z - 4)
+    local chest = tilda.actor:GetBone("Chest")
+    for _, isOver in ipairs({true, false, true}) do
+        if isOver then
+            Test:MovePointer(Test:ToScreen(chest))
+        else
+            Test:MovePointer(0, 0)
+        end
+        Test:Wait(2)
+        Test:Near(Test:Outline(tilda.actor), isOver and {r = 1, g = 0.8, b = 0.3, a = 1} or nil, 1e-6, isOver)
+    end
+    Test:ClickOn(chest)
+    Test:Equal({said, Test:HeadParts("talkobject")[1].active},
+        {{{tilda, "Mind my crates, they break so easily."}}, true})
+end)
+
 Test:Case("areas hold the creatures in front, nearest first", function()
     Play.Teleport(3.4, 4)
     hero.actor.direction = 0

@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/effects/Highlighter.h"
 #include "platform/render/textures/RenderTexture.h"
 
 // Lets scripts look at what was drawn.
@@ -24,6 +25,15 @@ std::tuple<float, float> Lua_ToScreen(ILuaState& lua) {
     return {point.x, point.y};
 }
 
+// The colour in which the object is outlined now, or nil.
+std::optional<Color> Lua_Outline(ILuaState& lua) {
+    const auto* outline = ObjectArgument(lua, kFirstArgument).Get<Highlighter>();
+    if (outline == nullptr || !outline->IsEnabled()) {
+        return std::nullopt;
+    }
+    return outline->CurrentColor();
+}
+
 const TestTable::Extension kProbes([](LuaBinding<TestTable>& bind) {
     bind.Method("Pixel", [](double x, double y) {
         return Graphics::ReadScreenPixel(Math::FloorToInt(x), Math::FloorToInt(y));
@@ -35,6 +45,7 @@ const TestTable::Extension kProbes([](LuaBinding<TestTable>& bind) {
         Files::Write(file, Graphics::ReadScreen().EncodePng());
     });
     bind.Method("ToScreen", Lua_ToScreen);
+    bind.Method("Outline", Lua_Outline);
 });
 
 } // namespace

@@ -97,3 +97,30 @@ Test:Case("showing all reaches the meshes of parked actors", function()
     Scene:ShowAll()
     Test:Equal({actor.active, Test:Inspect(hat).components.MeshRenderer}, {false, true})
 end)
+
+Test:Case("an actor destroyed behind the scene's back is skipped, whether live or parked", function()
+    local cases = {
+        {parked = false, near = {3}, active = true},
+        {parked = true, near = {}, active = false},
+    }
+    for _, case in ipairs(cases) do
+        local hero = Start()
+        local lost, kept = World.Actor(2, 1, 0), World.Actor(3, 2, 0)
+        if case.parked then
+            Scene:RemoveActor(lost, 1)
+            Scene:RemoveActor(kept, 1)
+        end
+        ResManager:DestroyObject(lost)
+        Test:Wait()
+        Scene:HideAll()
+        Scene:ShowAll()
+        local nearest = Scene:FindNearst(hero, World.NPC, 5)
+        Test:Equal({World.Ids(Scene:QueryEntity(1, World.ALL, 1, 0, 0, 0, 5)), World.Ids({nearest})},
+            {case.near, case.near}, case.parked)
+        Pass(1.1)
+        Test:Equal({kept.active, kept.visible}, {case.active, true}, case.parked)
+        Pass(20)
+        Test:Equal({World.IsGone(kept), Scene:GetEntity(2), Scene:GetCacheEntity(2)},
+            {case.parked}, case.parked)
+    end
+end)
