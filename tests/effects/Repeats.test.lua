@@ -1,10 +1,13 @@
--- needs: art
+-- needs: graphics art
 Test:Spawn([[{"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}, "ScreenWaterWaveEffect": {}}}]])
 local actor = ResManager:CreateActorI("Hero")
 Game:InitFakeShadow("Materials/Blob")
 
+local kHeapNoise = 4e6 -- bytes
+
 local function Counts()
-    return {objects = Test:LiveObjects(), textures = Test:TemporaryTextures(), references = _GetRegistryCount()}
+    return {objects = Test:LiveObjects(), textures = Test:TemporaryTextures(),
+            references = _GetRegistryCount(), gpu = Test:GpuObjects()}
 end
 
 local function Play()
@@ -21,14 +24,23 @@ local function Play()
     Game:SwitchSimpleRealShadowI(false)
 end
 
-Test:Case("a thousand shadows, trails, flights and waves leave nothing behind", function()
-    Play()
-    Play()
-    local before = Counts()
-    for _ = 1, 1000 do
+local function PlayMany(times)
+    for _ = 1, times do
         Play()
     end
+    collectgarbage()
+    return Util:GetTotalAllocatedMemory()
+end
+
+Test:Case("a thousand shadows, trails, flights and waves leave nothing behind", function()
+    Test:SetDrawing(false)
+    PlayMany(2)
+    local before = Counts()
+    local warm = PlayMany(1000)
     Test:Equal(Counts(), before)
+    -- The heap's own caches come and go by a megabyte or two; a leak of a mesh a play would not.
+    assert(PlayMany(2000) < warm + kHeapNoise, "memory grows")
+    Test:SetDrawing(true)
 end)
 
 Test:Case("an effect that is gone takes its orders in silence", function()

@@ -1,0 +1,45 @@
+// Keeps the libraries' own faults out of the sanitizers' reports, in every sanitized program.
+
+#ifdef __SANITIZE_ADDRESS__
+#define VESK_CHECKS_LEAKS
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESK_CHECKS_LEAKS
+#endif
+#endif
+
+#ifdef __SANITIZE_THREAD__
+#define VESK_CHECKS_THREADS
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VESK_CHECKS_THREADS
+#endif
+#endif
+
+#ifdef VESK_CHECKS_LEAKS
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:vorbis_info_init\n"; // libsndfile, on a truncated Ogg file
+}
+
+// Once the graphics driver is unloaded, all that its globals hold would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+#endif
+
+#ifdef VESK_CHECKS_THREADS
+
+// The software rasteriser and the sound server's client library are not instrumented, so their
+// own locks are unseen, and every use of them from another thread looks like a race.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\n"
+           "race:libpulsecommon\n"
+           "race:libpulse.so\n"
+           "race:libopenal.so\n"
+           "mutex:libpulsecommon\n"
+           "deadlock:swrast_dri.so\n";
+}
+
+#endif
