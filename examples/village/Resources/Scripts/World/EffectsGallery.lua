@@ -37,7 +37,7 @@ end)
 Exhibit("Hit shake and rim flash", function(_, target)
     Game:ActorDoShake(target, 0.6, 0.2, 0)
     Game:DoFlashWhiteEffect(target, 0.4, 0, nil, {r = 1, g = 0.9, b = 0.7, a = 1}, 1)
-    target:PlayEffectI("Effects/HitSpark", 0, true, 0.5)
+    target:PlayEffectI("Effects/HitSpark_Chest", 0, false, 0.5)
 end)
 
 Exhibit("Weapon trail", function(hero)
