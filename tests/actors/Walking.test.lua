@@ -122,6 +122,13 @@ Test:Case("no ground, no path and no speed", function()
     Test:Equal({doll.bMoving, MoveParameter(doll)}, {false, 0})
 end)
 
+-- Gives each of the actor's callbacks the function that Callback makes for its name.
+local function HookEveryCallback(doll, Callback)
+    doll.Update = Callback("Update")
+    doll:PlayAnimI("attack", 1, Callback("animation"))
+    doll:MoveStartI(1, 0, 0, true, Callback("stop"), Callback("start"), Callback("update"))
+end
+
 Test:Case("an actor may be destroyed from any of its callbacks", function()
     for _, slot in ipairs({"Update", "stop", "start", "update", "animation", "waiting"}) do
         Yard.WithoutLeaks(function()
@@ -133,9 +140,7 @@ Test:Case("an actor may be destroyed from any of its callbacks", function()
                     end
                 end
             end
-            doll.Update = Callback("Update")
-            doll:PlayAnimI("attack", 1, Callback("animation"))
-            doll:MoveStartI(1, 0, 0, true, Callback("stop"), Callback("start"), Callback("update"))
+            HookEveryCallback(doll, Callback)
             Callback("waiting")()
             Test:WaitUntil(function() return doll.name == nil end)
         end)
@@ -157,9 +162,7 @@ Test:Case("an actor may be removed from the scene in any of its callbacks", func
                         end
                     end
                 end
-                doll.Update = Callback("Update")
-                doll:PlayAnimI("attack", 1, Callback("animation"))
-                doll:MoveStartI(1, 0, 0, true, Callback("stop"), Callback("start"), Callback("update"))
+                HookEveryCallback(doll, Callback)
                 Test:WaitUntil(function() return calls > 0 end)
                 Test:Wait(3)
                 Test:Equal({calls, (Scene:GetEntity(1)), doll.name == nil}, {1, nil, not cacheable}, note)
