@@ -18,29 +18,46 @@ namespace Vesk::Testing {
 // At 4:3, where a unit is not a pixel and room is tightest.
 class GalleryTest : public ControlsTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open(1024, 768); }
+
+    void Open(int width, int height) {
         options.app = VESK_EXAMPLE_APP;
         options.level = "Gallery";
-        options.width = 1024;
-        options.height = 768;
+        options.width = width;
+        options.height = height;
         StepSeconds(0.3f);
+    }
+
+    // Shows each page by its tab, and expects it alone on the screen, and within it.
+    void ExpectPagesFit(std::initializer_list<std::string> pages) {
+        for (const std::string& page : pages) {
+            Click("Tabs/" + page);
+            StepSeconds(0.3f);
+            for (const std::string& other : pages) {
+                EXPECT_EQ(At(other).IsActive(), other == page) << other;
+            }
+            const Bounds bounds = UITools::RelativeBounds(At(page), At(page));
+            const Bounds screen = Bounds::FromSize({}, {UIRoot::First()->ActiveSize(), 1});
+            EXPECT_TRUE(screen.Contains(bounds.Min())) << page;
+            EXPECT_TRUE(screen.Contains(bounds.Max())) << page;
+        }
     }
 
     static const std::string& Chat() { return The<UILabel>("Controls/Chat/Log/Label").Text(); }
 };
 
 TEST_F(GalleryTest, TabsSwitchBetweenPagesThatFitTheScreen) {
-    for (const std::string page : {"Text", "Controls"}) {
-        Click("Tabs/" + page);
-        StepSeconds(0.3f);
-        EXPECT_EQ(At("Text").IsActive(), page == "Text");
-        EXPECT_EQ(At("Controls").IsActive(), page == "Controls");
-        const Bounds bounds = UITools::RelativeBounds(At(page), At(page));
-        EXPECT_TRUE(
-            Bounds::FromSize({}, {UIRoot::First()->ActiveSize(), 1}).Contains(bounds.Min()));
-        EXPECT_TRUE(
-            Bounds::FromSize({}, {UIRoot::First()->ActiveSize(), 1}).Contains(bounds.Max()));
-    }
+    ExpectPagesFit({"Text", "Controls", "Extensions"});
+}
+
+// At 16:9, the shape of most screens.
+class WideGalleryTest : public GalleryTest {
+protected:
+    void SetUp() override { Open(1280, 720); }
+};
+
+TEST_F(WideGalleryTest, TabsSwitchBetweenPagesThatFitTheScreen) {
+    ExpectPagesFit({"Text", "Controls", "Extensions"});
 }
 
 TEST_F(GalleryTest, ArrowsScrollTheExtensionsPage) {
