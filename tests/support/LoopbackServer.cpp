@@ -3,9 +3,14 @@
 #include "platform/base/Error.h"
 
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 namespace Vesk::Testing {
@@ -24,6 +29,30 @@ std::string ReceiveUntil(int connection, std::string_view end) {
         received += letter;
     }
     return received;
+}
+
+// A port of 127.0.0.1 that nothing listens on just now.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    const bool isBound = bind(probe, generic, size) == 0 && getsockname(probe, generic, &size) == 0;
+    close(probe);
+    if (!isBound) {
+        throw Error("cannot find a free port on the loopback interface");
+    }
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const bool isOpen = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return isOpen;
 }
 
 } // namespace
@@ -80,6 +109,51 @@ void LoopbackServer::Answer(int connection) const {
         send(connection, response.data(), response.size(), MSG_NOSIGNAL);
         shutdown(connection, SHUT_WR);
     }
+}
+
+UnsignedTlsServer::UnsignedTlsServer() : _port(FreePort()) {
+    constexpr auto kPatience = std::chrono::seconds(10);
+    setenv("no_proxy", "127.0.0.1", true);
+    char folder[] = "/tmp/vesk-tls-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        throw Error("cannot make a folder for the certificate");
+    }
+    _folder = folder;
+    const std::string certify = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+        "-subj /CN=127.0.0.1 -keyout {0}/key.pem -out {0}/cert.pem >/dev/null 2>&1",
+        _folder);
+    if (std::system(certify.c_str()) != 0) {
+        throw Error("cannot make a certificate");
+    }
+    const std::string accept = fmt::format("127.0.0.1:{}", _port);
+    const std::string certificate = _folder + "/cert.pem";
+    const std::string key = _folder + "/key.pem";
+    _process = fork();
+    if (_process == 0) {
+        execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(),
+               "-cert", certificate.c_str(), "-key", key.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!Accepts(_port)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw Error("the TLS server did not start");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+UnsignedTlsServer::~UnsignedTlsServer() {
+    if (_process > 0) {
+        kill(_process, SIGTERM);
+        waitpid(_process, nullptr, 0);
+    }
+    std::filesystem::remove_all(_folder);
+}
+
+std::string UnsignedTlsServer::Url() const {
+    return fmt::format("https://127.0.0.1:{}/", _port);
 }
 
 } // namespace Vesk::Testing

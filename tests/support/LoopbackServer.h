@@ -31,4 +31,19 @@ private:
     std::thread _thread;
 };
 
+// An HTTPS server on 127.0.0.1 whose certificate no authority has signed. It is the system's own
+// TLS tool, started for the lifetime of this object with a certificate made for it.
+class UnsignedTlsServer {
+public:
+    UnsignedTlsServer();
+    ~UnsignedTlsServer();
+
+    std::string Url() const;
+
+private:
+    std::string _folder;
+    int _port = 0;
+    int _process = -1;
+};
+
 } // namespace Vesk::Testing

@@ -122,6 +122,13 @@ TEST(WebRequestTest, FailuresGiveAReasonAndNoBytes) {
     }
 }
 
+TEST(WebRequestTest, AServerWhoseCertificateNobodySignedIsRefused) {
+    const UnsignedTlsServer server;
+    const auto request = Fetch(server.Url(), {.time = 5s});
+    EXPECT_THAT(request->Failure(), testing::HasSubstr("certificate"));
+    EXPECT_EQ(request->Bytes(), "");
+}
+
 TEST(WebRequestTest, QuittingDoesNotWaitForAStalledServer) {
     const LoopbackServer server(LoopbackServer::Responses{{"/silent", ""}});
     const auto stalled = WebRequest::Get(server.Url("/silent"));
