@@ -11,13 +11,20 @@ namespace {
 
 using Entry = decltype(VeskDownload);
 
+constexpr const char* kModule = "libvesk_web_loader.so";
+
 Entry* LoadWebLoader() {
-    auto* const entry = Modules::Find<Entry>("libvesk_web_loader.so", "VeskDownload");
-    // The TLS library cleans up at exit, and the workers that used it must have ended by then.
+    auto* const start = Modules::Find<decltype(VeskStartDownloads)>(kModule, "VeskStartDownloads");
+    auto* const download = Modules::Find<Entry>(kModule, "VeskDownload");
+    if (!start()) {
+        throw Error("the network library did not start");
+    }
+    // The TLS library cleans up at exit, and the workers that used it must have ended by then, so
+    // they are stopped by a handler registered after its own.
     if (std::atexit(WorkQueue::Shutdown) != 0) {
         throw Error("the workers cannot be stopped at exit");
     }
-    return entry;
+    return download;
 }
 
 } // namespace

@@ -15,8 +15,9 @@ struct DownloadLimits {
 std::string Download(const std::string& url, const DownloadLimits& limits,
                      const std::stop_token& stop);
 
-// The entry of the module that does the work, which keeps the network and TLS libraries off the
-// start-up path. The first download loads it.
+// The entries of the module that does the work, which keeps the network and TLS libraries off the
+// start-up path. The first download loads it and starts the libraries, once.
+extern "C" bool VeskStartDownloads();
 extern "C" void VeskDownload(const char* url, const DownloadLimits& limits,
                              const std::stop_token& stop, std::string& body);
 

@@ -32,10 +32,6 @@ int ShouldAbort(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(context)->stop.stop_requested();
 }
 
-bool StartLibrary() {
-    return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-}
-
 void Restrict(CURL* curl, const DownloadLimits& limits) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -50,11 +46,14 @@ void Restrict(CURL* curl, const DownloadLimits& limits) {
 
 } // namespace
 
+bool VeskStartDownloads() {
+    return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+}
+
 void VeskDownload(const char* url, const DownloadLimits& limits, const std::stop_token& stop,
                   std::string& body) {
-    static const bool isReady = StartLibrary();
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(
-        isReady ? curl_easy_init() : nullptr, curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(),
+                                                                     curl_easy_cleanup);
     CURL* curl = handle.get();
     if (!curl) {
         throw Error("the network library did not start");
