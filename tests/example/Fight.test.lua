@@ -140,6 +140,28 @@ Test:Case("a fall ends in one puff of dust, which comes from the pool the next t
     Test:Equal(puffs[2][1], puffs[1][1])
 end)
 
+Test:Case("a heavy blow ends in dust where the club came down", function()
+    local chief
+    for _, monster in ipairs(Creatures.All("monster")) do
+        chief = monster.about.knockBack and monster or chief
+    end
+    local at = chief.actor.position
+    hero.health = hero.maxHealth
+    Play.Teleport(at.x + 2, at.z)
+    WithoutLuck(function()
+        Test:WaitUntil(function() return hero.health < hero.maxHealth end, 10)
+        Test:Equal(#Dust(), 0, "the swing has struck, but it is not over")
+        Test:WaitUntil(function() return #Dust() > 0 end, 1)
+    end)
+    -- Ahead of the chief, on the side where the hero stood.
+    local puff = Dust()[1].position
+    Test:Near(Combat.Distance(chief, puff), 1.5, 0.3)
+    assert(puff.x > at.x + 1, "the dust is behind the chief")
+    Play.Teleport(0, 0)
+    Test:WaitUntil(function() return chief.health == chief.maxHealth and #Dust() == 0 end, 45)
+    hero.health = hero.maxHealth
+end)
+
 Test:Case("a beaten hero cannot act, and wakes up whole on the square", function()
     local died, used = Play.Record("Died"), Play.Record("SkillUsed")
     hero.health = 1

@@ -14,6 +14,7 @@ local kLeash = 17 -- how far from its home a monster follows the hero
 local kSwingTime = 0.28
 local kFallSeconds, kDissolveSeconds, kReturnSeconds = 0.9, 1.2, 40
 local kPoofSeconds = 0.9
+local kBlowReach = 1.5 -- how far ahead of a heavy monster its club comes down
 local kFlanks = {0, 75, -75} -- degrees round the hero, so that a pack does not stand in one spot
 
 local minds = {} -- by creature: its task
@@ -39,6 +40,11 @@ local function Approach(monster)
     monster.actor:MoveStartI(there.x + gap * math.sin(side), 0, there.z + gap * math.cos(side), true)
 end
 
+-- Once a heavy swing is over, dust rises where the blow came down.
+local function SettleDust(actor)
+    Actions.RaiseDust(actor, kBlowReach)
+end
+
 -- The mark on the ground gives the hero time to step out, or to knock the monster off its feet.
 local function Swing(monster)
     local about = monster.about
@@ -49,7 +55,7 @@ local function Swing(monster)
     if Actions.IsBusy(monster) then
         return
     end
-    Actions.Play(monster, "attack")
+    Actions.Play(monster, "attack", about.knockBack and SettleDust)
     Tasks.Wait(kSwingTime)
     if about.knockBack then
         monster.actor:PlayEffectI("Effects/Shockwave_Root", 0, false, kPoofSeconds)

@@ -10,7 +10,6 @@ local kDodgeChance, kCriticalChance = 0.08, 0.2
 local kCriticalFactor, kSpread = 1.8, 0.15
 local kFlash = {r = 1, g = 0.9, b = 0.7, a = 1}
 local kFlashSeconds, kSparkSeconds, kHealSeconds = 0.25, 0.4, 1.7
-local kDustSeconds = 0.8
 local kJolt, kJoltSeconds = 0.35, 0.15
 local kCircle, kFan, kRectangle = 1, 3, 4
 
@@ -64,11 +63,6 @@ local function ShowImpact(actor)
     actor:PlayEffectI("Effects/HitSpark_Chest", 0, false, kSparkSeconds)
 end
 
--- Once the fall is over, dust rises where it lies.
-local function RaiseDust(actor)
-    actor:PlayEffectI("Effects/Poof_Root", 0, true, kDustSeconds)
-end
-
 -- Deals about that much damage. `knockBack` is a distance, which the heavy do not mind.
 function Combat.Strike(attacker, victim, damage, knockBack)
     if not Combat.IsAlive(victim) then
@@ -82,7 +76,7 @@ function Combat.Strike(attacker, victim, damage, knockBack)
     end
     ShowImpact(victim.actor)
     if victim.health == 0 then
-        Actions.Play(victim, "die", RaiseDust)
+        Actions.Play(victim, "die", Actions.RaiseDust) -- where it lies, once the fall is over
         Events.Emit("Died", victim)
     elseif knockBack and not victim.isHeavy then
         Actions.KnockBack(victim, attacker.actor.position, knockBack)

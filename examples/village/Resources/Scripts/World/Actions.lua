@@ -13,6 +13,7 @@ local kDashSeconds = 0.3
 local kKnockSeconds = 0.25
 local kLeapSeconds = 0.9
 local kLeapHeight = 2.5
+local kDustSeconds = 0.8
 
 local function Occupy(creature, seconds)
     creature.actor:MoveStopI(false)
@@ -38,6 +39,11 @@ function Actions.Play(creature, state, ended)
     elseif state == "hit" then
         creature.actor:PlayEffectI("Effects/HitSpark_Chest", 0, false, kSeconds.hit)
     end
+end
+
+-- Dust from the effect pool, that far ahead of the actor: for the end of a fall or of a heavy blow.
+function Actions.RaiseDust(actor, distance)
+    actor:PlayEffectI("Effects/Poof_Root", 0, true, kDustSeconds, distance)
 end
 
 -- These two stop short of walls, and return whether there was room at all.
