@@ -95,6 +95,16 @@ Shows("a weapon trail", function()
     end
 end)
 
+local gem
+Shows("a loot arc", function()
+    gem = ResManager:CreateEntityI("Art/Models/Gem", 0)
+    Game:PlayParabolaPath(gem, -1, 0.5, 0, 1, 0.5, 0, 0.3, function()
+        Game:PlayDrawFlyAction(gem, actor, 0.2, function() ResManager:DestroyEntity(gem) end)
+    end)
+end, function()
+    Test:WaitUntil(function() return gem.name == nil end)
+end)
+
 Test:Case("a roof lets the actor show through while it is watched", function()
     local roof = Test:Spawn([[{"layer": "Roof", "position": [0, 3, -2.5], "scale": [3, 1, 3],
         "components": {"MeshRenderer": {"primitive": "Cube", "materials": ["Materials/Stone"]}, "BoxCollider": {}}}]])
