@@ -88,7 +88,7 @@ end)
 Shows("a weapon trail", function()
     local trail = ResManager:CreateObjectI("Effects/SwordTrail")
     Game:AttachWeaponTrailI(actor, trail, "")
-    Game:ActiveWeaponTrailI(actor, 0.2, 0)
+    Game:ActiveWeaponTrailI(actor, 0.3, 0) -- longer than the case looks at it
     for step = -3, 3 do
         trail:SetLocalPosition(step / 3, 1 + step / 4, -0.5)
         Test:Wait()
