@@ -70,11 +70,12 @@ Test:Case("a joystick that was hidden during a press follows the next finger", f
     Finger(1, 120, 0, false)
 end)
 
-local function Pad(rangeType)
+local function Pad(rangeType, width)
     local panel = Ui.Load(([[{"name": "Pad",
         "components": {"VUIRangeMove": {"Opeimg": "Handle", "Bgimg": "Range", "RangeType": %d}},
-        "children": [{"name": "Range", "components": {"UISprite": {"width": 200, "height": 100}}},
-                     {"name": "Handle", "components": {"UISprite": {}}}]}]]):format(rangeType))
+        "children": [{"name": "Range", "components": {"UISprite": {"width": %d, "height": 100}}},
+                     {"name": "Handle", "components": {"UISprite": {}}}]}]]):format(rangeType,
+                                                                                width or 200))
     local record, calls = Test:Recorder()
     panel.Pad:RegistEvent(record)
     return calls
@@ -90,6 +91,13 @@ Test:Case("a pad wakes at a touch inside, and then follows any touch to its edge
         end
         Test:Near(calls, offsets, 0.001, rangeType)
     end
+end)
+
+Test:Case("a pad with no width reports no offset, rather than one that is not a number", function()
+    local calls = Pad(0, 0)
+    Finger(0, 0, 20)
+    Finger(0, 0, 20, false)
+    Test:Equal(calls, {{0, 0}})
 end)
 
 local function Actor(x, z)

@@ -71,11 +71,13 @@ Vector2 VUIRangeMove::NearestInRange(Vector2 pixel) const {
     return {Math::Clamp(pixel.x, _pos3.x, _pos2.x), Math::Clamp(pixel.y, _pos3.y, _pos2.y)};
 }
 
-// Scripts rely on this: both axes are in units of half the width.
+// Scripts rely on this: both axes are in units of half the width. A pad with no width has no room,
+// and reports no offset.
 void VUIRangeMove::MoveHandle(Vector2 pixel) {
     SceneObject& handle = Opeimg->Owner();
     ScreenSpace::Place(handle, pixel);
-    const Vector2 offset = (Vector2(handle.LocalPosition()) - _opeimgLocalPos) / _width;
+    const Vector2 moved = Vector2(handle.LocalPosition()) - _opeimgLocalPos;
+    const Vector2 offset = _width != 0 ? moved / _width : Vector2(0);
     _funcEvent.Call(offset.x, offset.y);
 }
 
