@@ -129,6 +129,21 @@ TEST_F(PanelTest, ModelSplitsTheBatchAndRaisesTheLayerBarrier) {
                 testing::ThrowsMessage<Error>("UISprite has no IsLayerChanglable getter"));
 }
 
+// Each rebuild of the draw call activates the model again, which shows when its data is rebuilt.
+TEST_F(PanelTest, AModelsDataIsRebuiltOnlyWithItsDrawCall) {
+    auto& widget = UITools::AddWidget<ModelWidget>(root);
+    UISprite& neighbour = AddSprite();
+    widget.model = &SceneObject::Create("Sparks");
+    SceneObject::Create("Part", widget.model.Get()).Add<MeshRenderer>();
+    Step();
+    widget.model->SetActive(false);
+    Step(3);
+    EXPECT_FALSE(widget.model->IsActive()) << "rebuilt in a frame without a change";
+    neighbour.SetDepth(neighbour.Depth() + 1); // which sorts and builds the draw calls anew
+    Step();
+    EXPECT_TRUE(widget.model->IsActive()) << "not rebuilt with its draw call";
+}
+
 TEST_F(PanelTest, ClipRectIsCutByOneParentOnly) {
     EXPECT_FALSE(panel->getClipRect());
     UIPanel& outer = AddClipper(root, {0, 0, 36, 36});
