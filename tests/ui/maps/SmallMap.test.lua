@@ -68,6 +68,28 @@ Test:Case("icons are redrawn at intervals, from their pools", function()
     Test:Equal(Test:Field(kImage .. "/player", "UISprite", "sprite"), "tsd_32_zjm")
 end)
 
+Test:Case("among a thousand entities, steady redraws make no object", function()
+    LoadMap()
+    local monsters = {}
+    for i = 1, 1000 do
+        monsters[i] = Maps.Put(Maps.kMonster, i % 40 - 20, i // 40 - 12)
+    end
+    Redraw()
+    Redraw()
+    assert(#Test:Inspect(kImage).children > #monsters, "a monster has no icon")
+    local live = Test:LiveObjects()
+    for _, monster in ipairs(monsters) do
+        Maps.Move(monster, monster.position.x + 1, monster.position.z)
+    end
+    Redraw()
+    Redraw()
+    Test:Equal(Test:LiveObjects(), live)
+    for _, monster in ipairs(monsters) do
+        Scene:RemoveEntity(monster.id)
+    end
+    Redraw()
+end)
+
 Test:Case("the hidden panel outlives a level, but not its widget", function()
     Test:Write("Levels/Empty.json", [[{"objects": []}]])
     local isLoaded
