@@ -76,8 +76,18 @@ Test:Case("the mist lies on the stones only", function()
     Test:Equal(Scene:EnvGet(), "default")
 end)
 
-Test:Case("a picked crate breaks into bodies that move", function()
+Test:Case("a crate is outlined under the pointer, and a picked one breaks into bodies that move", function()
     local crate = Scene:GetEntity(-1)
+    local at = crate.position
+    Play.Teleport(at.x, at.z - 4)
+    local x, y = Test:ToScreen(crate)
+    Test:MovePointer(x, y + 30) -- up from its foot, onto its side
+    Test:Wait(2)
+    Test:Near(Test:Outline(crate), {r = 1, g = 1, b = 1, a = 1}, 1e-6)
+    Test:MovePointer(0, 0)
+    Test:Wait(2)
+    Test:Equal(Test:Outline(crate), nil)
+
     Scene:OnPickEntity(crate)
     local piece = Game:Find("Crate piece")
     local start = piece.position
