@@ -28,6 +28,18 @@ Test:Case("a wall shortens the way but not the window", function()
     Test:Near(doll.position.z, 7 + 2.35 * 0.8, nil, "a refusal stops the running dash")
 end)
 
+Test:Case("an actor destroyed in mid-dash takes its dash along", function()
+    Yard.WithoutLeaks(function()
+        local doll = Yard.Doll()
+        doll.Update = function() end
+        doll:CastMoveI(10, 0, 0.5)
+        Test:WaitSeconds(0.1)
+        ResManager:DestroyActor(doll)
+        Test:WaitSeconds(0.5)
+        Test:Equal(doll.name, nil)
+    end)
+end)
+
 Test:Case("a template's curve shapes the dash, and is ignored where it overshoots", function()
     local doll = Yard.Doll()
     Game:InitActorCastMoveCurve("Overshoot")
