@@ -68,6 +68,21 @@ TEST_F(HandlesTest, ACollectionEndsOnlyUnheldHandlesEvenWhenAFinalizerFails) {
     EXPECT_NE(LuaBase::GetLuaBaseObject(Lua(), -1), nullptr);
 }
 
+TEST_F(HandlesTest, OnlyAPlainObjectsTableGivesItsObject) {
+    Boot();
+    RunScript(R"(function EntityInit() end
+                 cases = {7, {}, {[935979] = 1}, ResManager:CreateEmptyEntity()})");
+    const LuaStackGuard guard(Lua());
+    Lua().GetGlobal("cases");
+    for (int index = 1; index <= 4; ++index) {
+        Lua().RawGetI(-1, index);
+        const int top = Lua().GetTop();
+        EXPECT_EQ(LuaBase::GetLuaBaseObject(Lua(), -1), nullptr) << "case " << index;
+        EXPECT_EQ(Lua().GetTop(), top) << "case " << index;
+        Lua().Pop(1);
+    }
+}
+
 TEST_F(HandlesTest, ARenderTargetKeepsItsFormatAndDepthOrTakesTheDefaults) {
     Boot();
     const auto made = [](int format, int depth) {
