@@ -122,8 +122,15 @@ Test:Case("no ground, no path and no speed", function()
     Test:Equal({doll.bMoving, MoveParameter(doll)}, {false, 0})
 end)
 
--- Gives each of the actor's callbacks the function that Callback makes for its name.
-local function HookEveryCallback(doll, Callback)
+-- Hooks a function into each of the actor's callbacks; the one named by the slot acts.
+local function HookEveryCallback(doll, slot, act)
+    local function Callback(name)
+        return function()
+            if name == slot then
+                act()
+            end
+        end
+    end
     doll.Update = Callback("Update")
     doll:PlayAnimI("attack", 1, Callback("animation"))
     doll:MoveStartI(1, 0, 0, true, Callback("stop"), Callback("start"), Callback("update"))
@@ -133,15 +140,10 @@ Test:Case("an actor may be destroyed from any of its callbacks", function()
     for _, slot in ipairs({"Update", "stop", "start", "update", "animation", "waiting"}) do
         Yard.WithoutLeaks(function()
             local doll = Yard.Doll()
-            local function Callback(name)
-                return function()
-                    if name == slot then
-                        Test:Destroy(doll)
-                    end
-                end
+            HookEveryCallback(doll, slot, function() Test:Destroy(doll) end)
+            if slot == "waiting" then
+                Test:Destroy(doll)
             end
-            HookEveryCallback(doll, Callback)
-            Callback("waiting")()
             Test:WaitUntil(function() return doll.name == nil end)
         end)
     end
@@ -154,15 +156,10 @@ Test:Case("an actor may be removed from the scene in any of its callbacks", func
             Yard.WithoutLeaks(function()
                 local doll = ResManager:CreateActorI("Doll", Scene:CreateActorI(1, "Doll", cacheable))
                 local calls = 0
-                local function Callback(name)
-                    return function()
-                        if name == slot then
-                            calls = calls + 1
-                            Scene:RemoveActor(doll)
-                        end
-                    end
-                end
-                HookEveryCallback(doll, Callback)
+                HookEveryCallback(doll, slot, function()
+                    calls = calls + 1
+                    Scene:RemoveActor(doll)
+                end)
                 Test:WaitUntil(function() return calls > 0 end)
                 Test:Wait(3)
                 Test:Equal({calls, (Scene:GetEntity(1)), doll.name == nil}, {1, nil, not cacheable}, note)

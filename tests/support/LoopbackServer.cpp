@@ -31,10 +31,16 @@ std::string ReceiveUntil(int connection, std::string_view end) {
     return received;
 }
 
+sockaddr_in LoopbackAddress(int port = 0) {
+    return {.sin_family = AF_INET,
+            .sin_port = htons(static_cast<std::uint16_t>(port)),
+            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
 // A port of 127.0.0.1 that nothing listens on just now.
 int FreePort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address = LoopbackAddress();
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     const bool isBound = bind(probe, generic, size) == 0 && getsockname(probe, generic, &size) == 0;
@@ -47,9 +53,7 @@ int FreePort() {
 
 bool Accepts(int port) {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(static_cast<std::uint16_t>(port)),
-                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address = LoopbackAddress(port);
     const bool isOpen = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(probe);
     return isOpen;
@@ -68,7 +72,7 @@ std::string LoopbackServer::Redirect(std::string_view url) {
 LoopbackServer::LoopbackServer(Responses responses)
     : _responses(std::move(responses)), _socket(socket(AF_INET, SOCK_STREAM, 0)) {
     setenv("no_proxy", "127.0.0.1", true);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address = LoopbackAddress();
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     if (bind(_socket, generic, size) != 0 || listen(_socket, SOMAXCONN) != 0 ||
