@@ -1,4 +1,5 @@
--- G plays the next of the engine's effects, on the hero and a dummy that appears in front of him.
+-- G plays the next of the engine's effects, on the hero and a dummy that appears ahead of him, off to
+-- his right so that what passes between them crosses the view.
 -- Each exhibit is a few lines to copy.
 
 local Actions = Import("World/Actions")
@@ -10,7 +11,7 @@ local Tasks = Import("Core/Tasks")
 local kCircle, kFan, kRectangle = 1, 3, 4
 local kByDistance = 1
 local kWaterWave = 0
-local kDummyDistance, kDummySeconds = 4.5, 3
+local kDummyDistance, kDummyBearing, kDummySeconds = 4.5, 50, 3 -- the bearing in degrees
 
 local EffectsGallery = {exhibits = {}}
 
@@ -98,10 +99,10 @@ local function RemoveDummy()
 end
 
 local function PlaceDummy(hero)
-    local here, facing = hero.position, math.rad(hero.direction)
+    local here, facing = hero.position, math.rad(hero.direction + kDummyBearing)
     dummy = ResManager:CreateActorI("Monster")
     dummy:SetPosition(here.x + kDummyDistance * math.sin(facing), 0, here.z + kDummyDistance * math.cos(facing))
-    dummy.direction = hero.direction + 180
+    dummy.direction = hero.direction + kDummyBearing + 180 -- facing him
     cleanUp = Tasks.After(kDummySeconds, RemoveDummy)
 end
 
