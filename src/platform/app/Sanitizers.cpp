@@ -22,6 +22,14 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:vorbis_info_init\n"; // libsndfile, on a truncated Ogg file
 }
 
+// To find a thread-local block that a loaded library was given, this runtime reads a header that
+// older C libraries wrote before the block and this one does not. When a block happens to sit at
+// that header's place in a page, the leak check scans a made-up range and crashes. The blocks
+// stay reachable through each thread's own table of them, so nothing is lost by not guessing.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // Once the graphics driver is unloaded, all that its globals hold would count as leaked.
 extern "C" int dlclose(void*) {
     return 0;
