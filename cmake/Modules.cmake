@@ -41,3 +41,16 @@ function(vesk_module)
     endif()
     target_link_libraries(vesk_engine INTERFACE ${target} $<TARGET_OBJECTS:${target}>)
 endfunction()
+
+# vesk_loaded_module(<target> <folder> <pkg-config name>...)
+#
+# Builds the sources of a folder below the current one, which its vesk_module() leaves out, as a
+# library that the program loads when it first needs it: for packages too heavy to load at the
+# start. Every program that links the engine has it built.
+function(vesk_loaded_module target folder)
+    pkg_check_modules(${target} REQUIRED IMPORTED_TARGET ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_library(${target} MODULE ${sources})
+    target_link_libraries(${target} PRIVATE vesk_common PkgConfig::${target})
+    add_dependencies(vesk_engine ${target})
+endfunction()

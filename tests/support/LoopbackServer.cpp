@@ -1,6 +1,7 @@
 #include "support/LoopbackServer.h"
 
 #include "platform/base/Error.h"
+#include "support/TestApp.h"
 
 #include <netinet/in.h>
 #include <signal.h>
@@ -115,24 +116,37 @@ void LoopbackServer::Answer(int connection) const {
     }
 }
 
-UnsignedTlsServer::UnsignedTlsServer() : _port(FreePort()) {
-    constexpr auto kPatience = std::chrono::seconds(10);
+UnsignedTlsServer::UnsignedTlsServer()
+    : _folder(MakeTemporaryFolder("vesk-tls-")), _port(FreePort()) {
     setenv("no_proxy", "127.0.0.1", true);
-    char folder[] = "/tmp/vesk-tls-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-        throw Error("cannot make a folder for the certificate");
+    try {
+        Certify();
+        Start();
+    } catch (...) {
+        Stop();
+        throw;
     }
-    _folder = folder;
-    const std::string certify = fmt::format(
+}
+
+UnsignedTlsServer::~UnsignedTlsServer() {
+    Stop();
+}
+
+void UnsignedTlsServer::Certify() const {
+    const std::string command = fmt::format(
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
         "-subj /CN=127.0.0.1 -keyout {0}/key.pem -out {0}/cert.pem >/dev/null 2>&1",
-        _folder);
-    if (std::system(certify.c_str()) != 0) {
+        _folder.string());
+    if (std::system(command.c_str()) != 0) {
         throw Error("cannot make a certificate");
     }
+}
+
+void UnsignedTlsServer::Start() {
+    constexpr auto kPatience = std::chrono::seconds(10);
     const std::string accept = fmt::format("127.0.0.1:{}", _port);
-    const std::string certificate = _folder + "/cert.pem";
-    const std::string key = _folder + "/key.pem";
+    const std::string certificate = _folder / "cert.pem";
+    const std::string key = _folder / "key.pem";
     _process = fork();
     if (_process == 0) {
         execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(),
@@ -148,10 +162,11 @@ UnsignedTlsServer::UnsignedTlsServer() : _port(FreePort()) {
     }
 }
 
-UnsignedTlsServer::~UnsignedTlsServer() {
+void UnsignedTlsServer::Stop() {
     if (_process > 0) {
         kill(_process, SIGTERM);
         waitpid(_process, nullptr, 0);
+        _process = -1;
     }
     std::filesystem::remove_all(_folder);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,12 +37,17 @@ private:
 class UnsignedTlsServer {
 public:
     UnsignedTlsServer();
+    UnsignedTlsServer(UnsignedTlsServer&&) = delete;
     ~UnsignedTlsServer();
 
     std::string Url() const;
 
 private:
-    std::string _folder;
+    void Certify() const;
+    void Start();
+    void Stop();
+
+    std::filesystem::path _folder;
     int _port = 0;
     int _process = -1;
 };

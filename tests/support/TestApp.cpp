@@ -9,12 +9,15 @@
 
 namespace Vesk::Testing {
 
-TestApp::TestApp() {
-    std::string folder = std::filesystem::temp_directory_path() / "vesk-app-XXXXXX";
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix) {
+    std::string folder = std::filesystem::temp_directory_path() / fmt::format("{}XXXXXX", prefix);
     if (!mkdtemp(folder.data())) {
         throw Error("cannot make {}", folder);
     }
-    _folder = folder;
+    return folder;
+}
+
+TestApp::TestApp() : _folder(MakeTemporaryFolder("vesk-app-")) {
     std::filesystem::create_directory(_folder / "app");
     std::filesystem::create_directory(_folder / "data");
     AppPaths::Set(_folder / "app", _folder / "data");

@@ -7,6 +7,9 @@
 
 namespace Vesk::Testing {
 
+// A new, empty folder in the system's temporary one, named from the prefix and six random letters.
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix);
+
 // An empty app package and persistent folder, current for as long as this lives.
 class TestApp {
 public:
