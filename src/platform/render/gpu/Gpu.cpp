@@ -16,7 +16,9 @@ struct Bindings {
     unsigned framebuffer = 0;
     unsigned program = 0;
     PixelRect viewport;
-    RenderState state;
+    RenderState state; // as applied, which may test depth less than was asked
+    // The framebuffer whose depth nothing has written since it was cleared all over.
+    std::optional<unsigned> clearDepth;
 };
 
 Bindings bound;
@@ -73,6 +75,18 @@ void ApplyDepthOffset(float offset) {
     glPolygonOffset(offset, offset * 2);
 }
 
+// Against a depth that is all cleared to the far end, every fragment passes the test for visible
+// surfaces, so a pass that writes no depth can skip reading it, which a software rasteriser feels.
+RenderState Applicable(const RenderState& state) {
+    RenderState applied = state;
+    if (state.depthWrite) {
+        bound.clearDepth.reset();
+    } else if (state.depthTest == DepthTest::Visible && bound.clearDepth == bound.framebuffer) {
+        applied.depthTest = DepthTest::Off;
+    }
+    return applied;
+}
+
 } // namespace
 
 void Open() {
@@ -117,8 +131,13 @@ void Forget(GpuObject::Kind kind, unsigned id) {
         std::ranges::replace(bound.textures, id, 0u);
     } else if (kind == VertexArray && bound.vertexArray == id) {
         bound.vertexArray = 0;
-    } else if (kind == Framebuffer && bound.framebuffer == id) {
-        bound.framebuffer = 0;
+    } else if (kind == Framebuffer) {
+        if (bound.clearDepth == id) {
+            bound.clearDepth.reset();
+        }
+        if (bound.framebuffer == id) {
+            bound.framebuffer = 0;
+        }
     } else if (kind == Program && bound.program == id) {
         UseProgram(0);
     }
@@ -155,7 +174,8 @@ void UseProgram(unsigned program) {
     }
 }
 
-void SetState(const RenderState& state) {
+void SetState(const RenderState& wanted) {
+    const RenderState state = Applicable(wanted);
     if (state == bound.state) {
         return;
     }
@@ -196,6 +216,8 @@ void Clear(std::optional<Color> color, bool depth, std::optional<PixelRect> area
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
     if (area) {
         glDisable(GL_SCISSOR_TEST);
+    } else if (depth) {
+        bound.clearDepth = bound.framebuffer;
     }
 }
 

@@ -36,12 +36,11 @@ UISpriteData ReadSprite(const DataNode& node, Vector2 textureSize) {
     return sprite;
 }
 
-// A slice that is squeezed along one axis would get a mipmap that blurs it along both.
-void DropMipmapsIfSliced(const UISurface& surface, const UIAtlas::SpriteMap& sprites) {
-    const bool isSliced = std::ranges::any_of(
-        sprites, [](const auto& entry) { return entry.second.border.Total() != Vector2(0); });
-    auto* texture = dynamic_cast<Texture2D*>(surface.MainTexture().get());
-    if (isSliced && texture) {
+// Sprites lie edge to edge in an atlas, so its smaller levels would bleed each into the next, and
+// a slice squeezed along one axis would blur along both. Interface art is drawn near its own size,
+// where sampling the full picture alone also costs a software rasteriser much less.
+void DropMipmaps(const UISurface& surface) {
+    if (auto* texture = dynamic_cast<Texture2D*>(surface.MainTexture().get())) {
         texture->SetMipmaps(false);
     }
 }
@@ -95,7 +94,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Import(ImportContext& file) {
     for (const auto& [name, sprite] : root["sprites"].Members()) {
         sprites[name] = ReadSprite(sprite, surface.TextureSize());
     }
-    DropMipmapsIfSliced(surface, sprites);
+    DropMipmaps(surface);
     return std::make_shared<UIAtlas>(std::move(surface), std::move(sprites), pixelSize);
 }
 
