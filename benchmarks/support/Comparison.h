@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +14,12 @@ namespace Vesk::Benchmarks {
 // A Google Benchmark loop, whose figure is the time of one iteration; or a function that takes a
 // figure of its own, such as a count. Either throws when its work came out wrong.
 using Measurement = std::variant<std::function<void(benchmark::State&)>, std::function<double()>>;
+
+// Thrown by a measurement that cannot be taken on this machine, such as one that needs a program
+// that is not installed. Its row says so, and counts as no failure.
+struct Skipped : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // A loop is timed by its own thread's processor time, which other programs do not add to, unless it
 // waits for the device or for another process.

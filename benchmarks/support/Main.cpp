@@ -134,6 +134,8 @@ bool Report(const Comparison& comparison) {
         PrintRow(comparison.name, figure.text, floor.text,
                  comparison.floor ? fmt::format("{:.2f}", value) : "", FormatBound(comparison),
                  Verdict(comparison, value));
+    } catch (const Skipped& reason) {
+        PrintRow(comparison.name, reason.what(), "", "", FormatBound(comparison), "skipped");
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }

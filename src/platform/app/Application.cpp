@@ -95,6 +95,8 @@ void Application::Start() {
     if (_options.graphics) {
         _window = std::make_unique<Window>(_manifest.name, _options.headless);
         Graphics::Start();
+        // The screenshot is read once the window has shown the last frame.
+        Graphics::DrawIntoWindow(_window->CanBeDrawnInto() && _options.screenshot.empty());
     }
     Navigation::Start();
     LoadFirstLevel();

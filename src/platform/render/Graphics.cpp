@@ -22,6 +22,8 @@ namespace {
 constexpr int kScreenDepthBits = 24;
 
 std::shared_ptr<RenderTexture> screen;
+bool mayDrawIntoWindow = false;
+glm::ivec2 windowSize{0};
 
 // Unlike ScreenTarget, it outlasts a change of size or quality since it was drawn.
 RenderTexture& LastPicture() {
@@ -65,6 +67,16 @@ void DrawInPixels(const Geometry& geometry, Material& material) {
     painter.DrawPlain(geometry, material);
 }
 
+bool DrawsIntoWindow() {
+    return mayDrawIntoWindow && Quality::Settings().antiAliasing <= 1 &&
+           windowSize == glm::ivec2(Screen::Width(), Screen::Height());
+}
+
+bool ScreenFits(bool intoWindow) {
+    return screen && screen->Width() == Screen::Width() && screen->Height() == Screen::Height() &&
+           screen->IsInWindow() == intoWindow;
+}
+
 } // namespace
 
 void Start() {
@@ -76,6 +88,7 @@ void Start() {
 void Stop() {
     Pipeline::Close();
     screen.reset();
+    mayDrawIntoWindow = false;
     Gpu::Close();
 }
 
@@ -94,7 +107,8 @@ void DrawFrame() {
 }
 
 void Present(int windowWidth, int windowHeight) {
-    if (!IsStarted()) {
+    windowSize = {windowWidth, windowHeight};
+    if (!IsStarted() || (screen && screen->IsInWindow())) {
         return;
     }
     RenderTexture& picture = LastPicture();
@@ -110,10 +124,16 @@ void Finish() {
     }
 }
 
+void DrawIntoWindow(bool allowed) {
+    mayDrawIntoWindow = allowed;
+}
+
 RenderTexture& ScreenTarget() {
-    if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height()) {
-        screen =
-            std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), kScreenDepthBits);
+    const bool intoWindow = DrawsIntoWindow();
+    if (!ScreenFits(intoWindow)) {
+        screen = intoWindow ? RenderTexture::InWindow(Screen::Width(), Screen::Height())
+                            : std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(),
+                                                              kScreenDepthBits);
     }
     screen->SetAntiAliasing(Quality::Settings().antiAliasing);
     return *screen;

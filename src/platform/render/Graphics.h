@@ -23,7 +23,8 @@ struct RenderStatistics {
 };
 
 // The renderer as a whole. It draws into a picture of the screen's size, which can be read at any
-// time. Before Start and after Stop, drawing does nothing.
+// time, unless it is drawn straight into the window. Before Start and after Stop, drawing does
+// nothing.
 namespace Graphics {
 
 // An OpenGL ES 3 context must be current on this thread from Start to Stop.
@@ -35,6 +36,10 @@ bool IsStarted();
 void DrawFrame();
 // Copies the picture to the context's window, stretched to that size, ready for a swap.
 void Present(int windowWidth, int windowHeight);
+// Lets the picture be drawn straight into the context's window, which needs a depth buffer, when
+// they are of one size and the quality asks for no anti-aliasing. That saves copying it there, but
+// the picture can then be read only until the window's swap. Off at the start.
+void DrawIntoWindow(bool allowed);
 // Waits until the device has drawn everything.
 void Finish();
 

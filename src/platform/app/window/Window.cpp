@@ -14,6 +14,9 @@
 namespace Vesk {
 namespace {
 
+// What the renderer's own pictures have, so that it can draw into the window just as well.
+constexpr int kDepthBits = 24;
+
 SDL_Window* Open(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -21,9 +24,18 @@ SDL_Window* Open(const std::string& title) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, Screen::Width(), Screen::Height(),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    const auto create = [&title] {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                Screen::Width(), Screen::Height(),
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    };
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    SDL_Window* window = create();
+    if (window == nullptr) {
+        // Without a depth buffer of its own, the window only ever shows a picture drawn elsewhere.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window = create();
+    }
     if (window == nullptr) {
         throw Error("cannot open a window: {}", SDL_GetError());
     }
@@ -104,6 +116,12 @@ void Window::Update(Application& application) {
             PostDeviceEvent(event);
         }
     }
+}
+
+bool Window::CanBeDrawnInto() const {
+    int depthBits = 0;
+    return !_headless && SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 &&
+           depthBits >= kDepthBits;
 }
 
 void Window::Swap() const {

@@ -18,6 +18,8 @@ public:
 
     // Follows what the game has asked of the screen, then reports what the player did.
     void Update(Application& application);
+    // Whether the renderer can draw into it as into its own pictures.
+    bool CanBeDrawnInto() const;
     void Swap() const;
 
 private:

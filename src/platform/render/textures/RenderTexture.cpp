@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kMaxSamples = 4; // what every device has
 constexpr int kIdleFramesKept = 30;
+constexpr unsigned kWindowFramebuffer = 0;
 
 struct Released {
     std::shared_ptr<RenderTexture> texture;
@@ -39,6 +40,12 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, int format)
 RenderTexture::~RenderTexture() {
     --liveCount;
     takenCount -= _isTaken;
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::InWindow(int width, int height) {
+    auto texture = std::make_shared<RenderTexture>(width, height);
+    texture->_inWindow = true;
+    return texture;
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
@@ -88,7 +95,7 @@ int RenderTexture::TemporaryCount() {
 }
 
 void RenderTexture::SetAntiAliasing(int samples) {
-    samples = std::clamp(samples, 1, kMaxSamples);
+    samples = _inWindow ? 1 : std::clamp(samples, 1, kMaxSamples);
     if (samples == _samples) {
         return;
     }
@@ -121,6 +128,11 @@ void RenderTexture::Read(int x, int y, Image& image) {
 }
 
 void RenderTexture::BindForDrawing() {
+    if (_inWindow) {
+        _unresolved = true;
+        Gpu::BindFramebuffer(kWindowFramebuffer);
+        return;
+    }
     if (!_texture.Exists()) {
         Bind(Gpu::kSpareUnit);
     }
@@ -129,6 +141,10 @@ void RenderTexture::BindForDrawing() {
 }
 
 void RenderTexture::BindForReading() {
+    if (_inWindow) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kWindowFramebuffer);
+        return;
+    }
     Bind(Gpu::kSpareUnit);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
 }
@@ -138,7 +154,8 @@ void RenderTexture::Refresh(bool isNew) {
     const Gpu::TargetScope keepTarget;
     if (isNew) {
         Allocate();
-    } else {
+    }
+    if (!isNew || (_inWindow && _unresolved)) {
         Resolve();
     }
     _unresolved = false;
@@ -167,7 +184,8 @@ void RenderTexture::Allocate() {
 }
 
 void RenderTexture::Resolve() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sampleFramebuffer.Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER,
+                      _inWindow ? kWindowFramebuffer : _sampleFramebuffer.Id());
     Gpu::BindFramebuffer(_framebuffer.Id());
     Gpu::CopyPixels({0, 0, _width, _height}, 0, 0);
 }

@@ -14,6 +14,11 @@ public:
     ~RenderTexture() override;
 
     // One from the pool of temporaries, with whatever its last user drew.
+    // Draws straight into the context's window, which then shows it without a copy; read back, it
+    // is what the window holds until the next swap. As a texture it is a copy, taken once drawing
+    // has changed it. It has the window's depth and no anti-aliasing of its own.
+    static std::shared_ptr<RenderTexture> InWindow(int width, int height);
+
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
                                                        int format = 0);
     // It stays usable, and is handed out again only once nothing else holds it.
@@ -29,6 +34,7 @@ public:
     int Height() const override { return _height; }
     int DepthBits() const { return _depthBits; }
     int Format() const { return _format; }
+    bool IsInWindow() const { return _inWindow; }
 
     // Samples a pixel. Changing it drops the picture.
     void SetAntiAliasing(int samples);
@@ -54,7 +60,8 @@ private:
     int _format;
     int _samples = 1;
     bool _isTaken = false;
-    bool _unresolved = false; // the samples are newer than the texture
+    bool _inWindow = false;
+    bool _unresolved = false; // the samples, or the window, are newer than the texture
     GpuObject _framebuffer{GpuObject::Kind::Framebuffer};
     GpuObject _sampleFramebuffer{GpuObject::Kind::Framebuffer};
     GpuObject _sampleBuffer{GpuObject::Kind::Renderbuffer};
