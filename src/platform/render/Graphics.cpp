@@ -89,6 +89,7 @@ void Stop() {
     Pipeline::Close();
     screen.reset();
     mayDrawIntoWindow = false;
+    windowSize = {};
     Gpu::Close();
 }
 

@@ -70,6 +70,37 @@ TEST_F(CameraTest, BlendedDrawsGoByQueueThenOrderThenDistance) {
     EXPECT_THAT(Draw(), LooksLike({0.75f, 0.25f, 0.5f}));
 }
 
+// The first camera writes no depth; the second writes some, then draws behind it.
+TEST_F(CameraTest, BlendedDrawsHideBehindTheDepthOfEveryEarlierDraw) {
+    AddQuad(Paint({0, 0, 1, 0.5f}, "Unlit/Transparent"), {0, 0, 5}, 2);
+    AddQuad(Paint(Color::kRed), {0.5f, 0, 2}).Owner().SetLayer(5);
+    AddQuad(Paint({0, 1, 0, 0.5f}, "Unlit/Transparent"), {0, 0, 9}, 2).Owner().SetLayer(5);
+    camera->SetCullingMask(MaskOf(0));
+    Camera& second = AddCamera();
+    second.SetCullingMask(MaskOf(5));
+    second.SetClearFlags(ClearFlags::Nothing);
+    EXPECT_THAT(Draw(0.5f, 0), LooksLike(Color::kRed));
+    EXPECT_THAT(At(-0.5f, 0), LooksLike({0, 0.5f, 0.25f}));
+}
+
+TEST_F(CameraTest, APictureDrawnIntoTheWindowReadsAndSamplesAsOneDrawnApart) {
+    AddQuad(Paint(Color::kRed), {0.5f, 0, 2});
+    AddQuad(Paint({0, 1, 0, 0.5f}, "Unlit/Transparent"), {0, 0, 5}, 2);
+    Step();
+    Image apart = Graphics::ReadScreen();
+    Graphics::DrawIntoWindow(true);
+    Graphics::Present(kSize, kSize);
+    Step();
+    ASSERT_TRUE(Graphics::ScreenTarget().IsInWindow());
+    EXPECT_EQ(Graphics::ReadScreen().EncodePng(), apart.EncodePng());
+
+    RenderTexture copy(kSize, kSize);
+    Graphics::Blit(Graphics::ScreenTarget(), copy);
+    for (const auto& [x, y] : {std::pair(48, 32), std::pair(16, 32)}) {
+        EXPECT_THAT(copy.ReadPixel(x, y).WithAlpha(1), LooksLike(apart.Pixel(x, y))) << x;
+    }
+}
+
 TEST_F(CameraTest, AnInactiveCameraRendersIntoATextureWithAlpha) {
     AddQuad(Paint(Color::kRed), {-0.5f, 0.5f, 5}).Owner().SetLayer(9);
     AddQuad(Paint({0, 1, 0, 0.5f}, "Unlit/Transparent"), {0.5f, 0.5f, 5}).Owner().SetLayer(9);
