@@ -1,4 +1,6 @@
+#include "platform/assets/AppPaths.h"
 #include "platform/base/Error.h"
+#include "platform/base/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/meshes/Mesh.h"
@@ -236,13 +238,21 @@ TEST_F(PanelPictureTest, GlyphTexelsLandOnPixelsAtAnyScale) {
 }
 
 } // namespace
-TEST_F(PanelPictureTest, AnAtlasWithSlicesStaysSharpWhenSqueezedOneWay) {
-    UISprite& sprite = AddSprite("whole");
-    sprite.SetSize(64, 4);
-    Draw();
+// Mip maps would blur a sprite squeezed one way along both, sliced or not.
+TEST_F(PanelPictureTest, AnAtlasStaysSharpWhenSqueezedOneWay) {
+    const std::filesystem::path picture = AppPaths::Package() / "BuiltIn/Picture.png";
+    files.Write("BuiltIn/Plain.png", Files::Read(picture));
+    files.Write("BuiltIn/Plain.atlas.json",
+                R"({"texture": "Plain", "sprites": {"whole": {"rect": [0, 0, 64, 64]}}})");
+    for (const char* name : {"Atlas", "Plain"}) {
+        UISprite& sprite = UITools::AddSprite(root, Assets::Load<UIAtlas>(name), "whole");
+        sprite.SetSize(64, 4);
+        Draw();
 
-    EXPECT_THAT(ColorAt(-2, 1), Near({1, 1, 1}, 0.02f));
-    EXPECT_THAT(ColorAt(1, 1), Near({1, 0, 0}, 0.02f));
+        EXPECT_THAT(ColorAt(-2, 1), Near({1, 1, 1}, 0.02f)) << name;
+        EXPECT_THAT(ColorAt(1, 1), Near({1, 0, 0}, 0.02f)) << name;
+        sprite.Owner().DestroyNow();
+    }
 }
 
 } // namespace Vesk::Testing
