@@ -17,8 +17,10 @@ struct Bindings {
     unsigned program = 0;
     PixelRect viewport;
     RenderState state; // as applied, which may test depth less than was asked
-    // The framebuffer whose depth nothing has written since it was cleared all over.
+    // The framebuffer whose depth nothing has written since it was cleared all over, and whether
+    // that clear waits for the first draw that needs it.
     std::optional<unsigned> clearDepth;
+    bool depthClearWaits = false;
 };
 
 Bindings bound;
@@ -75,14 +77,31 @@ void ApplyDepthOffset(float offset) {
     glPolygonOffset(offset, offset * 2);
 }
 
+// Of the bound framebuffer, whose depth was cleared last.
+void ClearWaitingDepth() {
+    if (!std::exchange(bound.depthClearWaits, false)) {
+        return;
+    }
+    if (Changes(bound.state.depthWrite, true)) {
+        glDepthMask(GL_TRUE);
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 // Against a depth that is all cleared to the far end, every fragment passes the test for visible
 // surfaces, so a pass that writes no depth can skip reading it, which a software rasteriser feels.
+// Frames that never need the depth then never clear it either.
 RenderState Applicable(const RenderState& state) {
     RenderState applied = state;
+    const bool isClear = bound.clearDepth == bound.framebuffer;
+    if (isClear && !state.depthWrite && state.depthTest == DepthTest::Visible) {
+        applied.depthTest = DepthTest::Off;
+    }
+    if (applied.depthTest != DepthTest::Off || state.depthWrite) {
+        ClearWaitingDepth();
+    }
     if (state.depthWrite) {
         bound.clearDepth.reset();
-    } else if (state.depthTest == DepthTest::Visible && bound.clearDepth == bound.framebuffer) {
-        applied.depthTest = DepthTest::Off;
     }
     return applied;
 }
@@ -134,6 +153,7 @@ void Forget(GpuObject::Kind kind, unsigned id) {
     } else if (kind == Framebuffer) {
         if (bound.clearDepth == id) {
             bound.clearDepth.reset();
+            bound.depthClearWaits = false;
         }
         if (bound.framebuffer == id) {
             bound.framebuffer = 0;
@@ -163,7 +183,10 @@ void BindVertexArray(unsigned vertexArray) {
 }
 
 void BindFramebuffer(unsigned framebuffer) {
-    if (Changes(bound.framebuffer, framebuffer)) {
+    if (framebuffer != bound.framebuffer) {
+        // Its depth may be sampled as a texture, so the clear waits no longer.
+        ClearWaitingDepth();
+        bound.framebuffer = framebuffer;
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     }
 }
@@ -203,21 +226,28 @@ void SetViewport(PixelRect viewport) {
 }
 
 void Clear(std::optional<Color> color, bool depth, std::optional<PixelRect> area) {
+    // Clearing all of the depth waits until a draw needs it.
+    const bool depthWaits = depth && !area;
+    const bool depthNow = depth && !depthWaits;
     if (color) {
         glClearColor(color->r, color->g, color->b, color->a);
     }
-    if (depth && Changes(bound.state.depthWrite, true)) {
+    if (depthNow && Changes(bound.state.depthWrite, true)) {
         glDepthMask(GL_TRUE);
     }
     if (area) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(area->x, area->y, area->width, area->height);
     }
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    if (color || depthNow) {
+        glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthNow ? GL_DEPTH_BUFFER_BIT : 0));
+    }
     if (area) {
         glDisable(GL_SCISSOR_TEST);
-    } else if (depth) {
+    }
+    if (depthWaits) {
         bound.clearDepth = bound.framebuffer;
+        bound.depthClearWaits = true;
     }
 }
 
