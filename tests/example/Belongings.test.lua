@@ -45,7 +45,8 @@ Test:Case("the character sheet gives back all that it takes", function()
     end
     Test:Wait()
     Test:Equal({Test:TemporaryTextures(), Test:Inspect("ModelViewSpace")}, {textures})
-    Test:Near(Open("Character").Viewer:GetCamera().position.x, 50, 0.01, "the first slot")
+    -- The first slot is at 50, and the sheet moves its camera towards the weapon by 0.35.
+    Test:Near(Open("Character").Viewer:GetCamera().position.x, 50.35, 0.01, "the first slot")
     Panels.Close("Windows/Character")
 end)
 
