@@ -154,26 +154,45 @@ Test:Case("starting a ticking timer twice does not double its rate", function()
     Test:Equal(calls, {{15}, {"sixty"}})
 end)
 
-Test:Case("a shop's time loses every minute that passes", function()
-    Test:SetWallClock(1700000000 // 3600 * 3600 + 59 * 60, 0)
-    local panel = Ui.Load(table.concat({Label("D", nil, 2), Label("H", nil, 0), Label("M", nil, 0),
-        [[{"name": "Shop", "components": {"SShopTiming":
-            {"pObj": ".", "pLabDay": "../D", "pLabHour": "../H", "pLabMin": "../M"}}}]]}, ","))
-    for _, step in ipairs({{30, "2 0 0"}, {31, "1 23 59"}, {180, "1 23 56"}, {7200, "1 21 56"},
-                           {200000, "0 0 0"}}) do
-        Pass(step[1])
-        Test:Equal(("%s %s %s"):format(panel.D.text, panel.H.text, panel.M.text), step[2])
-    end
-end)
-
-Test:Case("a shop's time counts from the minute that a script names", function()
-    Test:SetWallClock(1700000000 // 3600 * 3600 + 60, 0)
-    local panel = Ui.Load(table.concat({Label("D", nil, 0), Label("H", nil, 0), Label("M", nil, 10),
-        '{"name": "Shop", "components": {"SShopTiming": {"pLabDay": "../D", "pLabHour": "../H", "pLabMin": "../M"}}}'},
+local function Shop(day, hour, minute, marker)
+    local panel = Ui.Load(table.concat({Label("D", nil, day), Label("H", nil, hour),
+        Label("M", nil, minute), ([[{"name": "Shop", "components": {"SShopTiming":
+            {%s"pLabDay": "../D", "pLabHour": "../H", "pLabMin": "../M"}}}]]):format(marker or "")},
         ","))
+    return panel, function()
+        return ("%s %s %s"):format(panel.D.text, panel.H.text, panel.M.text)
+    end
+end
+
+Test:Case("a shop's time loses the minute after the last, and waits out a longer gap", function()
+    local hour = 1700000000 // 3600 * 3600
+    Test:SetWallClock(hour + 59 * 60, 0)
+    local panel, Read = Shop(1, 0, 0, '"pObj": ".", ')
+    for _, step in ipairs({
+        {30, "1 0 0"}, {31, "0 23 59", "across the full hour"},
+        {180, "0 23 59", "three minutes at once"}, {57 * 60, "0 23 59"},
+        {60, "0 23 58", "the minute after the last again"},
+    }) do
+        Pass(step[1])
+        Test:Equal(Read(), step[2], step[3])
+    end
+    panel.Shop:SetMin(0)
+    Test:Wait()
+    Test:Equal(Read(), "0 23 57", "a named minute")
+
+    Test:SetWallClock(hour + 60, 0)
+    panel, Read = Shop(0, 0, 10)
+    Test:Equal(Read(), "0 0 9", "without the marker it counts from the full hour")
     panel.Shop:SetMin(58)
     Test:Wait()
-    Test:Equal(panel.M.text, "7")
+    Test:Equal(Read(), "0 0 9")
+    panel.Shop:SetMin(0.5)
+    Test:Wait(2)
+    Test:Equal(Read(), "0 0 8", "a minute with a fraction reads 0")
+    panel.M.text = "x"
+    panel.Shop:SetMin(0)
+    Test:Wait()
+    Test:Equal(Read(), "0 0 x")
 end)
 
 Test:Case("a timer's function may destroy the timer", function()
@@ -239,9 +258,13 @@ Test:Case("a calendar's months, marks and refusals", function()
         Cells("num", "num", '"UILabel": {}, "VUILabel": {}', 20)}, ","))
     local month, day, dim = panel.Month, "[fcdcaf]", "[a67a3d]"
     for _, case in ipairs({
-        {{2024, 2, 4}, {[4] = dim .. 31, [13] = dim .. 9, [33] = day .. 29, [34] = dim .. 1}},
-        {{2100, 2, 1}, {[29] = day .. 28, [30] = dim .. 1}},
-        {{2000, 3, 3}, {[3] = dim .. 29, [13] = day .. 10, [34] = day .. 31, [42] = dim .. 8}},
+        -- Cell 20 has no label: the days after it move one cell on, and the month's last day
+        -- gives its cell to the next month.
+        {{2024, 2, 4}, {[4] = dim .. 31, [13] = dim .. 9, [19] = day .. 15, [21] = day .. 16,
+                        [33] = day .. 28, [34] = dim .. 1, [35] = dim .. 2}},
+        {{2100, 2, 1}, {[29] = day .. 27, [30] = dim .. 1}},
+        {{2000, 3, 3}, {[3] = dim .. 29, [13] = day .. 10, [21] = day .. 17, [34] = day .. 30,
+                        [35] = dim .. 1, [42] = dim .. 8}},
         {{2023, 1, 0}, {[1] = dim .. 25, [7] = dim .. 31, [8] = dim .. 1}},
     }) do
         month:SetDays(table.unpack(case[1]))
