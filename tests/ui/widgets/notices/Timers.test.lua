@@ -109,49 +109,75 @@ Test:Case("the labels on game time", function()
     Test:Equal({panel.Timer.text, #calls}, {"0分0秒", 2})
 end)
 
-Test:Case("a whole minute is announced once, and a long frame stops at zero", function()
+Test:Case("a long frame stops a countdown at zero", function()
     local timer, onMinute, calls = Timer("VUIAloneTime").Timer, Test:Recorder()
     timer:SetTimeNum(60500, "h", "m", "s", onMinute)
-    Test:WaitSeconds(2)
-    Test:Equal({Test:Field(timer, "UILabel", "text"), calls}, {"59s", {{0, 1, 0}}})
+    Test:WaitSeconds(1)
     Pass(100)
     Test:Wait(3)
-    Test:Equal({Test:Field(timer, "UILabel", "text"), #calls, calls[2]}, {"0s", 2, {0, 0, 0}})
+    Test:Equal({Test:Field(timer, "UILabel", "text"), calls}, {"0s", {{0, 1, 0}, {0, 0, 0}}})
 
-    local keeping, Read = ThreeLabels("VUITimeKeeping", "label")
-    keeping:SetTimeNum(3598500, onMinute)
-    Test:WaitSeconds(2)
-    Test:Equal({Read(), #calls, calls[3]}, {"01 00 01", 3, {1, 0, 0}})
-
-    keeping, Read = ThreeLabels("VUIDateTimeKeep", "time")
+    local keeping, Read = ThreeLabels("VUIDateTimeKeep", "time")
     keeping:SetDateTimeNum(3661000, onMinute)
     Test:Wait()
     Test:Equal(Read(), "01 01 01")
     Pass(4000)
     Test:Wait(3)
-    Test:Equal({Read(), #calls}, {"00 00 00", 4})
+    Test:Equal({Read(), #calls}, {"00 00 00", 3})
 end)
 
-Test:Case("starting a ticking timer twice does not double its rate", function()
-    local sit, Read = ThreeLabels("VUITimeOnSit", "LabelSit")
-    local record, calls = Test:Recorder()
-    OnSitAction = record
-    sit:StartTime()
-    sit:StartTime()
-    sit:SetTimeNum(1, 59, 59)
-    Test:WaitSeconds(15.5)
-    Test:Equal({Read(), calls}, {"02 00 14", {{30}}})
-
-    local timer = Timer("VUIEnthTime").Timer
-    record, calls = Test:Recorder()
-    timer:GetEventDelay(record)
-    timer:GetEventSixty(function() record("sixty") end)
-    timer:StarTime(10, 1, 5)
-    timer:StarTime(10, 1, 5)
-    Test:WaitSeconds(58)
-    Test:Equal(calls, {{15}})
-    Test:WaitSeconds(2)
-    Test:Equal(calls, {{15}, {"sixty"}})
+-- Each clock is told of a whole minute once, in the frame that first shows it, and a ticking clock
+-- started again restarts rather than ticking twice.
+Test:Case("minute calls come once, and a second start restarts a tick", function()
+    local function Minutes(widget, milliseconds, seconds)
+        local clock = widget == "VUIAloneTime" and Timer(widget).Timer
+            or ThreeLabels(widget, "label")
+        local onMinute, calls = Test:Recorder()
+        if widget == "VUIAloneTime" then
+            clock:SetTimeNum(milliseconds, "h", "m", "s", onMinute)
+        else
+            clock:SetTimeNum(milliseconds, onMinute)
+        end
+        Test:WaitSeconds(seconds)
+        return calls
+    end
+    local function Sit(starts, seconds)
+        local sit, Read = ThreeLabels("VUITimeOnSit", "LabelSit")
+        local record, calls = Test:Recorder()
+        OnSitAction = record
+        for _ = 1, starts do
+            sit:StartTime()
+        end
+        sit:SetTimeNum(1, 59, 59)
+        Test:WaitSeconds(seconds)
+        return {Read(), #calls}
+    end
+    local function Enth(starts, seconds)
+        local timer = Timer("VUIEnthTime").Timer
+        local record, calls = Test:Recorder()
+        timer:GetEventDelay(record)
+        timer:GetEventSixty(function() record("sixty") end)
+        for _ = 1, starts do
+            timer:StarTime(10, 1, 5)
+        end
+        Test:WaitSeconds(seconds)
+        return calls
+    end
+    for _, case in ipairs({
+        {"counting down, one call for the second of the minute, not one a frame",
+         Minutes("VUIAloneTime", 60500, 2), {{0, 1, 0}}},
+        {"counting down across three minutes", Minutes("VUIAloneTime", 180500, 125),
+         {{0, 3, 0}, {0, 2, 0}, {0, 1, 0}}},
+        {"counting up, one call for the second of the hour", Minutes("VUITimeKeeping", 3598500, 2),
+         {{1, 0, 0}}},
+        {"counting up across two minutes", Minutes("VUITimeKeeping", 59500, 62), {{0, 1, 0}, {0, 2, 0}}},
+        {"a sitting clock started once", Sit(1, 15.5), {"02 00 14", 1}},
+        {"a sitting clock started twice keeps its rate", Sit(2, 15.5), {"02 00 14", 1}},
+        {"a tick started twice gives one delay call", Enth(2, 58), {{15}}},
+        {"a tick started twice calls every 60 ticks, not 30", Enth(2, 60), {{15}, {"sixty"}}},
+    }) do
+        Test:Equal(case[2], case[3], case[1])
+    end
 end)
 
 local function Shop(day, hour, minute, marker)
