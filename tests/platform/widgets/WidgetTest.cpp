@@ -202,7 +202,8 @@ TEST_F(WidgetTest, DamagedAtlasesAndFontsAreRefusedByPlace) {
          "border"},
         {"C.font.json", R"({"texture": "Picture", "size": 0, "glyphs": {}})", "size"},
         {"D.font.json", R"({"replacement": "D"})", "D"},
-        {"E.ttf", std::string(256, '#'), "E.ttf: FreeType cannot read the font: unknown file format"},
+        {"E.ttf", std::string(256, '#'),
+         "E.ttf: FreeType cannot read the font: unknown file format"},
         {"F.ttf", truncated, "F.ttf: FreeType cannot read the font: invalid stream operation"}};
     for (const auto& [name, content, complaint] : cases) {
         files.Write("BuiltIn/" + name, content);

@@ -141,8 +141,7 @@ void VUICalendar::PaintCounting(int begin, int end, std::string_view color,
     }
 }
 
-bool VUICalendar::Paint(int cell, int number, std::string_view color,
-                        std::string_view background) {
+bool VUICalendar::Paint(int cell, int number, std::string_view color, std::string_view background) {
     const Cell& painted = _cells[static_cast<std::size_t>(cell - 1)];
     ShowSprite(painted.background, background);
     UILabel* label = painted.number.Get();
