@@ -87,7 +87,7 @@ void VUICalendar::SetOnTranform(int bstar, int nowday) {
     const int afterMonth = first + alltodays;
     PaintCounting(first, afterMonth, kDayColor, kDayBackground);
     if (bstar == 1 && nowday >= 2) {
-        PaintCounting(first, first + nowday - 1, kDimColor, kDimBackground);
+        PaintCounting(first, first + std::min(nowday, kCellCount) - 1, kDimColor, kDimBackground);
     }
     for (int cell = 1; cell < first; ++cell) {
         Paint(cell, lastdays - first + 1 + cell, kDimColor, kDimBackground);
@@ -130,7 +130,7 @@ void VUICalendar::OnCreate() {
 }
 
 // The numbers go on from cell to cell with a label, so that a missing label moves the later days
-// one cell back.
+// one cell on.
 void VUICalendar::PaintCounting(int begin, int end, std::string_view color,
                                 std::string_view background) {
     int number = 1;
