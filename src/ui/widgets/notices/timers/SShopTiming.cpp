@@ -16,14 +16,17 @@ UILabel* LabelOn(const Ref<SceneObject>& object) {
     return object ? object->Get<UILabel>() : nullptr;
 }
 
-std::optional<int> NumberOn(const Ref<SceneObject>& object) {
+// A 32-bit integer, widened so that taking a minute off cannot overflow.
+std::optional<std::int64_t> NumberOn(const Ref<SceneObject>& object) {
     const UILabel* label = LabelOn(object);
-    return label != nullptr ? Text::ParseInt(label->Text()) : std::nullopt;
+    const std::optional<int> number =
+        label != nullptr ? Text::ParseInt(label->Text()) : std::nullopt;
+    return number ? std::optional<std::int64_t>(*number) : std::nullopt;
 }
 
 // The wall clock's minute is the one after `sMin`, also across the full hour.
 bool IsNextMinute(int minute, int sMin) {
-    const int step = minute - sMin;
+    const std::int64_t step = std::int64_t{minute} - sMin;
     return step == 1 || step == 1 - TimeParts::kMinutesPerHour;
 }
 
@@ -77,7 +80,7 @@ void SShopTiming::OnFrame() {
     sMin = minute;
 }
 
-void SShopTiming::TakeOffOneMinute(int& minutes, int& hours, int& days) {
+void SShopTiming::TakeOffOneMinute(std::int64_t& minutes, std::int64_t& hours, std::int64_t& days) {
     if (--minutes >= 0) {
         return;
     }

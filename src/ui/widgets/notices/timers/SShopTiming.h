@@ -19,7 +19,7 @@ protected:
     void OnFrame() override;
 
 private:
-    static void TakeOffOneMinute(int& minutes, int& hours, int& days);
+    static void TakeOffOneMinute(std::int64_t& minutes, std::int64_t& hours, std::int64_t& days);
 
     // Without it, and without SetMin, the count begins with the minute after the full hour.
     Ref<SceneObject> m_pObj;
