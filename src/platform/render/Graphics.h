@@ -34,7 +34,8 @@ bool IsStarted();
 
 // Draws the running cameras, then updates which renderers are visible.
 void DrawFrame();
-// Copies the picture to the context's window, stretched to that size, ready for a swap.
+// Copies the picture to the context's window, stretched to that size, ready for a swap, unless it
+// was drawn there.
 void Present(int windowWidth, int windowHeight);
 // Lets the picture be drawn straight into the context's window, which needs a depth buffer, when
 // they are of one size and the quality asks for no anti-aliasing. That saves copying it there, but

@@ -77,7 +77,7 @@ void ApplyDepthOffset(float offset) {
     glPolygonOffset(offset, offset * 2);
 }
 
-// Of the bound framebuffer, whose depth was cleared last.
+// Carries out the clear of the bound framebuffer's depth, if one waits.
 void ClearWaitingDepth() {
     if (!std::exchange(bound.depthClearWaits, false)) {
         return;
