@@ -13,6 +13,7 @@ end
 
 Test:Case("creatures wear their names, and a villager's icon makes way for a bubble", function()
     Play.EnterVillage()
+    Play.Teleport(-3, -20) -- before the elder, clear of the display
     Test:Wait(2)
     assert(Texts("lblName").Tester and Texts("lblName").Tilda)
     Events.Emit("Said", Play.Creature("Elder Rowan"), "Hello")
@@ -37,4 +38,22 @@ Test:Case("better gear rolls the power up", function()
     Test:WaitUntil(function() return Test:Inspect("lbl_add").activeInTree end)
     Test:Equal({Test:Field("lbl_power", "UILabel", "text"), Test:Field("lbl_add", "UILabel", "text")},
         {"1530", "+280"})
+end)
+
+Test:Case("a name or a bubble that the display would cover waits until it is clear", function()
+    local elder = Play.Creature("Elder Rowan")
+    local function Shown()
+        local bubble = Test:HeadParts("talkobject")
+        return {name = Texts("lblName")["Elder Rowan"], bubble = bubble[#bubble].active}
+    end
+    Play.Teleport(0, -30) -- the elder stands at the top of the view, under the menu bar
+    Test:Wait(3)
+    Events.Emit("Said", elder, "Ah, there you are.")
+    Test:Wait()
+    Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
+    Play.Teleport(-3, -20)
+    Test:WaitSeconds(0.5)
+    Test:Equal({Shown(), Play.UnderDisplay()}, {{name = true, bubble = true}, {}})
+    Test:WaitSeconds(3.6)
+    Test:Equal(Shown(), {name = true, bubble = false})
 end)

@@ -1,5 +1,6 @@
 -- What floats over the creatures: names, icons, health bars and talk bubbles.
 
+local Cover = Import("Hud/Cover")
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
 local Tasks = Import("Core/Tasks")
@@ -10,6 +11,16 @@ local kActorPanel, kMonsterPanel, kPlayerPanel = 2, 3, 4
 local kIconIndex = 2
 local kBold = 1
 local kTalkTime = 4
+
+-- The extent of a panel around the middle of its name, in the units of the interface: the name,
+-- the bar below, the icon above, and a bubble above that, which grows a line at a time.
+local kHalfWidth, kHalfName, kBar, kIcon = 32, 9, 14, 35
+local kBubbleHalfWidth, kBubbleTop, kCharactersPerLine, kLineHeight = 114, 56, 22, 18
+-- Panels move after the scripts in each frame, so one is hidden a little before the display would
+-- cover it, and comes back only once it is clear by more.
+local kHideMargin, kShowMargin = 8, 16
+-- A talk whose time is over ends before the next picture.
+local kEndNow = -1
 
 local kLooks = {
     hero = {
@@ -26,7 +37,8 @@ local kLooks = {
 -- By model.
 local kIcons = {Elder = "MapQuest", Merchant = "MapChest", Knight = "MapGate", Boss = "MapMonster"}
 
-local talks = {} -- by creature: the task that brings its icon back
+local talks = {} -- by creature: {text, ends, covered, task}; the task brings its icon back
+local covered = {} -- by creature: true while its name is hidden for the display
 local isQuestDone = false
 
 local function PanelOf(creature)
@@ -45,7 +57,60 @@ end
 
 local function ShowIcon(creature, visible)
     local isSpent = creature.model == "Elder" and isQuestDone
-    Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and not isSpent)
+    if not covered[creature] then
+        Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and not isSpent)
+    end
+end
+
+-- The boxes of the stack of name, bar and icon, and of the bubble while it talks.
+local function Boxes(creature)
+    local label = PanelOf(creature).nameLabel
+    if not label then
+        return nil
+    end
+    local at, half = label.wordPos, math.max(label.width / 2, kHalfWidth)
+    local below = kHalfName + (kLooks[creature.kind].bar and kBar or 0)
+    local above = kHalfName + (kIcons[creature.model] and kIcon or 0)
+    local stack = {at.x - half, at.y - below, at.x + half, at.y + above}
+    local talk = talks[creature]
+    if not talk then
+        return stack
+    end
+    local lines = math.max(1, math.ceil(#talk.text / kCharactersPerLine))
+    local top = at.y + kBubbleTop + lines * kLineHeight
+    return stack, {at.x - kBubbleHalfWidth, at.y, at.x + kBubbleHalfWidth, top}
+end
+
+-- Whether what lies in the box is hidden for the display now: it could not be read under it.
+local function IsCovered(box, wasCovered, display)
+    return box ~= nil and Cover.Hides(box, wasCovered and kShowMargin or kHideMargin, display)
+end
+
+local function CoverStack(creature, isCovered)
+    covered[creature] = isCovered or nil
+    PanelOf(creature).visible = not isCovered
+    ShowIcon(creature, not talks[creature])
+end
+
+local function CoverBubble(talk, creature, isCovered)
+    talk.covered = isCovered
+    creature.actor:Talk(talk.text, isCovered and kEndNow or talk.ends - Tasks.Now())
+end
+
+local function KeepClearOfDisplay()
+    local display = Cover.Boxes()
+    for _, creature in ipairs(Creatures.All()) do
+        local stack, bubble = Boxes(creature)
+        local isCovered = IsCovered(stack, covered[creature], display)
+        if stack and isCovered ~= (covered[creature] or false) then
+            CoverStack(creature, isCovered)
+        end
+        local talk = talks[creature]
+        isCovered = IsCovered(bubble, talk and talk.covered, display)
+        if talk and isCovered ~= talk.covered then
+            CoverBubble(talk, creature, isCovered)
+        end
+    end
 end
 
 Events.On("LoggedIn", function()
@@ -55,6 +120,7 @@ end)
 
 Events.On("Spawned", function(creature)
     local panel, look = PanelOf(creature), kLooks[creature.kind]
+    covered[creature] = nil
     panel.visible, panel.namecolor = true, look.name
     panel.namevisible = true -- makes the label now, to be styled
     panel.nameLabel.fontStyle, panel.nameLabel.fontSize, panel.nameLabel.spacingX = kBold, 17, 0
@@ -75,20 +141,25 @@ Events.On("QuestChanged", function(task)
 end)
 
 Events.On("Removed", function(creature)
+    covered[creature] = nil
     PanelOf(creature).visible = false
 end)
 
--- The bubble stands where the icon does.
+-- The bubble stands where the icon does. One that the display would cover waits in the frame's step.
 Events.On("Said", function(creature, text)
     creature.actor:Talk(text, kTalkTime)
     ShowIcon(creature, false)
-    Tasks.Stop(talks[creature])
-    talks[creature] = Tasks.After(kTalkTime, function()
+    Tasks.Stop(talks[creature] and talks[creature].task)
+    local talk = {text = text, ends = Tasks.Now() + kTalkTime, covered = false}
+    talks[creature] = talk
+    talk.task = Tasks.After(kTalkTime, function()
         talks[creature] = nil
         if Creatures.Get(creature.id) then
             ShowIcon(creature, true)
         end
     end)
 end)
+
+Events.On("Frame", KeepClearOfDisplay)
 
 return Heads
