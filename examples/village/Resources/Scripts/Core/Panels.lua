@@ -40,6 +40,17 @@ function Panels.Get(name)
     return open[name]
 end
 
+-- The open panels whose names begin so, in no order.
+function Panels.OpenUnder(prefix)
+    local found = {}
+    for name, panel in pairs(open) do
+        if name:sub(1, #prefix) == prefix then
+            table.insert(found, panel)
+        end
+    end
+    return found
+end
+
 function Panels.Close(name)
     UIManager:HideUI(open[name], true)
 end

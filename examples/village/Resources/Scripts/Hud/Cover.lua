@@ -1,11 +1,12 @@
--- Where the heads-up display covers the view: boxes {left, bottom, right, top} in the units of the
--- interface's root, as the parts of the head panels are placed.
+-- Where the heads-up display and the windows cover the view: boxes {left, bottom, right, top} in
+-- the units of the interface's root, as the parts of the head panels are placed.
 
 local Panels = Import("Core/Panels")
 
 local Cover = {}
 
-local kPanels = {
+-- Of the display, the pieces that stay; notices and gains come and go over the view.
+local kDisplay = {
     "Hud/Status", "Hud/QuestTracker", "Hud/MenuBar", "Hud/Minimap", "Hud/SkillBar", "Hud/Joystick",
     "Hud/Chat", "Hud/Dialogue",
 }
@@ -60,10 +61,13 @@ end
 
 -- Anchors move the pieces when the screen changes, so they are found anew each time.
 function Cover.Boxes()
+    local panels = Panels.OpenUnder("Windows/")
+    for _, name in ipairs(kDisplay) do
+        table.insert(panels, Panels.Get(name))
+    end
     local boxes = {}
-    for _, name in ipairs(kPanels) do
-        local panel = Panels.Get(name)
-        if panel and panel.active then
+    for _, panel in ipairs(panels) do
+        if panel.active then
             AddPieces(boxes, panel)
         end
     end
