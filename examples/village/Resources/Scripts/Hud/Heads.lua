@@ -18,7 +18,7 @@ local kHalfWidth, kHalfName, kBar, kIcon = 32, 9, 14, 35
 local kBubbleHalfWidth, kBubbleTop, kCharactersPerLine, kLineHeight = 114, 56, 22, 18
 -- Panels move after the scripts in each frame, so one is hidden a little before the display would
 -- cover it, and comes back only once it is clear by more.
-local kHideMargin, kShowMargin = 8, 16
+local kHideMargin, kShowMargin = 4, 10
 -- A talk whose time is over ends before the next picture.
 local kEndNow = -1
 
