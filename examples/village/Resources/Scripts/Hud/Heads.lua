@@ -145,7 +145,7 @@ Events.On("Removed", function(creature)
     PanelOf(creature).visible = false
 end)
 
--- The bubble stands where the icon does. One that the display would cover waits in the frame's step.
+-- The bubble stands where the icon does, unless the display would cover it (see KeepClearOfDisplay).
 Events.On("Said", function(creature, text)
     creature.actor:Talk(text, kTalkTime)
     ShowIcon(creature, false)
