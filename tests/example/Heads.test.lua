@@ -57,3 +57,23 @@ Test:Case("a name or a bubble that the display would cover waits until it is cle
     Test:WaitSeconds(3.6)
     Test:Equal(Shown(), {name = true, bubble = false})
 end)
+
+Test:Case("a monster's bar comes back with its name", function()
+    local function Shown()
+        local bars = {}
+        for _, bar in ipairs(Test:HeadParts("vynHpbar")) do
+            bars[#bars + 1] = bar.active and bar.alpha
+        end
+        return {name = Texts("lblName")["Lv 4 Chief Grub"], bars = bars}
+    end
+    Play.Teleport(11, 25) -- the chief's camp lies under the menu bar
+    Test:Wait(3)
+    Test:Equal(Shown().name, false)
+    Play.Teleport(18, 33)
+    Test:Wait(3)
+    local everyBar = {}
+    for index = 1, #Creatures.All("monster") + 1 do -- and the hero's
+        everyBar[index] = 1
+    end
+    Test:Equal(Shown(), {name = true, bars = everyBar})
+end)

@@ -1,6 +1,7 @@
 #include "harness/TestTable.h"
 
 #include "hud/panels/ObjectPanel.h"
+#include "platform/widgets/core/UIRect.h"
 #include "platform/widgets/core/UITools.h"
 #include "platform/widgets/core/UIWidget.h"
 #include "platform/widgets/text/UILabel.h"
@@ -24,7 +25,18 @@ void PushBox(ILuaState& lua, const SceneObject& object) {
     }
 }
 
-void PushPart(ILuaState& lua, const SceneObject& part) {
+// Of the widgets in its tree, so a bar whose sprites are faded out reads 0.
+float LeastAlpha(SceneObject& part) {
+    float least = 1;
+    part.ForEachInTree([&](const SceneObject& object) {
+        if (const auto* rect = object.Get<UIRect>()) {
+            least = std::min(least, rect->FinalAlpha());
+        }
+    });
+    return least;
+}
+
+void PushPart(ILuaState& lua, SceneObject& part) {
     lua.NewTable();
     lua.Put("active", part.IsActive());
     lua.Put("x", part.LocalPosition().x);
@@ -32,6 +44,7 @@ void PushPart(ILuaState& lua, const SceneObject& part) {
     lua.Put("scale", part.LocalScale().x);
     PushBox(lua, part);
     lua.SetField(-2, "box");
+    lua.Put("alpha", LeastAlpha(part));
     if (const auto* label = part.Get<UILabel>()) {
         lua.Put("text", label->Text());
         lua.Put("depth", label->Depth());
@@ -44,7 +57,7 @@ void PushPart(ILuaState& lua, const SceneObject& part) {
 int Lua_HeadParts(std::string_view name, ILuaState& lua) {
     lua.NewTable();
     int count = 0;
-    for (const SceneObject& part : Require(ObjectPanel::panelRoot()).Children()) {
+    for (SceneObject& part : Require(ObjectPanel::panelRoot()).Children()) {
         if (name.empty() || part.Name() == name) {
             PushPart(lua, part);
             lua.RawSetI(-2, ++count);

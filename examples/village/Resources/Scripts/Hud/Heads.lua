@@ -12,8 +12,9 @@ local kIconIndex = 2
 local kBold = 1
 local kTalkTime = 4
 
--- The extent of a panel around the middle of its name, in the units of the interface: the name,
--- the bar below, the icon above, and a bubble above that, which grows a line at a time.
+-- The extent of a panel around the middle of its name, in the units of the interface (names hang
+-- under a root at its origin): the name, the bar below, the icon above, and a bubble above that,
+-- which grows a line at a time.
 local kHalfWidth, kHalfName, kBar, kIcon = 32, 9, 14, 35
 local kBubbleHalfWidth, kBubbleTop, kCharactersPerLine, kLineHeight = 114, 56, 22, 18
 -- Panels move after the scripts in each frame, so one is hidden a little before the display would
@@ -39,6 +40,7 @@ local kIcons = {Elder = "MapQuest", Merchant = "MapChest", Knight = "MapGate", B
 
 local talks = {} -- by creature: {text, ends, covered, task}; the task brings its icon back
 local covered = {} -- by creature: true while its name is hidden for the display
+local labels = {} -- by creature in the world: its name label
 local isQuestDone = false
 
 local function PanelOf(creature)
@@ -62,30 +64,6 @@ local function ShowIcon(creature, visible)
     end
 end
 
--- The boxes of the stack of name, bar and icon, and of the bubble while it talks.
-local function Boxes(creature)
-    local label = PanelOf(creature).nameLabel
-    if not label then
-        return nil
-    end
-    local at, half = label.wordPos, math.max(label.width / 2, kHalfWidth)
-    local below = kHalfName + (kLooks[creature.kind].bar and kBar or 0)
-    local above = kHalfName + (kIcons[creature.model] and kIcon or 0)
-    local stack = {at.x - half, at.y - below, at.x + half, at.y + above}
-    local talk = talks[creature]
-    if not talk then
-        return stack
-    end
-    local lines = math.max(1, math.ceil(#talk.text / kCharactersPerLine))
-    local top = at.y + kBubbleTop + lines * kLineHeight
-    return stack, {at.x - kBubbleHalfWidth, at.y, at.x + kBubbleHalfWidth, top}
-end
-
--- Whether what lies in the box is hidden for the display now: it could not be read under it.
-local function IsCovered(box, wasCovered, display)
-    return box ~= nil and Cover.Hides(box, wasCovered and kShowMargin or kHideMargin, display)
-end
-
 local function CoverStack(creature, isCovered)
     covered[creature] = isCovered or nil
     PanelOf(creature).visible = not isCovered
@@ -97,18 +75,32 @@ local function CoverBubble(talk, creature, isCovered)
     creature.actor:Talk(talk.text, isCovered and kEndNow or talk.ends - Tasks.Now())
 end
 
+local function Margin(wasCovered)
+    return wasCovered and kShowMargin or kHideMargin
+end
+
+-- Hides what the display would cover, as it could not be read under it: the stack of name, bar
+-- and icon, and the bubble.
 local function KeepClearOfDisplay()
     local display = Cover.Boxes()
-    for _, creature in ipairs(Creatures.All()) do
-        local stack, bubble = Boxes(creature)
-        local isCovered = IsCovered(stack, covered[creature], display)
-        if stack and isCovered ~= (covered[creature] or false) then
+    for creature, label in pairs(labels) do
+        local x, y, half = label.x, label.y, math.max(label.width / 2, kHalfWidth)
+        local bottom = y - kHalfName - (kLooks[creature.kind].bar and kBar or 0)
+        local top = y + kHalfName + (kIcons[creature.model] and kIcon or 0)
+        local wasCovered = covered[creature] or false
+        local isCovered = Cover.Hides(display, Margin(wasCovered), x - half, bottom, x + half, top)
+        if isCovered ~= wasCovered then
             CoverStack(creature, isCovered)
         end
         local talk = talks[creature]
-        isCovered = IsCovered(bubble, talk and talk.covered, display)
-        if talk and isCovered ~= talk.covered then
-            CoverBubble(talk, creature, isCovered)
+        if talk then
+            local lines = math.max(1, math.ceil(#talk.text / kCharactersPerLine))
+            top = y + kBubbleTop + lines * kLineHeight
+            isCovered = Cover.Hides(display, Margin(talk.covered), x - kBubbleHalfWidth, y,
+                x + kBubbleHalfWidth, top)
+            if isCovered ~= talk.covered then
+                CoverBubble(talk, creature, isCovered)
+            end
         end
     end
 end
@@ -124,6 +116,7 @@ Events.On("Spawned", function(creature)
     panel.visible, panel.namecolor = true, look.name
     panel.namevisible = true -- makes the label now, to be styled
     panel.nameLabel.fontStyle, panel.nameLabel.fontSize, panel.nameLabel.spacingX = kBold, 17, 0
+    labels[creature] = panel.nameLabel
     Heads.Refresh(creature)
     if look.bar then
         panel.bloodbarvisible = true
@@ -141,7 +134,7 @@ Events.On("QuestChanged", function(task)
 end)
 
 Events.On("Removed", function(creature)
-    covered[creature] = nil
+    covered[creature], labels[creature] = nil, nil
     PanelOf(creature).visible = false
 end)
 
