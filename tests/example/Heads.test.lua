@@ -48,15 +48,21 @@ end)
 Test:Case("a name or a bubble that the display would cover waits until it is clear", function()
     local elder = Play.Creature("Elder Rowan")
     local function Shown()
-        local bubble = Test:HeadParts("talkobject")
-        return {name = Texts("lblName")["Elder Rowan"], bubble = bubble[#bubble].active}
+        local name, bubble = Test:HeadParts("lblName"), false
+        for _, part in ipairs(name) do
+            name[part.text] = part
+        end
+        for _, part in ipairs(Test:HeadParts("talkobject")) do
+            bubble = bubble or part.active and part.x == name["Elder Rowan"].x
+        end
+        return {name = name["Elder Rowan"].active, bubble = bubble}
     end
     Play.Teleport(0, -30) -- the elder stands at the top of the view, under the menu bar
     Test:Wait(3)
     Events.Emit("Said", elder, "Ah, there you are.")
     Test:Wait()
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
-    Play.Teleport(-3, -20)
+    Play.Teleport(-3, -18)
     Test:WaitSeconds(0.5)
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = true, bubble = true}, {}})
     Test:WaitSeconds(3.6)
@@ -81,6 +87,7 @@ Test:Case("a monster's bar comes back with its name", function()
         everyBar[index] = 1
     end
     Test:Equal(Shown(), {name = true, bars = everyBar})
+    Play.Teleport(0, -30) -- back on the square, away from the camp
 end)
 
 local function ActivePart(name, isIt)

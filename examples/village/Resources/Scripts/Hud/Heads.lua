@@ -16,7 +16,9 @@ local kTalkTime = 4
 -- under a root at its origin): the name, the bar below, the icon above, and a bubble above that,
 -- which grows a line at a time.
 local kHalfWidth, kHalfName, kBar, kIcon = 32, 9, 14, 35
-local kBubbleHalfWidth, kBubbleTop, kCharactersPerLine, kLineHeight = 114, 56, 22, 18
+-- A bubble stands higher over a name without a bar below it.
+local kBubbleHalfWidth, kBubbleBottom, kBubbleTop = 114, 16, 72
+local kCharactersPerLine, kLineHeight = 22, 18
 -- Panels move after the scripts in each frame, so one is hidden a little before the display would
 -- cover it, and comes back only once it is clear by more.
 local kHideMargin, kShowMargin = 4, 10
@@ -96,8 +98,8 @@ local function KeepClearOfDisplay()
         if talk then
             local lines = math.max(1, math.ceil(#talk.text / kCharactersPerLine))
             top = y + kBubbleTop + lines * kLineHeight
-            isCovered = Cover.Hides(display, Margin(talk.covered), x - kBubbleHalfWidth, y,
-                x + kBubbleHalfWidth, top)
+            isCovered = Cover.Hides(display, Margin(talk.covered), x - kBubbleHalfWidth,
+                y + kBubbleBottom, x + kBubbleHalfWidth, top)
             if isCovered ~= talk.covered then
                 CoverBubble(talk, creature, isCovered)
             end
