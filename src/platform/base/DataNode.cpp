@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace Vesk {
 namespace {
@@ -64,6 +65,120 @@ std::string Nearest(std::string_view name, std::span<const std::string_view> kno
     return list;
 }
 
+[[nodiscard]] Error ParseError(std::string_view fileName, const Json::exception& error) {
+    const std::string_view message = error.what();
+    return Error("{}: {}", fileName, message.substr(message.find("] ") + 2));
+}
+
+// Builds a document in one pass over the text. The library's own builder, given a callback, scans
+// the whole parent after each value it ends; and a record of its kind looks every new key up among
+// all the others. On large files both are quadratic.
+class DocumentBuilder {
+public:
+    DocumentBuilder(Json& root, std::string_view fileName) : _root(root), _fileName(fileName) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Json::string_t& key);
+
+    [[noreturn]] bool parse_error(std::size_t, const std::string&, const Json::exception& error) {
+        throw ParseError(_fileName, error);
+    }
+
+private:
+    using Members = Json::object_t::Container;
+
+    // Below this many members a search is cheaper than an index.
+    static constexpr std::size_t kIndexedFrom = 16;
+
+    struct Container {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> index; // of a large record's keys
+    };
+
+    void LimitDepth() const {
+        if (_open.size() > kMaxDepth) {
+            throw Error("{}: nested deeper than {} levels", _fileName, kMaxDepth);
+        }
+    }
+
+    // Where the next value goes.
+    Json& Slot() {
+        if (_open.empty()) {
+            return _root;
+        }
+        if (Json* member = std::exchange(_member, nullptr)) {
+            return *member;
+        }
+        return _open.back().value->emplace_back();
+    }
+
+    template <typename Value>
+    bool Add(Value&& value) {
+        LimitDepth();
+        Slot() = std::forward<Value>(value);
+        return true;
+    }
+
+    bool Open(Json&& empty) {
+        LimitDepth();
+        Json& slot = Slot();
+        slot = std::move(empty);
+        _open.push_back({&slot, {}});
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Json& Member(Container& record, std::string&& key);
+
+    Json& _root;
+    std::string_view _fileName;
+    std::vector<Container> _open;
+    Json* _member = nullptr; // of the innermost record, once its key is read
+};
+
+bool DocumentBuilder::key(Json::string_t& key) {
+    LimitDepth();
+    _member = &Member(_open.back(), std::move(key));
+    return true;
+}
+
+// A key that comes again keeps its place and takes the later value.
+Json& DocumentBuilder::Member(Container& record, std::string&& key) {
+    Members& members = record.value->get_ref<Json::object_t&>();
+    if (members.size() < kIndexedFrom) {
+        const auto found = std::ranges::find(members, key, &Members::value_type::first);
+        if (found != members.end()) {
+            return found->second;
+        }
+    } else {
+        if (record.index.empty()) {
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                record.index.emplace(members[i].first, i);
+            }
+        }
+        const auto [found, added] = record.index.try_emplace(key, members.size());
+        if (!added) {
+            return members[found->second].second;
+        }
+    }
+    return members.emplace_back(std::move(key), nullptr).second;
+}
+
 } // namespace
 
 struct DataNode::Document {
@@ -72,19 +187,15 @@ struct DataNode::Document {
 };
 
 DataNode DataNode::Parse(std::string_view text, std::string_view fileName) {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, const Json&) {
-        if (depth > kMaxDepth) {
-            throw Error("{}: nested deeper than {} levels", fileName, kMaxDepth);
-        }
-        return true;
-    };
     auto document = std::make_shared<Document>();
     document->fileName = fileName;
+    DocumentBuilder builder(document->root, fileName);
+    constexpr bool kWhole = true;
+    constexpr bool kComments = true;
     try {
-        document->root = Json::parse(text, limitDepth, true, true);
+        Json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, kWhole, kComments);
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw Error("{}: {}", fileName, message.substr(message.find("] ") + 2));
+        throw ParseError(fileName, error);
     }
     return {document, &document->root};
 }
