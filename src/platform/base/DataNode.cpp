@@ -9,6 +9,7 @@
 #include <limits>
 #include <numeric>
 #include <unordered_map>
+#include <variant>
 
 namespace Vesk {
 namespace {
@@ -70,12 +71,71 @@ std::string Nearest(std::string_view name, std::span<const std::string_view> kno
     return Error("{}: {}", fileName, message.substr(message.find("] ") + 2));
 }
 
+// A document's values. The library frees a list or record by moving what it holds onto a list of
+// its own, which is allocated, so that freeing a value could run out of memory where nothing may
+// throw. A tree empties its lists and records from the innermost out, so that none of them needs
+// that list.
+class Tree {
+public:
+    Tree() = default;
+    Tree(const Tree&) = delete;
+    ~Tree() { Dismantle(); }
+
+    Json& Root() { return _root; }
+    const Json& Root() const { return _root; }
+
+    // Makes the slot an empty list or record.
+    void Open(Json& slot, Json&& empty);
+    // Keeps a value that a later one replaces, so that it is emptied with the rest.
+    void Replace(Json& value);
+    // Empties every list and record.
+    void Dismantle();
+
+private:
+    Json _root;
+    std::vector<std::variant<Json::array_t*, Json::object_t*>> _containers; // in the order made
+    std::vector<Json> _replaced;
+};
+
+void Tree::Dismantle() {
+    // Each is made after the one that holds it.
+    for (auto container = _containers.rbegin(); container != _containers.rend(); ++container) {
+        std::visit([](auto* values) { values->clear(); }, *container);
+    }
+    _containers.clear();
+}
+
+void Tree::Open(Json& slot, Json&& empty) {
+    slot = std::move(empty);
+    if (slot.is_array()) {
+        _containers.emplace_back(slot.get_ptr<Json::array_t*>());
+    } else {
+        _containers.emplace_back(slot.get_ptr<Json::object_t*>());
+    }
+}
+
+void Tree::Replace(Json& value) {
+    if (value.is_structured()) {
+        _replaced.push_back(std::move(value));
+    }
+}
+
 // Builds a document in one pass over the text. The library's own builder, given a callback, scans
 // the whole parent after each value it ends; and a record of its kind looks every new key up among
-// all the others. On large files both are quadratic.
+// all the others, and copies what it holds each time it grows. On large files all are quadratic.
 class DocumentBuilder {
 public:
-    DocumentBuilder(Json& root, std::string_view fileName) : _root(root), _fileName(fileName) {}
+    DocumentBuilder(Tree& tree, std::string_view fileName) : _tree(tree), _fileName(fileName) {
+        // Those open never move, so what they hold never moves either.
+        _open.reserve(kMaxDepth + 1);
+    }
+    DocumentBuilder(const DocumentBuilder&) = delete;
+    // After a failure, what is still open holds members of the tree, which must go first.
+    ~DocumentBuilder() {
+        if (!_open.empty()) {
+            _tree.Dismantle();
+        }
+    }
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
@@ -87,8 +147,8 @@ public:
 
     bool start_object(std::size_t) { return Open(Json::object()); }
     bool start_array(std::size_t) { return Open(Json::array()); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
+    bool end_object();
+    bool end_array();
     bool key(Json::string_t& key);
 
     [[noreturn]] bool parse_error(std::size_t, const std::string&, const Json::exception& error) {
@@ -96,13 +156,13 @@ public:
     }
 
 private:
-    using Members = Json::object_t::Container;
-
     // Below this many members a search is cheaper than an index.
     static constexpr std::size_t kIndexedFrom = 16;
 
     struct Container {
         Json* value;
+        // A record's members, until it ends: these move as they grow, where the record's own copy.
+        std::vector<std::pair<std::string, Json>> members;
         std::unordered_map<std::string, std::size_t> index; // of a large record's keys
     };
 
@@ -115,7 +175,7 @@ private:
     // Where the next value goes.
     Json& Slot() {
         if (_open.empty()) {
-            return _root;
+            return _tree.Root();
         }
         if (Json* member = std::exchange(_member, nullptr)) {
             return *member;
@@ -133,23 +193,34 @@ private:
     bool Open(Json&& empty) {
         LimitDepth();
         Json& slot = Slot();
-        slot = std::move(empty);
-        _open.push_back({&slot, {}});
-        return true;
-    }
-
-    bool Close() {
-        _open.pop_back();
+        _tree.Open(slot, std::move(empty));
+        _open.push_back({&slot, {}, {}});
         return true;
     }
 
     Json& Member(Container& record, std::string&& key);
 
-    Json& _root;
+    Tree& _tree;
     std::string_view _fileName;
     std::vector<Container> _open;
     Json* _member = nullptr; // of the innermost record, once its key is read
 };
+
+bool DocumentBuilder::end_object() {
+    Container& record = _open.back();
+    Json::object_t::Container& members = record.value->get_ref<Json::object_t&>();
+    members.reserve(record.members.size());
+    for (auto& [key, value] : record.members) {
+        members.emplace_back(std::move(key), std::move(value));
+    }
+    _open.pop_back();
+    return true;
+}
+
+bool DocumentBuilder::end_array() {
+    _open.pop_back();
+    return true;
+}
 
 bool DocumentBuilder::key(Json::string_t& key) {
     LimitDepth();
@@ -159,11 +230,12 @@ bool DocumentBuilder::key(Json::string_t& key) {
 
 // A key that comes again keeps its place and takes the later value.
 Json& DocumentBuilder::Member(Container& record, std::string&& key) {
-    Members& members = record.value->get_ref<Json::object_t&>();
+    auto& members = record.members;
+    std::optional<std::size_t> place;
     if (members.size() < kIndexedFrom) {
-        const auto found = std::ranges::find(members, key, &Members::value_type::first);
+        const auto found = std::ranges::find(members, key, &std::pair<std::string, Json>::first);
         if (found != members.end()) {
-            return found->second;
+            place = found - members.begin();
         }
     } else {
         if (record.index.empty()) {
@@ -173,8 +245,13 @@ Json& DocumentBuilder::Member(Container& record, std::string&& key) {
         }
         const auto [found, added] = record.index.try_emplace(key, members.size());
         if (!added) {
-            return members[found->second].second;
+            place = found->second;
         }
+    }
+    if (place) {
+        Json& member = members[*place].second;
+        _tree.Replace(member);
+        return member;
     }
     return members.emplace_back(std::move(key), nullptr).second;
 }
@@ -183,13 +260,13 @@ Json& DocumentBuilder::Member(Container& record, std::string&& key) {
 
 struct DataNode::Document {
     std::string fileName;
-    Json root;
+    Tree tree;
 };
 
 DataNode DataNode::Parse(std::string_view text, std::string_view fileName) {
     auto document = std::make_shared<Document>();
     document->fileName = fileName;
-    DocumentBuilder builder(document->root, fileName);
+    DocumentBuilder builder(document->tree, fileName);
     constexpr bool kWhole = true;
     constexpr bool kComments = true;
     try {
@@ -197,7 +274,7 @@ DataNode DataNode::Parse(std::string_view text, std::string_view fileName) {
     } catch (const Json::exception& error) {
         throw ParseError(fileName, error);
     }
-    return {document, &document->root};
+    return {document, &document->tree.Root()};
 }
 
 bool DataNode::IsNull() const {
@@ -306,7 +383,7 @@ void DataNode::AllowOnly(const std::vector<std::string_view>& keys) const {
 }
 
 void DataNode::Fail(std::string_view problem) const {
-    std::string place = PlaceOf(_document->root, JsonOf(_value)).value_or("");
+    std::string place = PlaceOf(_document->tree.Root(), JsonOf(_value)).value_or("");
     if (place.starts_with('.')) {
         place.erase(0, 1);
     }

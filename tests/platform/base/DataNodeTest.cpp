@@ -1,6 +1,7 @@
 #include "platform/base/DataNode.h"
 
 #include "platform/base/Error.h"
+#include "support/AllocationCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +28,9 @@ TEST(DataNode, RefusesDamagedAndEndlesslyNestedText) {
                 FailsWith("A.json: parse error at line 2"));
     EXPECT_THAT([] { DataNode::Parse(R"({"a": 1} 2)", "A.json"); },
                 FailsWith("A.json: parse error at line 1, column 10"));
+    // Cut off deep inside records, after a replaced value.
+    EXPECT_THAT([] { DataNode::Parse(R"({"a": {"b": [1, {"c": [2]}], "b": {"d": [)", "A.json"); },
+                FailsWith("A.json: parse error at line 1, column 42"));
     EXPECT_THAT([] { DataNode::Parse(std::string(100000, '['), "A.json"); },
                 FailsWith("nested deeper"));
 }
@@ -52,6 +56,8 @@ TEST(DataNode, KeepsCommentsOrderAndTheLastOfTwiceWrittenKeys) {
         EXPECT_EQ(items[3].AsDouble(), 2.5);
         EXPECT_THAT([&] { items[4].AsInt(); }, FailsWith("A.json: list[4]: expected a number"));
     }
+    const DataNode replaced = DataNode::Parse(R"({"a": [1, [2]], "a": {"b": [3]}})", "B.json");
+    EXPECT_EQ(replaced["a"]["b"].Items().at(0).AsInt(), 3);
 }
 
 TEST(DataNode, NestsUpToTheLimit) {
@@ -62,6 +68,15 @@ TEST(DataNode, NestsUpToTheLimit) {
     EXPECT_EQ(DataNode::Parse(nested(kLimit), "A.json").Items().size(), 1);
     EXPECT_THAT([&] { DataNode::Parse(nested(kLimit + 1), "A.json"); },
                 FailsWith("A.json: nested deeper than 200 levels"));
+}
+
+// Freeing may not throw, so it may not allocate either: not even when memory has run out.
+TEST(DataNode, IsFreedWithoutAllocating) {
+    std::optional<DataNode> root =
+        DataNode::Parse(R"({"a": [1, [2, {"b": [3]}]], "a": {"c": {}}, "d": [[[]]]})", "A.json");
+    const Testing::AllocationCounter allocations;
+    root.reset();
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 } // namespace
