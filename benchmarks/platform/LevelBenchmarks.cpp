@@ -59,9 +59,10 @@ void ReadLargestExampleLevel(benchmark::State& state) {
 // Loading grows with the objects alone; the bound leaves room for the cache.
 VESK_COMPARISON("loading a level of 240,000 objects, against 24,000", LoadLevel<10 * kSmallLevel>,
                 LoadLevel<kSmallLevel>, 11);
-// Measured at 6.6 on a level of 3 KB; the rest is room for noise.
+// Measured at 6.4 to 8.8 on a level of 3 KB, most of it in the library's lexer; the rest is room
+// for noise.
 VESK_COMPARISON("parsing the example's largest level, against reading its bytes",
-                ParseLargestExampleLevel, ReadLargestExampleLevel, 10);
+                ParseLargestExampleLevel, ReadLargestExampleLevel, 12);
 
 } // namespace
 } // namespace Vesk::Benchmarks
