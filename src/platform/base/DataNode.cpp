@@ -161,7 +161,7 @@ private:
 
     struct Container {
         Json* value;
-        // A record's members, until it ends: these move as they grow, where the record's own copy.
+        // A record's members until it ends. These move as they grow; the record's own would copy.
         std::vector<std::pair<std::string, Json>> members;
         std::unordered_map<std::string, std::size_t> index; // of a large record's keys
     };

@@ -2,11 +2,13 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Vesk {
 namespace {
 
+// Lua runs on the main thread alone.
 std::size_t budget = ScriptHeap::kDefaultBudget;
 std::size_t used = 0;
 
