@@ -1,6 +1,7 @@
 #include "host/lua/LuaState.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/ScriptHeap.h"
 
 #include <lua.hpp>
 
@@ -25,6 +26,15 @@ private:
     lua_State* _previous;
 };
 
+// The registry's list of free references lives at a key of its own, which the first release would
+// add. Added now, it makes every release a plain store, which cannot run out of memory: a
+// reference may then be released in a destructor.
+void KeepFreeReferenceList(lua_State* state) {
+    constexpr int kFreeList = 0;
+    lua_pushinteger(state, 0);
+    lua_rawseti(state, LUA_REGISTRYINDEX, kFreeList);
+}
+
 } // namespace
 
 LuaState::LuaState(lua_State* state) : ILuaState(state) {
@@ -34,6 +44,7 @@ LuaState::LuaState(lua_State* state) : ILuaState(state) {
     m_instance = this;
     ++m_epoch;
     lua_atpanic(state, Lua_Panic);
+    KeepFreeReferenceList(state);
 }
 
 LuaState::~LuaState() {
@@ -78,7 +89,7 @@ int LuaState::Lua_Panic(lua_State* state) {
 }
 
 std::unique_ptr<LuaState> LuaAPI::NewState(lua_State* pWarpLua) {
-    return std::make_unique<LuaState>(pWarpLua != nullptr ? pWarpLua : luaL_newstate());
+    return std::make_unique<LuaState>(pWarpLua != nullptr ? pWarpLua : ScriptHeap::NewState());
 }
 
 std::string_view LuaAPI::CheckText(std::string_view text) {
