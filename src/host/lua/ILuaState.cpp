@@ -123,10 +123,12 @@ const void* ILuaState::ToPointer(int index) const {
 }
 
 Object* ILuaState::ToUserData(int index) const {
-    if (ToPointer(index) == nullptr) {
+    // A handle, the common case, needs one question to Lua.
+    void* handle = lua_touserdata(m_lua, index);
+    if (handle == nullptr && ToPointer(index) == nullptr) {
         throw Vesk::Error("value #{} is no object handle", index);
     }
-    return ObjectAt(m_lua, index);
+    return Object::Resolve(std::bit_cast<Handle>(handle));
 }
 
 Object* ILuaState::ToUserDataField(int table, int key) const {
