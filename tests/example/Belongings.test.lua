@@ -6,6 +6,8 @@ local Outfit = Import("World/Outfit")
 local Panels = Import("Core/Panels")
 local Play = dofile("Support/Play.lua")
 
+local kBladeEnd = 1.05 -- along the weapon's y axis
+
 local function Open(window)
     Events.Emit("Toggle", window)
     Test:WaitSeconds(0.8)
@@ -45,8 +47,30 @@ Test:Case("the character sheet gives back all that it takes", function()
     end
     Test:Wait()
     Test:Equal({Test:TemporaryTextures(), Test:Inspect("ModelViewSpace")}, {textures})
-    Test:Near(Open("Character").Viewer:GetCamera().position.x, 50, 0.01, "the first slot")
+    -- The first slot is at 50, and the sheet moves its camera towards the weapon by 0.35.
+    Test:Near(Open("Character").Viewer:GetCamera().position.x, 50.35, 0.01, "the first slot")
     Panels.Close("Windows/Character")
+end)
+
+-- How far to the side of the double's middle the point lies, as the sheet's camera sees it.
+local function Aside(point, double, camera)
+    local middle, eye = double.position, camera.position
+    local sightX, sightZ = middle.x - eye.x, middle.z - eye.z
+    local length = math.sqrt(sightX ^ 2 + sightZ ^ 2)
+    return ((point.x - middle.x) * -sightZ + (point.z - middle.z) * sightX) / length
+end
+
+Test:Case("the double on the character sheet holds the axe out to his side, not across him", function()
+    Events.Emit("Equip", Items.Axe)
+    local viewer = Open("Character").Viewer
+    local double = Game:FindChild(Test:Object("ModelViewSpace"), "Hero")
+    local axe = Game:FindChild(double:GetBone("WuQi_R"), "Axe(Clone)")
+    local tip = Test:Spawn(('{"name": "Tip", "position": [0, %g, 0]}'):format(kBladeEnd), axe)
+    local hand = Aside(axe.position, double, viewer:GetCamera())
+    local blade = Aside(tip.position, double, viewer:GetCamera())
+    assert(hand * blade > 0 and math.abs(blade) > math.abs(hand), "the blade crosses his body")
+    Panels.Close("Windows/Character")
+    Events.Emit("Equip", Items.Sword)
 end)
 
 Test:Case("everything at the fair moves and calls back", function()

@@ -45,7 +45,7 @@ Test:Case("each skill hurts those in its shape, and no others", function()
     hero = Play.EnterVillage()
     local places = {ahead = {0, 2}, aside = {3.2, 0}, behind = {0, -3.2}, far = {0, 5.5}, wide = {3, 6}}
     local cases = {
-        {"attack", {ahead = 22}},
+        {"attack", {ahead = 26}},
         {"whirl", {ahead = 30, aside = 30, behind = 30}},
         {"fan", {ahead = 34, far = 34, wide = 34}},
         {"bolt", {ahead = 38}},

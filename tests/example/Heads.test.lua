@@ -1,7 +1,12 @@
 -- needs: example
 local Creatures = Import("World/Creatures")
+local Dialogues = Import("Data/Dialogues")
 local Events = Import("Core/Events")
+local Items = Import("Data/Items")
 local Play = dofile("Support/Play.lua")
+local Quest = Import("Fight/Quest")
+
+local kScreenHeight = 720 -- where head panels are placed in pixels from the centre
 
 local function Texts(name)
     local texts = {}
@@ -37,4 +42,48 @@ Test:Case("better gear rolls the power up", function()
     Test:WaitUntil(function() return Test:Inspect("lbl_add").activeInTree end)
     Test:Equal({Test:Field("lbl_power", "UILabel", "text"), Test:Field("lbl_add", "UILabel", "text")},
         {"1530", "+280"})
+end)
+
+local function ActivePart(name, isIt)
+    for _, part in ipairs(Test:HeadParts(name)) do
+        if part.active and isIt(part) then
+            return part
+        end
+    end
+end
+
+Test:Case("a bubble's tail stops above the speaker's name", function()
+    Events.Emit("Said", Creatures.hero, "Hello, everyone!")
+    Test:Wait(3)
+    local name = ActivePart("lblName", function(part) return part.text == "Tester" end)
+    local bubble = ActivePart("talkobject", function(part) return part.x == name.x end)
+    local tail = "UIRoot/objpanel_root/talkobject/Tail" -- every bubble's is where this one's is
+    local tailCentre = bubble.y + Test:Inspect(tail).localPosition.y
+    local tip = tailCentre - Test:Field(tail, "UISprite", "height") / 2
+    assert(tip > name.y + name.fontSize / 2, "the tail lies over the name")
+end)
+
+Test:Case("the elder's greeting goes with the stage of his quest", function()
+    local said = Play.Record("Said")
+    local elder = Play.Creature("Elder Rowan")
+    local stages = {Quest.stage}
+    Events.Emit("Picked", elder)
+    table.insert(stages, Quest.stage)
+    Events.Emit("Picked", elder)
+    local function Greeting(stage)
+        return {elder, Dialogues.quest[stage].greeting}
+    end
+    Test:Equal(said, {Greeting(stages[1]), Greeting(stages[2])})
+    assert(said[1][2] ~= said[2][2])
+end)
+
+Test:Case("the name and the bar stay over the hero's head as the giant's ring makes him taller", function()
+    local hero = Creatures.hero
+    Events.Emit("Equip", Items.Ring)
+    Test:Wait(3)
+    local name = ActivePart("lblName", function(part) return part.text == "Tester" end)
+    local bar = ActivePart("vynHpbar", function(part) return part.x == name.x end)
+    local barBottom = bar.y - Test:Field("vynHpbar/Back", "UISprite", "height") / 2
+    local _, head = Test:ToScreen(hero.actor:GetBone("HeadTop"))
+    assert(barBottom > head - kScreenHeight / 2, "the bar lies across his head")
 end)

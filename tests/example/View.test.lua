@@ -4,6 +4,9 @@ local Opening = Import("World/Opening")
 local Play = Import("Support/Play")
 local View = Import("World/View")
 
+local kElderHeight = 2.2 -- his collider's
+local kMostOfView = 0.45
+
 local function Eye()
     return Game:GetTagMainCamera().position
 end
@@ -47,6 +50,22 @@ Test:Case("the view goes over to a picked villager, and comes back", function()
     Test:Near(View.camera.parent.position.x, 3.6, 0.1)
     Test:WaitSeconds(4)
     Test:Near(Eye(), before, 0.05)
+end)
+
+Test:Case("pushed in at the nearest zoom, the view still holds the whole villager", function()
+    View.Adjust(0, -View.camera.distance)
+    local elder = Play.Creature("Elder Rowan")
+    local at = elder.actor.position
+    Play.Teleport(at.x + 1.5, at.z - 1.5)
+    local hatTop = Test:Spawn('{"name": "HatTop"}')
+    hatTop:SetLocalPosition(at.x, at.y + kElderHeight, at.z)
+    Events.Emit("Picked", elder)
+    Test:WaitSeconds(1.5)
+    local _, top = Test:ToScreen(hatTop)
+    local _, feet = Test:ToScreen(elder.actor)
+    local _, screenHeight = Game:GetResolution()
+    assert((top - feet) / screenHeight < kMostOfView, "he fills the view")
+    Test:WaitSeconds(4)
 end)
 
 Test:Case("a critical hit shakes the view", function()

@@ -227,6 +227,15 @@ Case("missing templates warn", function()
     Test:ExpectWarning("Load Talk Perfab failed")
     panel:ShowSitTextEffect("Zzz")
     Test:ExpectWarning("not have this prefab name isZzz")
-    UIManager:InitNumberLabel(5)
-    Test:ExpectWarning("Load label failed")
+    -- One warning for each label that cannot be made; labels made before may still be free.
+    local function Warnings(count)
+        UIManager:InitNumberLabel(count)
+        local warnings = 0
+        while Test:TakeWarning("Load label failed") do
+            warnings = warnings + 1
+        end
+        return warnings
+    end
+    local some = Warnings(5)
+    Test:Equal({some > 0, Warnings(8)}, {true, some + 3})
 end)

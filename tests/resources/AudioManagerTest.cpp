@@ -79,7 +79,9 @@ TEST_F(AudioManagerTest, TheCapCountsExactlyWhatIsLent) {
     EXPECT_FALSE(Beep());
 }
 
-TEST_F(AudioManagerTest, ASoundUnderAnEntityIsAtItsPlaceAndCanBeUnmuted) {
+// An entity's sound takes the entity's place within the entity's own parent, and the mute switch
+// reaches only the sounds that no entity holds.
+TEST_F(AudioManagerTest, ASoundUnderAnEntityTakesItsLocalPlaceAndKeepsItsMute) {
     SceneObject& cart = SceneObject::Create("Cart");
     cart.SetPosition({10, 0, 0});
     SceneObject& rider = SceneObject::Create("Rider", &cart);
@@ -87,13 +89,21 @@ TEST_F(AudioManagerTest, ASoundUnderAnEntityIsAtItsPlaceAndCanBeUnmuted) {
     Beep();
     AudioManager::Mute(true);
     StepSeconds(2 * kLength);
-    const Ref<AudioObject> sound = Beep(&rider);
-    EXPECT_THAT(sound->Owner().Position(), Near({10, 2, 0}));
-    EXPECT_TRUE(sound->GetMute());
+    const Ref<AudioObject> lent = Beep(&rider);
+    EXPECT_THAT(lent->Owner().Position(), Near({0, 2, 0}));
+    EXPECT_THAT(Beep(&cart)->Owner().Position(), Near({10, 0, 0}));
+    const Ref<AudioObject> free = Beep();
+    EXPECT_TRUE(lent->GetMute());
     AudioManager::Mute(false);
-    EXPECT_FALSE(sound->GetMute());
+    EXPECT_TRUE(lent->GetMute());
+    EXPECT_FALSE(free->GetMute());
+    AudioManager::Mute(true);
+    lent->SetMute(false);
+    AudioManager::Mute(true);
+    EXPECT_FALSE(lent->GetMute());
+    EXPECT_TRUE(free->GetMute());
     StepSeconds(2 * kLength);
-    EXPECT_EQ(sound->Owner().Path(), "AudioObjects/audio");
+    EXPECT_EQ(lent->Owner().Path(), "AudioObjects/audio");
 }
 
 TEST_F(AudioManagerTest, InterfaceEventsAskTheScriptsForSounds) {

@@ -7,6 +7,8 @@
 #include "resources/ResManager.h"
 #include "resources/audio/AudioObject.h"
 
+#include <algorithm>
+
 namespace Vesk {
 namespace {
 
@@ -40,6 +42,11 @@ SceneObject& Root() {
         root->KeepAcrossLevels();
     }
     return *root;
+}
+
+bool IsUnderRoot(const AudioObject& audio) {
+    const Ref<SceneObject>& root = Pool().m_root;
+    return root && root == audio.Owner().Parent();
 }
 
 AudioObject* Lua_CreateAudio(std::string_view path, std::optional<bool> loop) {
@@ -79,9 +86,10 @@ void AudioManager::SetFxVolume(float volume) {
     }
 }
 
+// Sounds lent to entities keep their flag either way.
 void AudioManager::Mute(bool mute) {
     for (const Ref<AudioObject>& audio : Living(Pool().all)) {
-        if (!mute || Pool().m_root == audio->Owner().Parent()) {
+        if (IsUnderRoot(*audio) || std::ranges::count(Pool().m_lstAudios, audio) != 0) {
             audio->SetMute(mute);
         }
     }
@@ -99,7 +107,7 @@ AudioObject* AudioManager::PlaySound(std::string_view path, SceneObject* parent,
     }
     audio->SetClip(clip);
     if (parent != nullptr) {
-        audio->Owner().SetPosition(parent->Position());
+        audio->Owner().SetLocalPosition(parent->LocalPosition());
         audio->Owner().SetParent(parent);
     }
     audio->SetVolume(m_fFxVolume);

@@ -24,12 +24,13 @@ public:
     static void SetFxVolume(float volume);
     static bool EnableFx() { return m_bEnableFx; }
     static void SetEnableFx(bool enable) { m_bEnableFx = enable; }
-    // Muting spares sounds that hang under another object; unmuting reaches all. Scripts rely on
-    // this: the flag is not stored, so new sound objects start unmuted.
+    // Reaches the idle sounds and those hanging straight under the root, both ways: sounds lent to
+    // other objects keep their flag. The flag is not stored, so new sound objects start unmuted.
     static void Mute(bool mute);
 
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
-    // Plays the clip once at the effect volume, at the parent's place if there is one.
+    // Plays the clip once at the effect volume. Under a parent, the sound stands where the parent
+    // stands within its own parent.
     static AudioObject* PlaySound(std::string_view path, SceneObject* parent, float delay);
     // A new sound object at its template's volume, playing unless effects are switched off.
     static AudioObject* CreateAudio(std::string_view path, bool loop);

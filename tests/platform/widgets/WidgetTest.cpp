@@ -192,7 +192,9 @@ TEST_F(WidgetTest, TextureFallsBackOnItsEncodedBytes) {
 }
 
 TEST_F(WidgetTest, DamagedAtlasesAndFontsAreRefusedByPlace) {
-    const std::array<const char*, 3> cases[] = {
+    // A TrueType file that ends inside its table directory.
+    const std::string truncated("\0\1\0\0\0\x10", 6);
+    const std::array<std::string, 3> cases[] = {
         {"A.atlas.json", R"({"texture": "Picture", "sprites": {"a": {"rect": [60, 0, 9, 9]}}})",
          "rect"},
         {"B.atlas.json",
@@ -200,10 +202,12 @@ TEST_F(WidgetTest, DamagedAtlasesAndFontsAreRefusedByPlace) {
          "border"},
         {"C.font.json", R"({"texture": "Picture", "size": 0, "glyphs": {}})", "size"},
         {"D.font.json", R"({"replacement": "D"})", "D"},
-        {"E.ttf", "no font", "not a font"}};
+        {"E.ttf", std::string(256, '#'),
+         "E.ttf: FreeType cannot read the font: unknown file format"},
+        {"F.ttf", truncated, "F.ttf: FreeType cannot read the font: invalid stream operation"}};
     for (const auto& [name, content, complaint] : cases) {
-        files.Write(std::string("BuiltIn/") + name, content);
-        EXPECT_EQ(Assets::Load(std::string(name, 1)), nullptr);
+        files.Write("BuiltIn/" + name, content);
+        EXPECT_EQ(Assets::Load(name.substr(0, 1)), nullptr);
         EXPECT_TRUE(TakeError(complaint)) << name;
     }
     EXPECT_NE(Assets::Load<UIAtlas>("UI/Base/Atlas/UITongYongX"), nullptr);

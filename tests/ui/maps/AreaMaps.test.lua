@@ -113,6 +113,11 @@ Test:Case("a path is dots that the player eats, oldest first", function()
         Test:Wait(2)
         Test:Equal(Maps.Count(map, "dian"), row[3])
     end
+    -- The path is cleared by the names of its dots, whoever bears them now.
+    map:NewIcon("MapPin", "dian0", 0, 0)
+    map:NewIcon("MapPin", "dian3", 0, 0)
+    map:DelAutoLine()
+    Test:Equal({Maps.Count(map, "dian"), map.dian3 ~= nil}, {1, true})
 end)
 
 Test:Case("a missing player or player icon is a warning", function()

@@ -1,6 +1,9 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderListeners.h"
 #include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/widgets/controls/UIScrollBar.h"
 #include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/sprites/UITexture.h"
@@ -56,16 +59,54 @@ TEST_F(ToolkitMotionTest, SizesFollowARatioAndAGrid) {
     }
 }
 
-TEST_F(ToolkitMotionTest, AScreenMaskKnowsARectangleAtTheOrigin) {
+// A mask measures its rect when the rect has moved from where it was last measured, the origin at
+// first, and then shows its panel again, which replays the panel's Visible tweens.
+TEST_F(ToolkitMotionTest, AScreenMaskMeasuresARectThatMovedAndShowsItsPanelAgain) {
     files.Write("BuiltIn/Cut.material.json", R"({"shader": "UI/Image"})");
-    Show(R"({"name": "Mask", "components": {"LuaScreenMask": {"uiRect": "."},
-        "UITexture": {"material": "Cut", "width": 640, "height": 180}}})");
-    const Material& material = *The<UITexture>("Mask").GetMaterial();
-    EXPECT_NEAR(material.GetFloat("_MaskX0"), 0.25f, 1e-4f);
-    EXPECT_NEAR(material.GetFloat("_MaskY2"), 0.625f, 1e-4f);
-    At("Mask").SetLocalPosition({320, 0, 0});
+    Show(R"({"name": "Pane", "components": {"UIPanel": {}}, "children": [
+        {"name": "Mask", "components": {"LuaScreenMask": {"uiRect": "."},
+            "UITexture": {"material": "Cut", "width": 640, "height": 180}}},
+        {"name": "Fade", "components": {"UIWidget": {},
+            "LuaTweenAlpha": {"style": "Visible", "from": 0, "to": 1, "duration": 10}}}]})");
+    Material& material = *The<UITexture>("Pane/Mask").GetMaterial();
+    material.SetFloat("_MaskX0", 0.7f);
+    StepSeconds(5);
+    EXPECT_EQ(material.GetFloat("_MaskX0"), 0.7f) << "a rect at the origin is never measured";
+    const float faded = The<UIWidget>("Pane/Fade").Alpha();
+    EXPECT_GT(faded, 0.4f);
+
+    At("Pane/Mask").SetLocalPosition({320, 0, 0});
     Step();
+    EXPECT_NEAR(material.GetFloat("_MaskX0"), 0.5f, 1e-4f);
+    EXPECT_NEAR(material.GetFloat("_MaskY2"), 0.625f, 1e-4f);
     EXPECT_NEAR(material.GetFloat("_MaskX2"), 1, 1e-4f);
+    EXPECT_LT(The<UIWidget>("Pane/Fade").Alpha(), 0.1f) << "the panel was shown again";
+
+    The<UITexture>("Pane/Mask").SetWidth(320);
+    StepSeconds(1);
+    EXPECT_NEAR(material.GetFloat("_MaskX2"), 1, 1e-4f) << "a rect that grows in place is not";
+    EXPECT_GT(The<UIWidget>("Pane/Fade").Alpha(), 0.05f);
+}
+
+// An own renderer is given the rectangle whenever it is about to be drawn, zeros until measured.
+TEST_F(ToolkitMotionTest, AScreenMaskOnARendererHandsOnAtEachDraw) {
+    files.Write("BuiltIn/Cut.material.json", R"({"shader": "UI/Image"})");
+    Show(R"({"name": "Rect", "components": {"UIWidget": {"width": 640, "height": 180}}},
+        {"name": "Quad", "components": {"MeshRenderer": {"materials": ["Cut"]},
+                                        "LuaScreenMask": {"uiRect": "../Rect"}}})");
+    Material& material = *The<Renderer>("Quad").GetMaterial();
+    Camera& camera = The<Camera>("Camera");
+    const auto draw = [&] {
+        At("Quad").Dispatch<AboutToDrawListener>(
+            [&](AboutToDrawListener& listener) { listener.OnAboutToDraw(camera); });
+    };
+    for (const float shift : {0.0f, 320.0f}) {
+        At("Rect").SetLocalPosition({shift, 0, 0});
+        Step();
+        material.SetFloat("_MaskX2", 0.3f);
+        draw();
+        EXPECT_NEAR(material.GetFloat("_MaskX2"), shift == 0 ? 0 : 1, 1e-4f) << shift;
+    }
 }
 
 TEST_F(ToolkitMotionTest, SlideInsReplayAtEachShowWithTheirFollowers) {

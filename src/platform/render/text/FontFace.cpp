@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <map>
 
 namespace Vesk {
@@ -31,6 +32,27 @@ std::shared_ptr<FT_LibraryRec_> Library() {
         return std::shared_ptr<FT_LibraryRec_>(created, FT_Done_FreeType);
     }();
     return library;
+}
+
+// FreeType's own words for its error codes, which its library may be built without.
+std::string FreeTypeReason(int error) {
+    struct Reason {
+        int code;
+        const char* text;
+    };
+#undef FTERRORS_H_
+#define FT_ERRORDEF(code, value, text) {value, text},
+#define FT_ERROR_START_LIST {
+#define FT_ERROR_END_LIST }
+    static constexpr Reason kReasons[] =
+#include FT_ERRORS_H
+        ;
+    const int code = FT_ERROR_BASE(error);
+    const auto* found = std::ranges::find(kReasons, code, &Reason::code);
+    if (found == std::end(kReasons)) {
+        return fmt::format("error {:#x}", error);
+    }
+    return found->text;
 }
 
 FcConfig* Catalogue() {
@@ -112,7 +134,7 @@ FontFace::~FontFace() {
 
 void FontFace::RequireOutlines(int error) {
     if (error != 0) {
-        throw Error("not a font file");
+        throw Error("FreeType cannot read the font: {}", FreeTypeReason(error));
     }
     if (!FT_IS_SCALABLE(_face) || _face->units_per_EM == 0) {
         FT_Done_Face(_face);

@@ -26,6 +26,10 @@ constexpr float kDotSpacing = 12;
 constexpr float kLongestLeg = 1000 * kDotSpacing;
 constexpr float kEatingReach = 5;
 
+std::string DotName(int number) {
+    return fmt::format("dian{}", number);
+}
+
 } // namespace
 
 VESK_LUA_COMPONENT(VUISpinMap, VUIAreaMap);
@@ -67,18 +71,20 @@ void VUISpinMap::MoveTo(Vector2 from, Vector2 to, std::string_view lastSprite) {
         const Vector2 point = from + way * static_cast<float>(step) / static_cast<float>(count);
         const std::string_view sprite =
             step == count && !lastSprite.empty() ? lastSprite : kDotSprite;
-        VUISprite& dot = NewIcon(sprite, fmt::format("dian{}", posName++), point);
+        VUISprite& dot = NewIcon(sprite, DotName(posName++), point);
         lstPoint.push_back({&dot.Owner(), glm::trunc(point)});
     }
 }
 
+// The dots go by their names, whichever child bears one now.
 void VUISpinMap::DelAutoLine() {
-    posName = 0;
-    for (const xxsPoint& dot : std::exchange(lstPoint, {})) {
-        if (dot.mPoint) {
-            dot.mPoint->DestroyNow();
+    for (int number = 0; number < posName; ++number) {
+        if (SceneObject* dot = Owner().FindChild(DotName(number))) {
+            dot->DestroyNow();
         }
     }
+    posName = 0;
+    lstPoint.clear();
 }
 
 std::optional<Vector2> VUISpinMap::GetMapPos() {

@@ -109,71 +109,116 @@ Test:Case("the labels on game time", function()
     Test:Equal({panel.Timer.text, #calls}, {"0分0秒", 2})
 end)
 
-Test:Case("a whole minute is announced once, and a long frame stops at zero", function()
+Test:Case("a long frame stops a countdown at zero", function()
     local timer, onMinute, calls = Timer("VUIAloneTime").Timer, Test:Recorder()
     timer:SetTimeNum(60500, "h", "m", "s", onMinute)
-    Test:WaitSeconds(2)
-    Test:Equal({Test:Field(timer, "UILabel", "text"), calls}, {"59s", {{0, 1, 0}}})
+    Test:WaitSeconds(1)
     Pass(100)
     Test:Wait(3)
-    Test:Equal({Test:Field(timer, "UILabel", "text"), #calls, calls[2]}, {"0s", 2, {0, 0, 0}})
+    Test:Equal({Test:Field(timer, "UILabel", "text"), calls}, {"0s", {{0, 1, 0}, {0, 0, 0}}})
 
-    local keeping, Read = ThreeLabels("VUITimeKeeping", "label")
-    keeping:SetTimeNum(3598500, onMinute)
-    Test:WaitSeconds(2)
-    Test:Equal({Read(), #calls, calls[3]}, {"01 00 01", 3, {1, 0, 0}})
-
-    keeping, Read = ThreeLabels("VUIDateTimeKeep", "time")
+    local keeping, Read = ThreeLabels("VUIDateTimeKeep", "time")
     keeping:SetDateTimeNum(3661000, onMinute)
     Test:Wait()
     Test:Equal(Read(), "01 01 01")
     Pass(4000)
     Test:Wait(3)
-    Test:Equal({Read(), #calls}, {"00 00 00", 4})
+    Test:Equal({Read(), #calls}, {"00 00 00", 3})
 end)
 
-Test:Case("starting a ticking timer twice does not double its rate", function()
-    local sit, Read = ThreeLabels("VUITimeOnSit", "LabelSit")
-    local record, calls = Test:Recorder()
-    OnSitAction = record
-    sit:StartTime()
-    sit:StartTime()
-    sit:SetTimeNum(1, 59, 59)
-    Test:WaitSeconds(15.5)
-    Test:Equal({Read(), calls}, {"02 00 14", {{30}}})
-
-    local timer = Timer("VUIEnthTime").Timer
-    record, calls = Test:Recorder()
-    timer:GetEventDelay(record)
-    timer:GetEventSixty(function() record("sixty") end)
-    timer:StarTime(10, 1, 5)
-    timer:StarTime(10, 1, 5)
-    Test:WaitSeconds(58)
-    Test:Equal(calls, {{15}})
-    Test:WaitSeconds(2)
-    Test:Equal(calls, {{15}, {"sixty"}})
-end)
-
-Test:Case("a shop's time loses every minute that passes", function()
-    Test:SetWallClock(1700000000 // 3600 * 3600 + 59 * 60, 0)
-    local panel = Ui.Load(table.concat({Label("D", nil, 2), Label("H", nil, 0), Label("M", nil, 0),
-        [[{"name": "Shop", "components": {"SShopTiming":
-            {"pObj": ".", "pLabDay": "../D", "pLabHour": "../H", "pLabMin": "../M"}}}]]}, ","))
-    for _, step in ipairs({{30, "2 0 0"}, {31, "1 23 59"}, {180, "1 23 56"}, {7200, "1 21 56"},
-                           {200000, "0 0 0"}}) do
-        Pass(step[1])
-        Test:Equal(("%s %s %s"):format(panel.D.text, panel.H.text, panel.M.text), step[2])
+-- Each clock is told of a whole minute once, in the frame that first shows it, and a ticking clock
+-- started again restarts rather than ticking twice.
+Test:Case("minute calls come once, and a second start restarts a tick", function()
+    local function Minutes(widget, milliseconds, seconds)
+        local clock = widget == "VUIAloneTime" and Timer(widget).Timer
+            or ThreeLabels(widget, "label")
+        local onMinute, calls = Test:Recorder()
+        if widget == "VUIAloneTime" then
+            clock:SetTimeNum(milliseconds, "h", "m", "s", onMinute)
+        else
+            clock:SetTimeNum(milliseconds, onMinute)
+        end
+        Test:WaitSeconds(seconds)
+        return calls
+    end
+    local function Sit(starts, seconds)
+        local sit, Read = ThreeLabels("VUITimeOnSit", "LabelSit")
+        local record, calls = Test:Recorder()
+        OnSitAction = record
+        for _ = 1, starts do
+            sit:StartTime()
+        end
+        sit:SetTimeNum(1, 59, 59)
+        Test:WaitSeconds(seconds)
+        return {Read(), #calls}
+    end
+    local function Enth(starts, seconds)
+        local timer = Timer("VUIEnthTime").Timer
+        local record, calls = Test:Recorder()
+        timer:GetEventDelay(record)
+        timer:GetEventSixty(function() record("sixty") end)
+        for _ = 1, starts do
+            timer:StarTime(10, 1, 5)
+        end
+        Test:WaitSeconds(seconds)
+        return calls
+    end
+    for _, case in ipairs({
+        {"counting down, one call for the second of the minute, not one a frame",
+         Minutes("VUIAloneTime", 60500, 2), {{0, 1, 0}}},
+        {"counting down across three minutes", Minutes("VUIAloneTime", 180500, 125),
+         {{0, 3, 0}, {0, 2, 0}, {0, 1, 0}}},
+        {"counting up, one call for the second of the hour", Minutes("VUITimeKeeping", 3598500, 2),
+         {{1, 0, 0}}},
+        {"counting up across two minutes", Minutes("VUITimeKeeping", 59500, 62), {{0, 1, 0}, {0, 2, 0}}},
+        {"a sitting clock started once", Sit(1, 15.5), {"02 00 14", 1}},
+        {"a sitting clock started twice keeps its rate", Sit(2, 15.5), {"02 00 14", 1}},
+        {"a tick started twice gives one delay call", Enth(2, 58), {{15}}},
+        {"a tick started twice calls every 60 ticks, not 30", Enth(2, 60), {{15}, {"sixty"}}},
+    }) do
+        Test:Equal(case[2], case[3], case[1])
     end
 end)
 
-Test:Case("a shop's time counts from the minute that a script names", function()
-    Test:SetWallClock(1700000000 // 3600 * 3600 + 60, 0)
-    local panel = Ui.Load(table.concat({Label("D", nil, 0), Label("H", nil, 0), Label("M", nil, 10),
-        '{"name": "Shop", "components": {"SShopTiming": {"pLabDay": "../D", "pLabHour": "../H", "pLabMin": "../M"}}}'},
+local function Shop(day, hour, minute, marker)
+    local panel = Ui.Load(table.concat({Label("D", nil, day), Label("H", nil, hour),
+        Label("M", nil, minute), ([[{"name": "Shop", "components": {"SShopTiming":
+            {%s"pLabDay": "../D", "pLabHour": "../H", "pLabMin": "../M"}}}]]):format(marker or "")},
         ","))
+    return panel, function()
+        return ("%s %s %s"):format(panel.D.text, panel.H.text, panel.M.text)
+    end
+end
+
+Test:Case("a shop's time loses the minute after the last, and waits out a longer gap", function()
+    local hour = 1700000000 // 3600 * 3600
+    Test:SetWallClock(hour + 59 * 60, 0)
+    local panel, Read = Shop(1, 0, 0, '"pObj": ".", ')
+    for _, step in ipairs({
+        {30, "1 0 0"}, {31, "0 23 59", "across the full hour"},
+        {180, "0 23 59", "three minutes at once"}, {57 * 60, "0 23 59"},
+        {60, "0 23 58", "the minute after the last again"},
+    }) do
+        Pass(step[1])
+        Test:Equal(Read(), step[2], step[3])
+    end
+    panel.Shop:SetMin(0)
+    Test:Wait()
+    Test:Equal(Read(), "0 23 57", "a named minute")
+
+    Test:SetWallClock(hour + 60, 0)
+    panel, Read = Shop(0, 0, 10)
+    Test:Equal(Read(), "0 0 9", "without the marker it counts from the full hour")
     panel.Shop:SetMin(58)
     Test:Wait()
-    Test:Equal(panel.M.text, "7")
+    Test:Equal(Read(), "0 0 9")
+    panel.Shop:SetMin(0.5)
+    Test:Wait(2)
+    Test:Equal(Read(), "0 0 8", "a minute with a fraction reads 0")
+    panel.M.text = "x"
+    panel.Shop:SetMin(0)
+    Test:Wait()
+    Test:Equal(Read(), "0 0 x")
 end)
 
 Test:Case("a timer's function may destroy the timer", function()
@@ -239,9 +284,13 @@ Test:Case("a calendar's months, marks and refusals", function()
         Cells("num", "num", '"UILabel": {}, "VUILabel": {}', 20)}, ","))
     local month, day, dim = panel.Month, "[fcdcaf]", "[a67a3d]"
     for _, case in ipairs({
-        {{2024, 2, 4}, {[4] = dim .. 31, [13] = dim .. 9, [33] = day .. 29, [34] = dim .. 1}},
-        {{2100, 2, 1}, {[29] = day .. 28, [30] = dim .. 1}},
-        {{2000, 3, 3}, {[3] = dim .. 29, [13] = day .. 10, [34] = day .. 31, [42] = dim .. 8}},
+        -- Cell 20 has no label: the days after it move one cell on, and the month's last day
+        -- gives its cell to the next month.
+        {{2024, 2, 4}, {[4] = dim .. 31, [13] = dim .. 9, [19] = day .. 15, [21] = day .. 16,
+                        [33] = day .. 28, [34] = dim .. 1, [35] = dim .. 2}},
+        {{2100, 2, 1}, {[29] = day .. 27, [30] = dim .. 1}},
+        {{2000, 3, 3}, {[3] = dim .. 29, [13] = day .. 10, [21] = day .. 17, [34] = day .. 30,
+                        [35] = dim .. 1, [42] = dim .. 8}},
         {{2023, 1, 0}, {[1] = dim .. 25, [7] = dim .. 31, [8] = dim .. 1}},
     }) do
         month:SetDays(table.unpack(case[1]))

@@ -60,13 +60,26 @@ local function ShrinkAway(name)
     end)
 end
 
+-- A window that takes over the whole view closes the others, which would stand before it.
+local function CloseOtherWindows(name)
+    for other in pairs(open) do
+        if other ~= name and other:find("^Windows/") and not closing[other] then
+            ShrinkAway(other)
+        end
+    end
+end
+
 -- Makes the event Toggle(window) open and close the panel "Windows/<window>", which has a child
--- Window. The handlers are optional: `opened(panel)` fills it, and `closed()` forgets it.
+-- Window. The handlers are optional: `opened(panel)` fills it, and `closed()` forgets it. With
+-- `coversView`, the window shows a world of its own in place of the village.
 function Panels.AddWindow(window, handlers)
     local name = "Windows/" .. window
 
     local function PopIn()
         Panels.Close(name)
+        if handlers.coversView then
+            CloseOtherWindows(name)
+        end
         local panel = Panels.Open(name, {closed = handlers.closed})
         panel.Window.Close.onClick = function()
             if not closing[name] then

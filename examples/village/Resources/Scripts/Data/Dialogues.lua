@@ -1,28 +1,28 @@
 -- What the villagers tell the hero, by name: a portrait, and three lines. Those of the elder
--- go by the stage of his quest.
+-- go by the stage of his quest, with the greeting that he says aloud.
 
 return {
     quest = {
         offered = {
-            portrait = "Elder",
+            portrait = "Elder", greeting = "Ah, there you are.",
             "Welcome, traveller. You come at a bad time.",
             "Goblins have made camp north of the gate.",
             "Drive them off, and my old ring is yours.",
         },
         hunting = {
-            portrait = "Elder",
+            portrait = "Elder", greeting = "Back so soon? The camp is north.",
             "The camp is marked on your map.",
             "Their chief is slow, but his club is heavy.",
             "When the ground turns red, step away.",
         },
         cleared = {
-            portrait = "Elder",
+            portrait = "Elder", greeting = "You did it! Come closer.",
             "All of them, and the chief as well!",
             "Here is the ring, as I promised.",
             "Wear it, and stand tall.",
         },
         done = {
-            portrait = "Elder",
+            portrait = "Elder", greeting = "Our hero returns.",
             "We all sleep better now.",
             "Goblins do have a way of coming back, though.",
             "Keep your blade sharp.",

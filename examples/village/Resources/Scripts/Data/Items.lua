@@ -2,7 +2,8 @@
 --
 -- `model` is what it looks like as loot, if not a sack. What can be worn has a `slot`, and a `look`
 -- for it: a mesh part for "head" and "body", a weapon's name for "weapon", and a skeleton's name for
--- "build". It adds its `power` to the hero's. What is eaten or drunk `heals` that much.
+-- "build", with the `stature` that it gives. It adds its `power` to the hero's. What is eaten or
+-- drunk `heals` that much.
 
 local Items = {
     Tunic = {name = "Linen tunic", icon = "IconTunic", text = "Light, and nearly clean.",
@@ -18,9 +19,9 @@ local Items = {
     Axe = {name = "Woodcutter's axe", icon = "IconAxe", text = "Not only for wood.",
            slot = "weapon", look = "Axe", power = 385},
     Boots = {name = "Worn boots", icon = "IconBoots", text = "They keep you your own size.",
-             slot = "build", look = "Hero", power = 0},
+             slot = "build", look = "Hero", stature = 1, power = 0},
     Ring = {name = "Giant's ring", icon = "IconRing", text = "Its wearer stands a third taller.",
-            slot = "build", look = "Champion", power = 640},
+            slot = "build", look = "Champion", stature = 1.3, power = 640},
 
     Coin = {name = "Gold coin", icon = "IconCoin", text = "Good at any stall.",
             model = "Art/Models/Coin"},

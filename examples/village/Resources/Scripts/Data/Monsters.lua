@@ -11,13 +11,13 @@ local kBreeds = {
     [201] = {
         model = "Monster",
         name = "Goblin", level = 1, health = 70, speed = 4.2, sight = 8, experience = 30,
-        damage = 6, reach = 1.9, area = {radius = 2.6, angle = 100}, windUp = 0.45, pause = 1.5,
+        damage = 4, reach = 1.9, area = {radius = 2.6, angle = 100}, windUp = 0.45, pause = 1.8,
         loot = {Items.Coin},
     },
     [202] = {
         model = "Boss",
         name = "Chief Grub", level = 4, health = 260, speed = 3.2, sight = 5, experience = 110,
-        damage = 18, reach = 2.8, area = {radius = 3.8}, windUp = 1.1, pause = 2.2, knockBack = 2.5,
+        damage = 12, reach = 2.8, area = {radius = 3.8}, windUp = 1.1, pause = 2.2, knockBack = 2.5,
         isHeavy = true, loot = {Items.Gem, Items.Potion, Items.Coin},
     },
 }

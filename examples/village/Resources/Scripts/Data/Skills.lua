@@ -5,7 +5,7 @@
 
 local Skills = {
     {id = "attack", name = "Strike", icon = "SkillAttack", text = "A plain, honest blow.",
-     cooldown = 0.6, amount = 22, area = {radius = 3, angle = 120}},
+     cooldown = 0.6, amount = 26, area = {radius = 3, angle = 120}},
     {id = "whirl", name = "Whirlwind", icon = "SkillWhirl", text = "Throws back all around you.",
      cooldown = 5, amount = 30, area = {radius = 3.8}},
     {id = "fan", name = "Storm fan", icon = "SkillFan", text = "Lightning for all in front of you.",

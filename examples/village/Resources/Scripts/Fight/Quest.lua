@@ -51,6 +51,7 @@ Events.On("Picked", function(creature)
         return
     end
     elder.dialogue = Dialogues.quest[Quest.stage]
+    Events.Emit("Said", elder, elder.dialogue.greeting)
     if Quest.stage == "offered" then
         Enter("hunting")
     elseif Quest.stage == "cleared" then

@@ -17,6 +17,11 @@ function MenuBar.Add(window, icon, hint, key)
     table.insert(entries, {window = window, icon = icon, hint = hint, key = key})
 end
 
+-- "SignIn" reads "Sign in".
+local function TitleOf(window)
+    return (window:gsub("(%l)(%u)", function(last, first) return last .. " " .. first:lower() end))
+end
+
 local function BindKey(key, button)
     Keys.Bind(key, function()
         if UIManager:GetUICamera().enabled then -- a cut-scene hides the interface
@@ -34,7 +39,7 @@ Events.On("HudReady", function()
         button.onClick = function()
             Events.Emit("Toggle", entry.window)
         end
-        local note = {title = entry.window, icon = entry.icon, entry.hint}
+        local note = {title = TitleOf(entry.window), icon = entry.icon, entry.hint}
         if entry.key then
             BindKey(entry.key, button)
             table.insert(note, "[b9b2cf]Key: " .. entry.key)

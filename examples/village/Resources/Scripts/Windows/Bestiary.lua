@@ -35,6 +35,7 @@ local function ShowPage(window, number)
 end
 
 Panels.AddWindow("Bestiary", {
+    coversView = true,
     opened = function(panel)
         world = ResManager:CreateSmallWorld()
         ShowPage(panel.Window, 1)

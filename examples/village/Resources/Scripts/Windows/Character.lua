@@ -6,6 +6,9 @@ local Panels = Import("Core/Panels")
 local Tooltip = Import("Hud/Tooltip")
 
 local kWidth, kHeight = 280, 336
+-- Turned so that the weapon, held out before him, is seen from the side, as in the world.
+local kFacing = 35
+local kCameraShift = 0.35 -- and the weapon's side has the more room
 
 local window, double
 
@@ -14,7 +17,7 @@ local function SetUpViewer(viewer)
     viewer:SetRTSize(2 * kWidth, 2 * kHeight)
     viewer:SetBoxColliderSize(kWidth, kHeight, 0)
     viewer:Flush()
-    viewer:GetCamera():SetLocalPosition(0, 1.25, 5.6)
+    viewer:GetCamera():SetLocalPosition(kCameraShift, 1.25, 5.6)
     viewer:SetAmbientColor(0.55, 0.55, 0.65)
     local lamp = viewer:AddLight(2, 3, 4)
     lamp:SetRange(20)
@@ -22,7 +25,7 @@ local function SetUpViewer(viewer)
 end
 
 local function ShowOutfit()
-    local direction = double and double.direction or -35
+    local direction = double and double.direction or kFacing
     if double then
         ResManager:DestroyActor(double)
     end

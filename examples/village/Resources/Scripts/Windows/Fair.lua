@@ -1,5 +1,6 @@
 -- A window of things that move: a wheel, a ring, a sliding strip, a card and a chain of tweens.
 
+local Events = Import("Core/Events")
 local Items = Import("Data/Items")
 local Panels = Import("Core/Panels")
 
@@ -7,6 +8,8 @@ local kPrizes = {Items.Gem, Items.Coin, Items.Potion, Items.Apple, Items.Axe, It
 local kFolk = {"Villager", "Merchant", "Elder", "Knight", "Hero"}
 local kFortunes = {"IconHeart", "IconStar", "IconTrophy", "IconKey"}
 local kCoinRestRate, kCoinFlightRate = 10, 40
+
+local ring -- while the window is open
 
 local function SetUpWheel(booth)
     local wheel = booth.Wheel
@@ -28,6 +31,16 @@ local function SetUpRing(booth)
         booth.Sign.text = ("Lucky number %d"):format(number)
     end
     booth.Ring.onSelectChange(1)
+    ring = booth.Ring
+end
+
+-- The ring hides the two numbers farthest from the front, as if they were behind it; but it is
+-- turned to face the screen, where there is nothing to hide them.
+local function ShowAllNumbers()
+    local tokens = Game:FindChild(ring, "Tokens")
+    for index = 0, Game:GetChildCount(tokens) - 1 do
+        Game:FindChild(tokens, tostring(index)).active = true
+    end
 end
 
 local function SetUpStrip(booth)
@@ -81,13 +94,24 @@ local function SetUpToss(booth)
     end)
 end
 
-Panels.AddWindow("Fair", {opened = function(panel)
-    local window = panel.Window
-    SetUpWheel(window.Prizes)
-    SetUpRing(window.Numbers)
-    SetUpStrip(window.Folk)
-    SetUpCard(window.Fortune.Card)
-    SetUpToss(window.Toss)
-end})
+Panels.AddWindow("Fair", {
+    opened = function(panel)
+        local window = panel.Window
+        SetUpWheel(window.Prizes)
+        SetUpRing(window.Numbers)
+        SetUpStrip(window.Folk)
+        SetUpCard(window.Fortune.Card)
+        SetUpToss(window.Toss)
+    end,
+    closed = function()
+        ring = nil
+    end,
+})
+
+Events.On("Frame", function()
+    if ring then
+        ShowAllNumbers()
+    end
+end)
 
 Import("Hud/MenuBar").Add("Fair", "IconStar", "Wheels, cards and coins.")

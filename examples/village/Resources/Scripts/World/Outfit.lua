@@ -8,6 +8,8 @@ local Outfit = {}
 local kRightHand = 1
 local kBarePower = 1000
 local kPoofSeconds = 0.9
+-- The height of an actor's collider, over which its head panel stands.
+local kColliderHeight = 2
 
 -- The item in each slot.
 Outfit.worn = {head = Items.Hair, body = Items.Tunic, weapon = Items.Sword, build = Items.Boots}
@@ -55,6 +57,8 @@ Events.On("Equip", function(item)
         -- Everything goes with the old bones.
         hero.actor:ChangeSkeletonI("Actor/" .. item.look .. "/Skeleton")
         Outfit.Dress(hero.actor)
+        -- The collider keeps its size, so the name and the bar are lifted by what he has grown.
+        Game:AddHeadUIExtralHight(hero.actor, (item.stature - 1) * kColliderHeight)
     else
         PutOn(hero.actor, item)
     end

@@ -14,6 +14,7 @@ local kNearest, kFarthest = 8, 26
 local kNearestPitch, kFarthestPitch = 20, 40
 local kEyeHeight = 1.2
 local kPushShare, kPushTime, kPushHold = 0.4, 0.6, 3.5
+local kPushedNearest = 7 -- nearer, a villager's hat fills the view
 local kFocusRate = 4
 local kFadeOutTime, kFadeInTime = 0.25, 0.5
 
@@ -46,8 +47,10 @@ end
 -- Moves closer for a few seconds, and over to the actor if one is given.
 function View.PushIn(actor)
     focus = actor
-    if not View.camera.bDoMove then
-        Scene:CameraMove(View.camera.distance * kPushShare, kPushTime, kPushHold, 0)
+    local distance = View.camera.distance
+    local push = math.min(distance * kPushShare, distance - kPushedNearest)
+    if push > 0 and not View.camera.bDoMove then
+        Scene:CameraMove(push, kPushTime, kPushHold, 0)
     end
 end
 

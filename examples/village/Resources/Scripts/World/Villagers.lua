@@ -12,9 +12,9 @@ local kChatTime = 5
 local kTimeIndoors = 8
 
 -- By the layout's model id. One with a range strolls that far from home; one with a door also goes
--- indoors now and then.
+-- indoors now and then. The elder's greeting goes by his quest (Fight/Quest).
 local kPeople = {
-    [101] = {name = "Elder Rowan", model = "Elder", line = "Ah, there you are."},
+    [101] = {name = "Elder Rowan", model = "Elder"},
     [102] = {name = "Tilda", model = "Merchant",
         line = "Mind my crates, they break so easily."},
     [103] = {name = "Sir Aldous", model = "Knight",
@@ -93,5 +93,7 @@ Events.On("Picked", function(creature)
     creature.actor:MoveStopI(false)
     creature.actor:LookAt(Creatures.hero.actor, true)
     creature.actor:PlayAnimI("wave")
-    Events.Emit("Said", creature, person.line)
+    if person.line then
+        Events.Emit("Said", creature, person.line)
+    end
 end)

@@ -56,13 +56,13 @@ void VUIEffectNumManager::Addfonteffect(int mTypeID, const fontEffect& data) {
     }
 }
 
+// Each label that cannot be made is reported.
 void VUIEffectNumManager::InitFixNumLabel(int num) {
-    while (std::ssize(_labelBufferPool) < std::min(num, kMaxPremadeLabels)) {
-        UILabel* label = CreateNewEffectLabel();
-        if (label == nullptr) {
-            return;
+    const std::ptrdiff_t missing = std::min(num, kMaxPremadeLabels) - std::ssize(_labelBufferPool);
+    for (std::ptrdiff_t made = 0; made < missing; ++made) {
+        if (UILabel* label = CreateNewEffectLabel()) {
+            _labelBufferPool.emplace_back(label);
         }
-        _labelBufferPool.emplace_back(label);
     }
 }
 

@@ -8,10 +8,6 @@
 namespace Vesk {
 namespace {
 
-std::int64_t MinutesSinceEpoch() {
-    return Math::ToInt64(Clock::UtcSeconds() / TimeParts::kSecondsPerMinute);
-}
-
 int MinuteOfHour() {
     return TimeParts(Clock::LocalSeconds()).minutes;
 }
@@ -20,18 +16,23 @@ UILabel* LabelOn(const Ref<SceneObject>& object) {
     return object ? object->Get<UILabel>() : nullptr;
 }
 
+// A 32-bit integer, widened so that taking a minute off cannot overflow.
 std::optional<std::int64_t> NumberOn(const Ref<SceneObject>& object) {
     const UILabel* label = LabelOn(object);
-    return label != nullptr ? Text::ParseInt(label->Text()) : std::nullopt;
+    const std::optional<int> number =
+        label != nullptr ? Text::ParseInt(label->Text()) : std::nullopt;
+    return number ? std::optional<std::int64_t>(*number) : std::nullopt;
 }
 
-// Brings a negative count back to zero or above with units of the next larger kind.
-void Borrow(std::int64_t& count, std::int64_t& larger, int perLarger) {
-    if (count < 0) {
-        const std::int64_t borrowed = (perLarger - 1 - count) / perLarger;
-        count += borrowed * perLarger;
-        larger -= borrowed;
-    }
+// The wall clock's minute is the one after `sMin`, also across the full hour.
+bool IsNextMinute(int minute, int sMin) {
+    const std::int64_t step = std::int64_t{minute} - sMin;
+    return step == 1 || step == 1 - TimeParts::kMinutesPerHour;
+}
+
+// Scripts give the minute as a number: one with a fraction counts as 0.
+void SetWholeMinute(SShopTiming& self, double minute) {
+    self.SetMin(std::trunc(minute) == minute ? Math::ToInt(minute) : 0);
 }
 
 } // namespace
@@ -46,45 +47,53 @@ void SShopTiming::Describe(Fields<SShopTiming>& fields) {
 }
 
 void SShopTiming::Bind(LuaBinding<SShopTiming>& bind) {
-    bind.Method("SetMin", &SShopTiming::SetMin);
+    bind.Method("SetMin", &SetWholeMinute);
 }
 
 void SShopTiming::SetMin(int minute) {
-    const double ahead = static_cast<double>(minute) - MinuteOfHour();
-    sMin = MinutesSinceEpoch() + Math::ToInt(std::remainder(ahead, TimeParts::kMinutesPerHour));
+    sMin = minute;
 }
 
 void SShopTiming::OnStart() {
     if (m_pObj) {
-        sMin = MinutesSinceEpoch();
-    } else if (!sMin) {
-        const int wait = (TimeParts::kMinutesPerHour - MinuteOfHour()) % TimeParts::kMinutesPerHour;
-        sMin = MinutesSinceEpoch() + wait;
+        sMin = MinuteOfHour();
     }
 }
 
+// Only the minute right after the last one counts: after a longer gap the labels wait until the
+// clock comes round to the minute after it again, or until a script names the minute.
 void SShopTiming::OnFrame() {
-    const std::int64_t now = MinutesSinceEpoch();
-    if (sMin && now > *sMin) {
-        TakeOff(now - *sMin);
-        sMin = now;
-    }
-}
-
-void SShopTiming::TakeOff(std::int64_t passed) {
     auto minutes = NumberOn(m_pLabMin);
     auto hours = NumberOn(m_pLabHour);
     auto days = NumberOn(m_pLabDay);
     if (!minutes || !hours || !days || (*minutes == 0 && *hours == 0 && *days == 0)) {
         return;
     }
-    *minutes -= passed;
-    Borrow(*minutes, *hours, TimeParts::kMinutesPerHour);
-    Borrow(*hours, *days, TimeParts::kHoursPerDay);
-    const bool isOver = *days < 0;
-    Print(LabelOn(m_pLabMin), "{}", isOver ? 0 : *minutes);
-    Print(LabelOn(m_pLabHour), "{}", isOver ? 0 : *hours);
-    Print(LabelOn(m_pLabDay), "{}", isOver ? 0 : *days);
+    const int minute = MinuteOfHour();
+    if (!IsNextMinute(minute, sMin)) {
+        return;
+    }
+    TakeOffOneMinute(*minutes, *hours, *days);
+    Print(LabelOn(m_pLabMin), "{}", *minutes);
+    Print(LabelOn(m_pLabHour), "{}", *hours);
+    Print(LabelOn(m_pLabDay), "{}", *days);
+    sMin = minute;
+}
+
+void SShopTiming::TakeOffOneMinute(std::int64_t& minutes, std::int64_t& hours, std::int64_t& days) {
+    if (--minutes >= 0) {
+        return;
+    }
+    minutes = TimeParts::kMinutesPerHour - 1;
+    if (--hours >= 0) {
+        return;
+    }
+    hours = TimeParts::kHoursPerDay - 1;
+    if (--days < 0) {
+        minutes = 0;
+        hours = 0;
+        days = 0;
+    }
 }
 
 } // namespace Vesk

@@ -5,13 +5,13 @@
 namespace Vesk {
 
 // Takes the minutes that pass on the wall clock off three labels of days, hours and minutes, which
-// scripts fill.
+// scripts fill, one minute at a time.
 class SShopTiming : public VUIWidget {
 public:
     static void Describe(Fields<SShopTiming>& fields);
     static void Bind(LuaBinding<SShopTiming>& bind);
 
-    // The labels were right at the nearest time with that minute of the hour.
+    // The minute of the hour at which the labels were last right.
     void SetMin(int minute);
 
 protected:
@@ -19,15 +19,15 @@ protected:
     void OnFrame() override;
 
 private:
-    void TakeOff(std::int64_t passed);
+    static void TakeOffOneMinute(std::int64_t& minutes, std::int64_t& hours, std::int64_t& days);
 
-    // Without it, and without SetMin, the count begins with the next full hour.
+    // Without it, and without SetMin, the count begins with the minute after the full hour.
     Ref<SceneObject> m_pObj;
     Ref<SceneObject> m_pLabDay;
     Ref<SceneObject> m_pLabHour;
     Ref<SceneObject> m_pLabMin;
-    // The minute since 1970 that was last acted on.
-    std::optional<std::int64_t> sMin;
+    // The minute of the hour that was last acted on.
+    int sMin = 0;
 };
 
 } // namespace Vesk

@@ -83,16 +83,16 @@ void VUICalendar::SetOnTranform(int bstar, int nowday) {
     if (!firstindex) {
         return;
     }
-    std::int64_t day = 1 - *firstindex;
-    for (const Cell& cell : _cells) {
-        ++day;
-        const bool isBefore = day < 1;
-        const bool isAfter = day > alltodays;
-        const bool isDim = isBefore || isAfter || (bstar == 1 && day < nowday);
-        const std::int64_t number = day + (isBefore ? lastdays : 0) - (isAfter ? alltodays : 0);
-        Print(cell.number.Get(), "{}{}", isDim ? kDimColor : kDayColor, number);
-        ShowSprite(cell.background, isDim ? kDimBackground : kDayBackground);
+    const int first = static_cast<int>(*firstindex);
+    const int afterMonth = first + alltodays;
+    PaintCounting(first, afterMonth, kDayColor, kDayBackground);
+    if (bstar == 1 && nowday >= 2) {
+        PaintCounting(first, first + std::min(nowday, kCellCount) - 1, kDimColor, kDimBackground);
     }
+    for (int cell = 1; cell < first; ++cell) {
+        Paint(cell, lastdays - first + 1 + cell, kDimColor, kDimBackground);
+    }
+    PaintCounting(afterMonth, kCellCount + 1, kDimColor, kDimBackground);
 }
 
 void VUICalendar::SetStarState(int day) {
@@ -127,6 +127,26 @@ void VUICalendar::OnCreate() {
         cell.number = FindPart<UILabel>("num/num", number);
         cell.overlay = FindPart<UISprite>("datesprite/sprite", number);
     }
+}
+
+// The numbers go on from cell to cell with a label, so that a missing label moves the later days
+// one cell on.
+void VUICalendar::PaintCounting(int begin, int end, std::string_view color,
+                                std::string_view background) {
+    int number = 1;
+    for (int cell = begin; cell < std::min(end, kCellCount + 1); ++cell) {
+        if (Paint(cell, number, color, background)) {
+            ++number;
+        }
+    }
+}
+
+bool VUICalendar::Paint(int cell, int number, std::string_view color, std::string_view background) {
+    const Cell& painted = _cells[static_cast<std::size_t>(cell - 1)];
+    ShowSprite(painted.background, background);
+    UILabel* label = painted.number.Get();
+    Print(label, "{}{}", color, number);
+    return label != nullptr;
 }
 
 void VUICalendar::Mark(int day, Ref<UISprite> Cell::*part, std::string_view sprite) {
