@@ -59,14 +59,22 @@ void LuaState::Close() {
 }
 
 int LuaState::Lua_DispatchFun(lua_State* state) {
+    return Dispatch(state, CallByNumber);
+}
+
+int LuaState::CallByNumber(ILuaState& lua) {
+    const void* function = lua_touserdata(lua.GetLuaPtr(), lua_upvalueindex(1));
+    return HostFunction::Call(std::bit_cast<std::uintptr_t>(function), lua);
+}
+
+int LuaState::Dispatch(lua_State* state, int (*function)(ILuaState&)) {
     // The scripts' finalisers run while the core closes, after the bridge.
     if (m_instance == nullptr) {
         return 0;
     }
     const CallerScope scope(m_instance->m_lua, state);
     try {
-        const void* function = lua_touserdata(state, lua_upvalueindex(1));
-        return HostFunction::Call(std::bit_cast<std::uintptr_t>(function), *m_instance);
+        return function(*m_instance);
     } catch (const LuaError& error) {
         lua_settop(state, 0);
         luaL_where(state, 1);
