@@ -28,10 +28,15 @@ void Game::Describe(Fields<Game>& fields) {
 }
 
 // After a quit without tear-down the core is still open. Memory is given back between frames, so no
-// script is running here.
+// script is running here. Closing can run out of memory; a destructor must not throw.
 Game::~Game() {
-    if (_instance.GetHandle() == GetHandle()) {
+    if (_instance.GetHandle() != GetHandle()) {
+        return;
+    }
+    try {
         LibCore::Close();
+    } catch (const std::exception& error) {
+        Log::Error("the scripts could not be closed: {}", error.what());
     }
 }
 

@@ -18,6 +18,7 @@ end
 
 Test:Case("creatures wear their names, and a villager's icon makes way for a bubble", function()
     Play.EnterVillage()
+    Play.Teleport(-3, -20) -- before the elder, clear of the display
     Test:Wait(2)
     assert(Texts("lblName").Tester and Texts("lblName").Tilda)
     Events.Emit("Said", Play.Creature("Elder Rowan"), "Hello")
@@ -42,6 +43,51 @@ Test:Case("better gear rolls the power up", function()
     Test:WaitUntil(function() return Test:Inspect("lbl_add").activeInTree end)
     Test:Equal({Test:Field("lbl_power", "UILabel", "text"), Test:Field("lbl_add", "UILabel", "text")},
         {"1530", "+280"})
+end)
+
+Test:Case("a name or a bubble that the display would cover waits until it is clear", function()
+    local elder = Play.Creature("Elder Rowan")
+    local function Shown()
+        local name, bubble = Test:HeadParts("lblName"), false
+        for _, part in ipairs(name) do
+            name[part.text] = part
+        end
+        for _, part in ipairs(Test:HeadParts("talkobject")) do
+            bubble = bubble or part.active and part.x == name["Elder Rowan"].x
+        end
+        return {name = name["Elder Rowan"].active, bubble = bubble}
+    end
+    Play.Teleport(0, -30) -- the elder stands at the top of the view, under the menu bar
+    Test:Wait(3)
+    Events.Emit("Said", elder, "Ah, there you are.")
+    Test:Wait()
+    Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
+    Play.Teleport(-3, -18)
+    Test:WaitSeconds(0.5)
+    Test:Equal({Shown(), Play.UnderDisplay()}, {{name = true, bubble = true}, {}})
+    Test:WaitSeconds(3.6)
+    Test:Equal(Shown(), {name = true, bubble = false})
+end)
+
+Test:Case("a monster's bar comes back with its name", function()
+    local function Shown()
+        local bars = {}
+        for _, bar in ipairs(Test:HeadParts("vynHpbar")) do
+            bars[#bars + 1] = bar.active and bar.alpha
+        end
+        return {name = Texts("lblName")["Lv 4 Chief Grub"], bars = bars}
+    end
+    Play.Teleport(11, 25) -- the chief's camp lies under the menu bar
+    Test:Wait(3)
+    Test:Equal(Shown().name, false)
+    Play.Teleport(18, 33)
+    Test:Wait(3)
+    local everyBar = {}
+    for index = 1, #Creatures.All("monster") + 1 do -- and the hero's
+        everyBar[index] = 1
+    end
+    Test:Equal(Shown(), {name = true, bars = everyBar})
+    Play.Teleport(0, -30) -- back on the square, away from the camp
 end)
 
 local function ActivePart(name, isIt)

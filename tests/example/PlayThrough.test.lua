@@ -1,6 +1,8 @@
 -- needs: example graphics
 -- The game from its start to its end. Only input drives it; the modules are there to be looked at.
 -- With VESK_SCREENSHOTS naming a folder, the picture of each stage is saved there.
+-- VESK_PLAY_BY=touch plays it as on a phone: fingers only, with no pointer moves and no keys.
+-- VESK_PLAY_SCREEN=WIDTHxHEIGHT sets the size of the screen.
 local Play = dofile("Support/Play.lua")
 local Bag = Import("Windows/Bag")
 local Combat = Import("Fight/Combat")
@@ -11,9 +13,15 @@ local Outfit = Import("World/Outfit")
 local Panels = Import("Core/Panels")
 local Quest = Import("Fight/Quest")
 
-local kWidth, kHeight = 1280, 720
+local kByTouch = os.getenv("VESK_PLAY_BY") == "touch"
+local kWidth, kHeight = (os.getenv("VESK_PLAY_SCREEN") or "1280x720"):match("^(%d+)x(%d+)$")
+kWidth, kHeight = assert(tonumber(kWidth), "VESK_PLAY_SCREEN"), tonumber(kHeight)
+-- The interface keeps its design size of 1280 by 720 in view; the world scales with the height.
+local kUiScale, kWorldScale = math.min(kWidth / 1280, kHeight / 720), kHeight / 720
 local kSamples = 20 -- along each side of an area
 local kPopInSeconds = 1
+local kStickReach = 60 -- pixels from the middle of the joystick, at the design size
+local kElderReach = 4
 
 local kColors = {
     grass = function(c) return c.g > 1.15 * c.r and c.g > 1.3 * c.b end,
@@ -26,6 +34,39 @@ local kColors = {
 local hero
 local pictures = 0
 
+local function Tap(x, y)
+    Test:Touch(0, x, y, true)
+    Test:Wait()
+    Test:Touch(0, x, y, false)
+    Test:Wait()
+end
+
+-- A click, or a tap.
+local function Point(x, y)
+    if kByTouch then
+        Tap(x, y)
+    else
+        Test:Click(x, y)
+    end
+end
+
+local function PointAt(object)
+    Point(Test:ToScreen(object))
+end
+
+-- A key, or a tap on the button that it stands for.
+local function Use(key, button)
+    if kByTouch then
+        PointAt(button)
+    else
+        Test:Press(key)
+    end
+end
+
+local function UseSkill(id, key)
+    Use(key, Panels.Get("Hud/SkillBar").Buttons[id])
+end
+
 -- Only the frames that are looked at are drawn: two, as creatures that were not seen do not animate.
 local function Draw(stage)
     Test:SetDrawing(true)
@@ -36,6 +77,7 @@ local function Draw(stage)
     if folder then
         Test:Screenshot(("%s/%02d-%s.png"):format(folder, pictures, stage))
     end
+    Test:Equal(Play.UnderDisplay(), {}, stage .. ": names and bubbles under the display")
 end
 
 -- At least that share of an area has the colour: one around the object, or else the whole screen.
@@ -54,14 +96,14 @@ local function ExpectColor(color, least, object, width, height)
     assert(share >= least, ("only %.2f of the area is %s"):format(share, color))
 end
 
-local function OpenByKey(key, name)
-    Test:Press(key)
+local function Open(key, name)
+    Use(key, Panels.Get("Hud/MenuBar").Buttons[name])
     Test:WaitSeconds(kPopInSeconds)
     return Panels.Get("Windows/" .. name).Window
 end
 
 local function Close(window)
-    Test:ClickOn(window.Close)
+    PointAt(window.Close)
     Test:WaitSeconds(kPopInSeconds)
 end
 
@@ -71,7 +113,7 @@ local function WaitForStop()
 end
 
 local function TalkToElder()
-    Test:ClickOn(Play.Creature("Elder Rowan").actor:GetBone("Chest"))
+    PointAt(Play.Creature("Elder Rowan").actor:GetBone("Chest"))
     local box = Panels.Get("Hud/Dialogue").Box
     Test:WaitSeconds(4)
     return box
@@ -91,24 +133,62 @@ local function SlotOf(item)
 end
 
 -- One that stands behind the heads-up display is approached by a click on the ground.
-local function ClickTowards(creature)
+local function PointTowards(creature)
     local x, y = Test:ToScreen(creature.actor:GetBone("Chest"))
-    Test:Click(math.max(300, math.min(x, 980)), math.max(180, math.min(y, 560)))
+    Point(math.max(0.24 * kWidth, math.min(x, 0.76 * kWidth)), math.max(0.25 * kHeight, math.min(y, 0.78 * kHeight)))
+end
+
+-- Walks by the joystick, aiming it at the target from time to time, until it is that near.
+local function SteerTo(target, reach)
+    local stick = Game:GetChildren(Panels.Get("Hud/Joystick"))[1]
+    local centreX, centreY = Test:ToScreen(stick)
+    Test:Touch(0, centreX, centreY, true)
+    Test:Wait()
+    for _ = 1, 200 do
+        local here, there = hero.actor.position, target.position
+        if math.sqrt((here.x - there.x) ^ 2 + (here.z - there.z) ^ 2) < reach then
+            break
+        end
+        local fromX, fromY = Test:ToScreen(hero.actor)
+        local toX, toY = Test:ToScreen(target)
+        local length = math.max(math.sqrt((toX - fromX) ^ 2 + (toY - fromY) ^ 2), 1)
+        local reachInPixels = kStickReach * kUiScale
+        Test:Touch(0, centreX + (toX - fromX) / length * reachInPixels,
+                   centreY + (toY - fromY) / length * reachInPixels, true)
+        Test:WaitSeconds(0.1)
+    end
+    Test:Touch(0, centreX, centreY, false)
+    Test:Wait()
+end
+
+local function WalkToElder()
+    local elder = Play.Creature("Elder Rowan").actor
+    if kByTouch then
+        local steered = Play.Record("Steer")
+        SteerTo(elder, kElderReach)
+        assert(#steered > 1, "the joystick did not steer")
+    else
+        Test:Click(540, 500)
+    end
 end
 
 -- Attacks the nearest monster with a click, and tries the skills in turn.
 local function FightUntil(isOver)
-    local keys = {"2", "3", "4", "6"}
+    local skills = {{"whirl", "2"}, {"fan", "3"}, {"bolt", "4"}, {"dash", "6"}}
     for round = 1, 100 do
         if isOver() then
             return
         end
         assert(hero.health > 0, "the hero was beaten")
         local nearest = Combat.Targets(hero, {radius = 20})[1]
-        Test:Press(hero.health < hero.maxHealth - 45 and round % 2 == 0 and "5" or keys[round % #keys + 1])
+        local skill = skills[round % #skills + 1]
+        if hero.health < hero.maxHealth - 45 and round % 2 == 0 then
+            skill = {"heal", "5"}
+        end
+        UseSkill(skill[1], skill[2])
         Test:WaitSeconds(0.4)
         if nearest and Combat.IsAlive(nearest) then
-            ClickTowards(nearest)
+            PointTowards(nearest)
         end
         Test:WaitSeconds(0.9)
     end
@@ -116,13 +196,17 @@ local function FightUntil(isOver)
 end
 
 Test:Case("log in", function()
+    Game:SetResolution(kWidth, kHeight, false)
     local window = Panels.Get("Flow/Login").Window
     Test:SetDrawing(false)
     Test:Wait()
+    if kByTouch then
+        PointAt(window.Name)
+    end
     Test:Type("Ada")
     Draw("login")
-    ExpectColor("frame", 0.4, window, 300, 300)
-    Test:ClickOn(window.Enter)
+    ExpectColor("frame", 0.4, window, 300 * kUiScale, 300 * kUiScale)
+    PointAt(window.Enter)
     hero = Test:WaitUntil(function() return Creatures.hero end)
     Test:Equal(hero.name, "Ada")
 end)
@@ -137,23 +221,23 @@ Test:Case("fly over the village", function()
 end)
 
 Test:Case("walk up to the elder, and take his quest", function()
-    Test:Click(540, 500)
+    WalkToElder()
     WaitForStop()
     local box = TalkToElder()
     Test:Equal({box.Lines.Line2.text, Task()},
                {"Goblins have made camp north of the gate.", "Clear the camp: 0 of 4"})
     Draw("talk")
-    ExpectColor("paper", 0.5, box, 560, 110)
-    Test:ClickOn(box)
+    ExpectColor("paper", 0.5, box, 560 * kUiScale, 110 * kUiScale)
+    PointAt(box)
     Test:Equal(Panels.Get("Hud/Dialogue"), nil)
 end)
 
 Test:Case("find the way by the map", function()
-    local window = OpenByKey("M", "Map")
-    Test:ClickOn(window.Route.Errand)
+    local window = Open("M", "Map")
+    PointAt(window.Route.Errand)
     Test:WaitSeconds(0.5)
     Draw("map")
-    ExpectColor("grass", 0.4, window.Land, 440, 440)
+    ExpectColor("grass", 0.4, window.Land, 440 * kUiScale, 440 * kUiScale)
     Close(window)
     Test:WaitUntil(function() return Combat.Targets(hero, {radius = 5})[1] end, 20)
     assert(hero.actor.position.z > 20, "the hero is not beyond the gate")
@@ -161,10 +245,10 @@ end)
 
 Test:Case("clear the camp", function()
     local used = Play.Record("SkillUsed")
-    Test:ClickOn(Panels.Get("Hud/SkillBar").Buttons.whirl)
+    PointAt(Panels.Get("Hud/SkillBar").Buttons.whirl)
     Test:WaitSeconds(0.25)
     Draw("fight")
-    ExpectColor("red", 0.3, hero.actor, 300, 140)
+    ExpectColor("red", 0.3, hero.actor, 300 * kWorldScale, 140 * kWorldScale)
     FightUntil(function() return Quest.stage == "cleared" end)
     local skills = {}
     for _, call in ipairs(used) do
@@ -177,32 +261,32 @@ end)
 Test:Case("collect the loot, and put it on", function()
     Test:WaitSeconds(1.5)
     Draw("loot")
-    ExpectColor("gold", 0.3, Panels.Get("Hud/Status").Experience, 400, 4)
+    ExpectColor("gold", 0.3, Panels.Get("Hud/Status").Experience, 400 * kUiScale, 4 * kUiScale)
     Test:WaitUntil(function() return SlotOf(Items.Armour) and SlotOf(Items.Axe) end)
-    local power, window = Outfit.Power(), OpenByKey("B", "Bag")
+    local power, window = Outfit.Power(), Open("B", "Bag")
     for _, item in ipairs({Items.Armour, Items.Axe, Items.Helmet}) do
-        Test:ClickOn(window.Slots[SlotOf(item)])
+        PointAt(window.Slots[SlotOf(item)])
         assert(Outfit.worn[item.slot] == item, item.name)
     end
     assert(Outfit.Power() > power and SlotOf(Items.Sword))
     Test:WaitSeconds(1)
     Draw("bag")
-    ExpectColor("frame", 0.6, window, 340, 340)
+    ExpectColor("frame", 0.6, window, 340 * kUiScale, 340 * kUiScale)
     Close(window)
 end)
 
 Test:Case("bring the news home", function()
-    local window = OpenByKey("M", "Map")
+    local window = Open("M", "Map")
     local x, y = Test:ToScreen(window.Route.Errand)
-    Test:Click(x - 3, y - 14)
+    Point(x - 3 * kUiScale, y - 14 * kUiScale)
     Close(window)
     WaitForStop()
     local box = TalkToElder()
     Draw("reward")
-    ExpectColor("paper", 0.5, box, 560, 110)
+    ExpectColor("paper", 0.5, box, 560 * kUiScale, 110 * kUiScale)
     Test:Equal({box.Lines.Line2.text, Task(), hero.level}, {"Here is the ring, as I promised.", false, 3})
     assert(SlotOf(Items.Ring))
-    Test:ClickOn(box)
+    PointAt(box)
 end)
 
 Test:Case("confirm the quit", function()
@@ -210,8 +294,8 @@ Test:Case("confirm the quit", function()
     Test:WaitSeconds(kPopInSeconds)
     local window = Panels.Get("Windows/Quit").Window
     Draw("quit")
-    ExpectColor("red", 0.4, window.Leave, 100, 30)
+    ExpectColor("red", 0.4, window.Leave, 100 * kUiScale, 30 * kUiScale)
     Test:ExpectQuit()
-    Test:ClickOn(window.Leave)
+    PointAt(window.Leave)
     error("the game goes on")
 end)

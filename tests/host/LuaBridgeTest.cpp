@@ -2,6 +2,8 @@
 #include "host/binding/LuaBinding.h"
 #include "host/helpers/UInt128.h"
 #include "host/lua/LuaContex.h"
+#include "host/lua/LuaRef.h"
+#include "platform/core/ScriptHeap.h"
 #include "platform/math/Curve.h"
 #include "support/LogCapture.h"
 
@@ -95,6 +97,21 @@ TEST_F(LuaBridge, APlainObjectLivesAndDiesWithoutLeavingReferences) {
     bell.Destroy();
     EXPECT_FALSE(Evaluate<bool>("bell.typeinfo or bell:Ring()"));
     EXPECT_TRUE(TakeWarning("missing or has been destroyed"));
+}
+
+// Past the budget a script gets Lua's own error, while the host may still release what it holds.
+TEST_F(LuaBridge, AStateOutOfBudgetRefusesScriptsButNotReleases) {
+    lua.NewTable();
+    LuaRef first(lua, -1);
+    lua.Pop(1);
+    const std::size_t budget = ScriptHeap::Budget();
+    ScriptHeap::SetBudget(ScriptHeap::Used());
+    EXPECT_NO_THROW(first.Release());
+    EXPECT_EQ(lua.L_DoString("local t = {} for i = 1, 1e6 do t[i] = i end"), ThreadStatus::ErrMem);
+    EXPECT_EQ(lua.ToText(-1), "not enough memory");
+    lua.Pop(1);
+    ScriptHeap::SetBudget(budget);
+    EXPECT_EQ(Evaluate<int>("#string.rep('x', 1e6)"), 1'000'000);
 }
 
 TEST_F(LuaBridge, AFailingBinderClosesItsRegistration) {

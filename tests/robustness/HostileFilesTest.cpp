@@ -1,4 +1,5 @@
 #include "platform/assets/Assets.h"
+#include "platform/assets/levels/Levels.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Error.h"
 #include "platform/render/textures/Image.h"
@@ -7,8 +8,37 @@
 #include "support/AppTest.h"
 #include "support/LogCapture.h"
 
+#include <chrono>
+
 namespace Vesk::Testing {
 namespace {
+
+// Records of the pattern, where each `#` stands for the record's number, joined by commas.
+std::string Repeat(int count, std::string_view pattern) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        std::string record(pattern);
+        for (std::size_t mark = record.find('#'); mark != record.npos; mark = record.find('#')) {
+            record.replace(mark, 1, std::to_string(i));
+        }
+        text += (i == 0 ? "" : ",\n") + record;
+    }
+    return text;
+}
+
+// The least time that the work took in a few tries, the first of which may fill the caches.
+template <typename Work>
+double QuickestSeconds(Work work) {
+    constexpr int kTries = 3;
+    double quickest = INFINITY;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const auto start = std::chrono::steady_clock::now();
+        work(attempt);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        quickest = std::min(quickest, taken.count());
+    }
+    return quickest;
+}
 
 class HostileFilesTest : public AppTest {
 protected:
@@ -87,6 +117,49 @@ TEST_F(HostileFilesTest, AnImageIsRefusedBeforeMemoryIsSetAsideForAFalseChunk) {
     file[file.find("IDAT") - 4] = 0x7a;
     EXPECT_THAT([&] { Image::Decode(file); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("not a PNG")));
+}
+
+// Eight times the objects should take about eight times as long; work in the square of the count
+// would take sixty-four.
+TEST_F(HostileFilesTest, LargeLevelsAndTemplatesLoadInTimeThatGrowsWithTheirSize) {
+    constexpr int kCount = 4'000;
+    constexpr int kGrowth = 8;
+    constexpr double kMostGrowthOfTime = 24;
+    Start();
+    struct Case {
+        const char* what;
+        std::function<void(int count, int attempt)> load;
+    };
+    const std::vector<Case> cases = {
+        {"a level of named objects",
+         [&](int count, int) {
+             files.Write("Levels/Crowd.json",
+                         R"({"objects": [)" + Repeat(count, R"({"name": "Object #"})") + "]}");
+             Levels::LoadNow("Crowd");
+             Step();
+         }},
+        {"a template of empty children",
+         [&](int count, int attempt) {
+             const std::string name = fmt::format("Crowd{}-{}", count, attempt);
+             files.Write("BuiltIn/" + name + ".json",
+                         R"({"children": [)" + Repeat(count, "{}") + "]}");
+             EXPECT_TRUE(Assets::Load<Template>(name));
+         }},
+        {"a record of many keys",
+         [&](int count, int) {
+             const DataNode record =
+                 DataNode::Parse("{" + Repeat(count, R"("key #": #)") + "}", "Keys");
+             EXPECT_EQ(record.Members().size(), count);
+         }},
+    };
+    for (const Case& shape : cases) {
+        const auto timeOf = [&](int count) {
+            return QuickestSeconds([&](int attempt) { shape.load(count, attempt); });
+        };
+        const double small = timeOf(kCount);
+        const double large = timeOf(kGrowth * kCount);
+        EXPECT_LT(large / small, kMostGrowthOfTime) << shape.what;
+    }
 }
 
 } // namespace

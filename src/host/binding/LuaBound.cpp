@@ -1,5 +1,6 @@
 #include "host/binding/LuaBound.h"
 
+#include "host/binding/LuaBinding.h"
 #include "host/binding/LuaClass.h"
 #include "host/lua/LuaContex.h"
 #include "host/lua/LuaValue.h"
@@ -29,10 +30,8 @@ const LuaMembers& LuaBound::Members() const {
 }
 
 void LuaBound::BindOwnTable() {
-    static const HostFunction reader(
-        [](ILuaState& lua) { return Lua_ObjectMetaReader(lua, ClosureOwner(lua)); });
-    static const HostFunction writer(
-        [](ILuaState& lua) { return Lua_ObjectMetaWriter(lua, ClosureOwner(lua)); });
+    static const HostFunction reader = HostFunction::Direct<Lua_ReadOwnKey>();
+    static const HostFunction writer = HostFunction::Direct<Lua_WriteOwnKey>();
 
     LuaContex* context = LuaContex::Current();
     if (IsBound() || context == nullptr || !_self.IsAlive()) {
@@ -63,6 +62,14 @@ void LuaBound::Unbind() {
     _luaIndex.Release();
 }
 
+int LuaBound::Lua_ReadOwnKey(ILuaState& lua) {
+    return Lua_ObjectMetaReader(lua, ClosureOwner(lua));
+}
+
+int LuaBound::Lua_WriteOwnKey(ILuaState& lua) {
+    return Lua_ObjectMetaWriter(lua, ClosureOwner(lua));
+}
+
 int LuaBound::Lua_ObjectMetaReader(ILuaState& lua, LuaBound* self) {
     const auto key = lua.ToString(2);
     if (self == nullptr || !key) {
@@ -72,7 +79,10 @@ int LuaBound::Lua_ObjectMetaReader(ILuaState& lua, LuaBound* self) {
 }
 
 int LuaBound::Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self) {
-    lua.SetTop(3);
+    // Lua passes exactly the table, the key and the value; a script that calls this may not.
+    if (lua.GetTop() != kWrittenValue) {
+        lua.SetTop(kWrittenValue);
+    }
     // Scripts rely on this: reading the key as text stores a numeric one under its text.
     const auto key = lua.ToString(2);
     if (self != nullptr && !(key && self->WidgetWriteOper(lua, *key))) {

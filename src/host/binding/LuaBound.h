@@ -48,6 +48,10 @@ protected:
     LuaRef _luaIndex;
 
 private:
+    // Those of the own table, which holds the object in its closure.
+    static int Lua_ReadOwnKey(ILuaState& lua);
+    static int Lua_WriteOwnKey(ILuaState& lua);
+
     Object& _self;
     mutable const LuaMembers* _members = nullptr;
 };

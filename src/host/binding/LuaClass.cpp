@@ -44,6 +44,13 @@ const LuaMembers::Key* FindKey(const LuaMembers& members, std::string_view key) 
     return guess.key;
 }
 
+// Most readers push one value and most writers none, so the stack rarely needs setting.
+void KeepHeight(ILuaState& lua, int top) {
+    if (lua.GetTop() != top) {
+        lua.SetTop(top);
+    }
+}
+
 } // namespace
 
 LuaThunk LuaMembers::Refusal(const char* warning) {
@@ -100,7 +107,7 @@ bool LuaMembers::Read(ILuaState& lua, Object& self, std::string_view key) const 
     }
     const int top = lua.GetTop();
     found->read(lua, &self);
-    lua.SetTop(top + 1);
+    KeepHeight(lua, top + 1);
     return true;
 }
 
@@ -111,7 +118,7 @@ bool LuaMembers::Write(ILuaState& lua, Object& self, std::string_view key) const
     }
     const int top = lua.GetTop();
     const bool handled = found->write(lua, &self) != 0;
-    lua.SetTop(top);
+    KeepHeight(lua, top);
     return handled;
 }
 

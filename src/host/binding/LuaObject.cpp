@@ -90,8 +90,7 @@ void LuaObject::RegistClass(ILuaState& lua, const std::type_info& type) {
 }
 
 void LuaObject::RegistGlobals(ILuaState& lua) {
-    static const HostFunction reader(
-        [](ILuaState& state) { return Lua_ObjectMetaReader(state, ObjectThis(state)); });
+    static const HostFunction reader = HostFunction::Direct<Lua_ReadSharedKey>();
     lua.PushHostFunction(reader);
     lua.SetGlobal("__NativeMetaReader");
     lua.PushHostFunction(SharedWriter());
@@ -101,9 +100,16 @@ void LuaObject::RegistGlobals(ILuaState& lua) {
 }
 
 HostFunction LuaObject::SharedWriter() {
-    static const HostFunction writer(
-        [](ILuaState& lua) { return Lua_ObjectMetaWriter(lua, ObjectThis(lua)); });
+    static const HostFunction writer = HostFunction::Direct<Lua_WriteSharedKey>();
     return writer;
+}
+
+int LuaObject::Lua_ReadSharedKey(ILuaState& lua) {
+    return Lua_ObjectMetaReader(lua, ObjectThis(lua));
+}
+
+int LuaObject::Lua_WriteSharedKey(ILuaState& lua) {
+    return Lua_ObjectMetaWriter(lua, ObjectThis(lua));
 }
 
 std::string_view LuaObject::GetLuaClassName() const {

@@ -64,6 +64,9 @@ private:
     static void BindMethods(LuaBinding<LuaObject>& bind);
     static void BindKeys(LuaBinding<LuaObject>& bind);
     static HostFunction SharedWriter();
+    // Those of every proxy, which finds its object in the table.
+    static int Lua_ReadSharedKey(ILuaState& lua);
+    static int Lua_WriteSharedKey(ILuaState& lua);
 
     void Lua_LookAt(LuaObject* target, std::optional<bool> smoothly);
     void HangUnder(LuaObject* parent);

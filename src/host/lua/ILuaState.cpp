@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -108,8 +109,13 @@ std::optional<int> ILuaState::ToIntegerX(int index) const {
 }
 
 std::optional<std::string_view> ILuaState::ToString(int index) {
-    const char* text = lua_tostring(m_lua, index);
-    return text != nullptr ? std::optional<std::string_view>(text) : std::nullopt;
+    std::size_t size = 0;
+    const char* text = lua_tolstring(m_lua, index, &size);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    // Most texts asked for are keys, too short to be worth a call to the C library.
+    return std::string_view(text, std::find(text, text + size, '\0'));
 }
 
 std::string_view ILuaState::ToBytes(int index) {
@@ -123,10 +129,12 @@ const void* ILuaState::ToPointer(int index) const {
 }
 
 Object* ILuaState::ToUserData(int index) const {
-    if (ToPointer(index) == nullptr) {
+    // A handle, the common case, needs one question to Lua.
+    void* handle = lua_touserdata(m_lua, index);
+    if (handle == nullptr && ToPointer(index) == nullptr) {
         throw Vesk::Error("value #{} is no object handle", index);
     }
-    return ObjectAt(m_lua, index);
+    return Object::Resolve(std::bit_cast<Handle>(handle));
 }
 
 Object* ILuaState::ToUserDataField(int table, int key) const {
@@ -170,7 +178,8 @@ void ILuaState::PushLightUserData(const Object& object) {
 void ILuaState::PushHostClosure(HostFunction function, int valueCount) {
     lua_pushlightuserdata(m_lua, std::bit_cast<void*>(function.Number()));
     lua_insert(m_lua, -valueCount - 1);
-    lua_pushcclosure(m_lua, LuaState::Lua_DispatchFun, valueCount + 1);
+    const HostFunction::Entry entry = function.DirectEntry();
+    lua_pushcclosure(m_lua, entry != nullptr ? entry : LuaState::Lua_DispatchFun, valueCount + 1);
 }
 
 LuaStackGuard::LuaStackGuard(ILuaState& lua) : _lua(lua), _top(lua.GetTop()) {

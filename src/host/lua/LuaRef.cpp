@@ -14,7 +14,7 @@ LuaRef::LuaRef(ILuaState& lua, int index) : _epoch(LuaState::Epoch()) {
 LuaRef::LuaRef(LuaRef&& other) noexcept
     : _index(std::exchange(other._index, 0)), _epoch(other._epoch) {}
 
-LuaRef& LuaRef::operator=(LuaRef&& other) noexcept {
+LuaRef& LuaRef::operator=(LuaRef&& other) {
     if (this != &other) {
         Release();
         _index = std::exchange(other._index, 0);

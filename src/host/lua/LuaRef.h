@@ -13,7 +13,8 @@ public:
     // Keeps the value at that index, whatever it is.
     LuaRef(ILuaState& lua, int index);
     LuaRef(LuaRef&& other) noexcept;
-    LuaRef& operator=(LuaRef&& other) noexcept;
+    // Releases what it held, which is a call into Lua.
+    LuaRef& operator=(LuaRef&& other);
     ~LuaRef() { Release(); }
 
     explicit operator bool() const { return Index() != 0; }

@@ -1,6 +1,7 @@
 #include "host/lua/LuaState.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/ScriptHeap.h"
 
 #include <lua.hpp>
 
@@ -25,6 +26,15 @@ private:
     lua_State* _previous;
 };
 
+// The registry's list of free references lives at a key of its own, which the first release would
+// add. Added now, it makes every release a plain store, which cannot run out of memory: a
+// reference may then be released in a destructor.
+void KeepFreeReferenceList(lua_State* state) {
+    constexpr int kFreeList = 0;
+    lua_pushinteger(state, 0);
+    lua_rawseti(state, LUA_REGISTRYINDEX, kFreeList);
+}
+
 } // namespace
 
 LuaState::LuaState(lua_State* state) : ILuaState(state) {
@@ -34,6 +44,7 @@ LuaState::LuaState(lua_State* state) : ILuaState(state) {
     m_instance = this;
     ++m_epoch;
     lua_atpanic(state, Lua_Panic);
+    KeepFreeReferenceList(state);
 }
 
 LuaState::~LuaState() {
@@ -48,14 +59,22 @@ void LuaState::Close() {
 }
 
 int LuaState::Lua_DispatchFun(lua_State* state) {
+    return Dispatch(state, CallByNumber);
+}
+
+int LuaState::CallByNumber(ILuaState& lua) {
+    const void* function = lua_touserdata(lua.GetLuaPtr(), lua_upvalueindex(1));
+    return HostFunction::Call(std::bit_cast<std::uintptr_t>(function), lua);
+}
+
+int LuaState::Dispatch(lua_State* state, int (*function)(ILuaState&)) {
     // The scripts' finalisers run while the core closes, after the bridge.
     if (m_instance == nullptr) {
         return 0;
     }
     const CallerScope scope(m_instance->m_lua, state);
     try {
-        const void* function = lua_touserdata(state, lua_upvalueindex(1));
-        return HostFunction::Call(std::bit_cast<std::uintptr_t>(function), *m_instance);
+        return function(*m_instance);
     } catch (const LuaError& error) {
         lua_settop(state, 0);
         luaL_where(state, 1);
@@ -78,7 +97,7 @@ int LuaState::Lua_Panic(lua_State* state) {
 }
 
 std::unique_ptr<LuaState> LuaAPI::NewState(lua_State* pWarpLua) {
-    return std::make_unique<LuaState>(pWarpLua != nullptr ? pWarpLua : luaL_newstate());
+    return std::make_unique<LuaState>(pWarpLua != nullptr ? pWarpLua : ScriptHeap::NewState());
 }
 
 std::string_view LuaAPI::CheckText(std::string_view text) {

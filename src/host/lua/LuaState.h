@@ -22,13 +22,25 @@ public:
 
     // The C function behind every host function. A host error becomes a warning and no results.
     static int Lua_DispatchFun(lua_State* state);
+    // The same for a function fixed when compiled, which needs no looking up.
+    template <int (*Function)(ILuaState&)>
+    static int Lua_DispatchTo(lua_State* state) {
+        return Dispatch(state, Function);
+    }
 
 private:
+    static int Dispatch(lua_State* state, int (*function)(ILuaState&));
+    static int CallByNumber(ILuaState& lua);
     static int Lua_Panic(lua_State* state);
 
     inline static LuaState* m_instance = nullptr;
     inline static std::uint32_t m_epoch = 0;
 };
+
+template <int (*Function)(ILuaState&)>
+HostFunction HostFunction::Direct() {
+    return HostFunction(Function, &LuaState::Lua_DispatchTo<Function>);
+}
 
 // The static side of the bridge: its factory, and the limit on text that passes to Lua.
 class LuaAPI {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct lua_State;
+
 namespace Vesk {
 
 class ILuaState;
@@ -50,18 +52,30 @@ public:
 class HostFunction {
 public:
     using Body = InlineFunction<int(ILuaState&)>;
+    // What Lua calls, which finds the function.
+    using Entry = int (*)(lua_State*);
 
     template <typename Callable>
     explicit HostFunction(Callable callable) : _number(Register(Body(callable))) {}
+    // For the hottest functions, such as the keys of objects: Lua enters this one directly, without
+    // looking up its number. LuaState.h defines it.
+    template <int (*Function)(ILuaState&)>
+    static HostFunction Direct();
 
     std::uintptr_t Number() const { return _number; }
+    // None for the entry that looks the number up.
+    Entry DirectEntry() const { return _entry; }
     // Throws for a number that no function has.
     static int Call(std::uintptr_t number, ILuaState& lua);
 
 private:
+    HostFunction(int (*function)(ILuaState&), Entry entry)
+        : _number(Register(Body(function))), _entry(entry) {}
+
     static std::uintptr_t Register(const Body& body);
 
     std::uintptr_t _number;
+    Entry _entry = nullptr;
 };
 
 } // namespace Vesk

@@ -14,6 +14,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Screen.h"
+#include "platform/core/ScriptHeap.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/navigation/Navigation.h"
@@ -79,6 +80,7 @@ Application& Application::Current() {
 
 void Application::Start() {
     AppPaths::Set(_options.app, MakePersistentFolder(_options, _manifest));
+    ScriptHeap::SetBudget(_manifest.scriptMemory);
     Screen::SetResolution(_options.width, _options.height, false);
     Clock::Reset();
     Clock::SetFixedStep(_options.fixedStep);

@@ -10,11 +10,6 @@
 
 namespace Vesk {
 
-struct Object::CastTable {
-    const std::type_info* type = nullptr;
-    std::vector<std::ptrdiff_t> offsets;
-};
-
 struct Object::Pool {
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
@@ -81,8 +76,7 @@ std::size_t Object::NewCastTarget() {
     return ThePool().castTargets++;
 }
 
-std::ptrdiff_t& Object::CastOffset(std::size_t target) {
-    // An object changes its class while it is constructed and destructed.
+std::ptrdiff_t& Object::NewCastOffset(std::size_t target) {
     const std::type_info* type = &typeid(*this);
     if (_casts == nullptr || _casts->type != type) {
         _casts = &ThePool().castTables[type];

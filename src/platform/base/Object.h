@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace Vesk {
 
@@ -50,14 +52,25 @@ private:
         std::uint32_t generation;
     };
     struct Pool;
-    struct CastTable;
+    // The offsets from one class to each target that has been asked about.
+    struct CastTable {
+        const std::type_info* type = nullptr;
+        std::vector<std::ptrdiff_t> offsets;
+    };
 
     static constexpr std::ptrdiff_t kUnasked = PTRDIFF_MAX;
     static constexpr std::ptrdiff_t kUnrelated = PTRDIFF_MIN;
 
     static Pool& ThePool();
     static std::size_t NewCastTarget();
-    std::ptrdiff_t& CastOffset(std::size_t target);
+    // Inline, since scripts cast on every call and key: what was asked before costs a few loads.
+    std::ptrdiff_t& CastOffset(std::size_t target) {
+        // An object changes its class while it is constructed and destructed.
+        const bool known =
+            _casts != nullptr && _casts->type == &typeid(*this) && target < _casts->offsets.size();
+        return known ? _casts->offsets[target] : NewCastOffset(target);
+    }
+    std::ptrdiff_t& NewCastOffset(std::size_t target);
     void Expire();
 
     inline static Slot* _slots = nullptr;
@@ -72,6 +85,12 @@ template <typename T>
 T* Cast(Object* object) {
     if (object == nullptr) {
         return nullptr;
+    }
+    if constexpr (std::is_base_of_v<Object, T>) {
+        // The commonest question, about an object of exactly that class, needs no table.
+        if (&typeid(*object) == &typeid(T)) {
+            return static_cast<T*>(object);
+        }
     }
     static const std::size_t target = Object::NewCastTarget();
     auto* const address = reinterpret_cast<char*>(object);

@@ -5,6 +5,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
+#include "platform/core/ScriptHeap.h"
 
 #include <lua.hpp>
 
@@ -141,7 +142,7 @@ void SeedRandomNumbers() {
 } // namespace
 
 CoreContext* gcore_new(int, int, PFNLog log, std::uint16_t, void* userData) {
-    lua_State* state = theCore == nullptr ? luaL_newstate() : nullptr;
+    lua_State* state = theCore == nullptr ? ScriptHeap::NewState() : nullptr;
     if (state == nullptr) {
         return nullptr;
     }

@@ -13,9 +13,10 @@ struct CoreContext;
 // Level 0 is information; anything else is a warning.
 using PFNLog = void (*)(CoreContext* core, int level, const char* text, void* userData);
 
-// The state comes with the standard libraries and with the globals FileSystem, dofile,
-// __CheckLoadScriptBundle and __UnLoadScriptBundle. This core has no network half, so the message
-// log, the package size, the decode number and the tick have nothing to act on.
+// The state allocates from ScriptHeap, within its budget. It comes with the standard libraries and
+// with the globals FileSystem, dofile, __CheckLoadScriptBundle and __UnLoadScriptBundle. This core
+// has no network half, so the message log, the package size, the decode number and the tick have
+// nothing to act on.
 CoreContext* gcore_new(int nLogMode, int bEnableLogMsg, PFNLog log, std::uint16_t nMaxPackageSize,
                        void* userData);
 void gcore_set_decode_number(CoreContext* core, std::uint32_t nCode);

@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Screen.h"
 #include "platform/base/Text.h"
+#include "platform/core/ScriptHeap.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Declare.h"
@@ -86,6 +87,7 @@ TEST_F(ProgramTest, ADamagedFileGivesOneLineAndStatus1) {
         {"input.json", R"([{"press": 0}])", "frame"},
         {"app.json", R"({"version": "1.2"})", "version"},
         {"app.json", R"({"name": "../elsewhere"})", "name"},
+        {"app.json", R"({"scriptMemory": 8})", "scriptMemory: expected a number from 16"},
         {"app.json", "{", "app.json"},
     };
     const std::string input = files.Write("input.json", "[]");
@@ -132,7 +134,9 @@ TEST_F(ProgramTest, AFixedStepRunRepeats) {
 }
 
 TEST_F(ProgramTest, TheManifestNamesTheFirstLevelAndThePersistentFolder) {
-    files.Write("app.json", R"({"name": "Tale", "version": "2.10.3", "firstLevel": "Inn"})");
+    files.Write(
+        "app.json",
+        R"({"name": "Tale", "version": "2.10.3", "firstLevel": "Inn", "scriptMemory": 32})");
     files.Write("Levels/Inn.json", R"({"objects": []})");
     const std::filesystem::path home = std::exchange(options.data, {});
     setenv("XDG_DATA_HOME", home.c_str(), 1);
@@ -141,6 +145,7 @@ TEST_F(ProgramTest, TheManifestNamesTheFirstLevelAndThePersistentFolder) {
     EXPECT_EQ(Levels::CurrentName(), "Inn");
     EXPECT_EQ(AppPaths::Persistent(), home / "vesk/Tale");
     EXPECT_TRUE(Files::IsFolder(AppPaths::Persistent()));
+    EXPECT_EQ(ScriptHeap::Budget(), 32 << 20);
 }
 
 TEST_F(ProgramTest, ReplayedInputArrivesInItsFrame) {

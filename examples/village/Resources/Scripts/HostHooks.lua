@@ -5,10 +5,22 @@ local Events = Import("Core/Events")
 local Tasks = Import("Core/Tasks")
 
 local lastTime
+local pressed -- the button of this frame's press outside the interface, until the pick has seen it
+
+-- A finger lands with no hover before it, so only the host's pick, which runs after the press,
+-- tells whether a press fell on something in the world or on the open ground.
+local function PassPressOn()
+    local button = pressed
+    pressed = nil
+    if button and not Input:IsHoverObject() then
+        Events.Emit("GroundPressed", button)
+    end
+end
 
 function Game:Update(time)
     local elapsed = time - (lastTime or time)
     lastTime = time
+    PassPressOn()
     Tasks.Advance(elapsed)
     Events.Emit("Frame", elapsed)
 end
@@ -26,6 +38,7 @@ end
 function UIManager:OnSetUIRes(path) end
 
 Input:OnMouseDown(function(button, onUI)
+    pressed = not onUI and button or nil
     Events.Emit("PointerDown", button, onUI)
 end)
 
@@ -55,6 +68,7 @@ end
 
 -- Clicks on entities of every type, and the hero's crossing of a region's border.
 function Scene:OnPickEntity(entity)
+    pressed = nil
     Events.Emit("EntityPicked", entity)
 end
 

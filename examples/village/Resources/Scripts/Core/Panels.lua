@@ -6,6 +6,7 @@ local Panels = {}
 
 local open = {}
 local closing = {}
+local changes = 0 -- panels opened and closed
 
 UIManager:Init()
 UIManager:SetClickAddUIDepth(true)
@@ -24,9 +25,11 @@ function Panels.Open(name, options)
     if not open[name] then
         UIManager:Load(name, options.lasting and "UIRoot" or nil, function(panel)
             open[name] = panel
+            changes = changes + 1
             UIManager:ShowUI(panel)
         end, function()
             open[name], closing[name] = nil, nil
+            changes = changes + 1
             if options.closed then
                 options.closed()
             end
@@ -38,6 +41,22 @@ end
 -- Nil while it is closed.
 function Panels.Get(name)
     return open[name]
+end
+
+-- How often a panel has opened or closed: a change tells that the open panels are others now.
+function Panels.Changes()
+    return changes
+end
+
+-- The open panels whose names begin so, in no order.
+function Panels.OpenUnder(prefix)
+    local found = {}
+    for name, panel in pairs(open) do
+        if name:sub(1, #prefix) == prefix then
+            table.insert(found, panel)
+        end
+    end
+    return found
 end
 
 function Panels.Close(name)

@@ -171,8 +171,4 @@ end)
 
 Events.On("Steer", Cancel)
 
-Events.On("PointerDown", function(_, onUI)
-    if not onUI and not Input:IsHoverObject() then
-        Cancel()
-    end
-end)
+Events.On("GroundPressed", Cancel)

@@ -1,5 +1,6 @@
 -- What floats over the creatures: names, icons, health bars and talk bubbles.
 
+local Cover = Import("Hud/Cover")
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
 local Tasks = Import("Core/Tasks")
@@ -10,6 +11,19 @@ local kActorPanel, kMonsterPanel, kPlayerPanel = 2, 3, 4
 local kIconIndex = 2
 local kBold = 1
 local kTalkTime = 4
+
+-- The extent of a panel around the middle of its name, in the units of the interface (names hang
+-- under a root at its origin): the name, the bar below, the icon above, and a bubble above that,
+-- which grows a line at a time.
+local kHalfWidth, kHalfName, kBar, kIcon = 32, 9, 14, 35
+-- A bubble stands higher over a name without a bar below it.
+local kBubbleHalfWidth, kBubbleBottom, kBubbleTop = 114, 16, 72
+local kCharactersPerLine, kLineHeight = 22, 18
+-- Panels move after the scripts in each frame, so one is hidden a little before the display would
+-- cover it, and comes back only once it is clear by more.
+local kHideMargin, kShowMargin = 4, 10
+-- A talk whose time is over ends before the next picture.
+local kEndNow = -1
 
 local kLooks = {
     hero = {
@@ -26,7 +40,9 @@ local kLooks = {
 -- By model.
 local kIcons = {Elder = "MapQuest", Merchant = "MapChest", Knight = "MapGate", Boss = "MapMonster"}
 
-local talks = {} -- by creature: the task that brings its icon back
+local talks = {} -- by creature: {text, ends, covered, task}; the task brings its icon back
+local covered = {} -- by creature: true while its name is hidden for the display
+local labels = {} -- by creature in the world: its name label
 local isQuestDone = false
 
 local function PanelOf(creature)
@@ -45,7 +61,50 @@ end
 
 local function ShowIcon(creature, visible)
     local isSpent = creature.model == "Elder" and isQuestDone
-    Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and not isSpent)
+    if not covered[creature] then
+        Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and not isSpent)
+    end
+end
+
+local function CoverStack(creature, isCovered)
+    covered[creature] = isCovered or nil
+    PanelOf(creature).visible = not isCovered
+    ShowIcon(creature, not talks[creature])
+end
+
+local function CoverBubble(talk, creature, isCovered)
+    talk.covered = isCovered
+    creature.actor:Talk(talk.text, isCovered and kEndNow or talk.ends - Tasks.Now())
+end
+
+local function Margin(wasCovered)
+    return wasCovered and kShowMargin or kHideMargin
+end
+
+-- Hides what the display would cover, as it could not be read under it: the stack of name, bar
+-- and icon, and the bubble.
+local function KeepClearOfDisplay()
+    local display = Cover.Boxes()
+    for creature, label in pairs(labels) do
+        local x, y, half = label.x, label.y, math.max(label.width / 2, kHalfWidth)
+        local bottom = y - kHalfName - (kLooks[creature.kind].bar and kBar or 0)
+        local top = y + kHalfName + (kIcons[creature.model] and kIcon or 0)
+        local wasCovered = covered[creature] or false
+        local isCovered = Cover.Hides(display, Margin(wasCovered), x - half, bottom, x + half, top)
+        if isCovered ~= wasCovered then
+            CoverStack(creature, isCovered)
+        end
+        local talk = talks[creature]
+        if talk then
+            local lines = math.max(1, math.ceil(#talk.text / kCharactersPerLine))
+            top = y + kBubbleTop + lines * kLineHeight
+            isCovered = Cover.Hides(display, Margin(talk.covered), x - kBubbleHalfWidth,
+                y + kBubbleBottom, x + kBubbleHalfWidth, top)
+            if isCovered ~= talk.covered then
+                CoverBubble(talk, creature, isCovered)
+            end
+        end
+    end
 end
 
 Events.On("LoggedIn", function()
@@ -55,9 +114,11 @@ end)
 
 Events.On("Spawned", function(creature)
     local panel, look = PanelOf(creature), kLooks[creature.kind]
+    covered[creature] = nil
     panel.visible, panel.namecolor = true, look.name
     panel.namevisible = true -- makes the label now, to be styled
     panel.nameLabel.fontStyle, panel.nameLabel.fontSize, panel.nameLabel.spacingX = kBold, 17, 0
+    labels[creature] = panel.nameLabel
     Heads.Refresh(creature)
     if look.bar then
         panel.bloodbarvisible = true
@@ -75,20 +136,25 @@ Events.On("QuestChanged", function(task)
 end)
 
 Events.On("Removed", function(creature)
+    covered[creature], labels[creature] = nil, nil
     PanelOf(creature).visible = false
 end)
 
--- The bubble stands where the icon does.
+-- The bubble stands where the icon does, unless the display would cover it (see KeepClearOfDisplay).
 Events.On("Said", function(creature, text)
     creature.actor:Talk(text, kTalkTime)
     ShowIcon(creature, false)
-    Tasks.Stop(talks[creature])
-    talks[creature] = Tasks.After(kTalkTime, function()
+    Tasks.Stop(talks[creature] and talks[creature].task)
+    local talk = {text = text, ends = Tasks.Now() + kTalkTime, covered = false}
+    talks[creature] = talk
+    talk.task = Tasks.After(kTalkTime, function()
         talks[creature] = nil
         if Creatures.Get(creature.id) then
             ShowIcon(creature, true)
         end
     end)
 end)
+
+Events.On("Frame", KeepClearOfDisplay)
 
 return Heads

@@ -96,8 +96,8 @@ Events.On("Frame", function()
     end
 end)
 
-Events.On("PointerDown", function(button, onUI)
-    if button ~= kLeftButton or onUI or not Hero.CanAct() or Input:IsHoverObject() then
+Events.On("GroundPressed", function(button)
+    if button ~= kLeftButton or not Hero.CanAct() then
         return
     end
     local x, _, z = Scene:HeightFromMouse()

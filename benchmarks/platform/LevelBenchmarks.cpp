@@ -1,0 +1,68 @@
+#include "platform/assets/levels/Levels.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "support/BenchmarkApp.h"
+#include "support/Comparison.h"
+
+#include <filesystem>
+
+namespace Vesk::Benchmarks {
+namespace {
+
+constexpr int kSmallLevel = 24'000;
+
+std::string LevelOfNamedObjects(int count) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < count; ++i) {
+        text += fmt::format(R"({}{{"name": "Object {}"}})", i == 0 ? "" : ",\n", i);
+    }
+    return text + "]}";
+}
+
+template <int Count>
+void LoadLevel(benchmark::State& state) {
+    BenchmarkApp app;
+    app.files.Write("Levels/Crowd.json", LevelOfNamedObjects(Count));
+    for ([[maybe_unused]] auto round : state) {
+        Levels::LoadNow("Crowd");
+        app.Step();
+    }
+}
+
+std::filesystem::path LargestExampleLevel() {
+    std::filesystem::path largest;
+    std::uintmax_t size = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(VESK_EXAMPLE_APP) / "Levels")) {
+        if (entry.file_size() > size) {
+            size = entry.file_size();
+            largest = entry.path();
+        }
+    }
+    return largest;
+}
+
+void ParseLargestExampleLevel(benchmark::State& state) {
+    const std::filesystem::path file = LargestExampleLevel();
+    for ([[maybe_unused]] auto round : state) {
+        benchmark::DoNotOptimize(DataNode::Parse(Files::Read(file), file.string()));
+    }
+}
+
+void ReadLargestExampleLevel(benchmark::State& state) {
+    const std::filesystem::path file = LargestExampleLevel();
+    for ([[maybe_unused]] auto round : state) {
+        benchmark::DoNotOptimize(Files::Read(file));
+    }
+}
+
+// Loading grows with the objects alone; the bound leaves room for the cache.
+VESK_COMPARISON("loading a level of 240,000 objects, against 24,000", LoadLevel<10 * kSmallLevel>,
+                LoadLevel<kSmallLevel>, 11);
+// Measured at 6.4 to 8.8 on a level of 3 KB, most of it in the library's lexer; the rest is room
+// for noise.
+VESK_COMPARISON("parsing the example's largest level, against reading its bytes",
+                ParseLargestExampleLevel, ReadLargestExampleLevel, 12);
+
+} // namespace
+} // namespace Vesk::Benchmarks

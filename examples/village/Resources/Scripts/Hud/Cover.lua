@@ -1,0 +1,121 @@
+-- Where the heads-up display and the windows cover the view: boxes {left, bottom, right, top} in
+-- the units of the interface's root, as the parts of the head panels are placed.
+
+local Panels = Import("Core/Panels")
+local Tasks = Import("Core/Tasks")
+
+local Cover = {}
+
+-- Of the display, the pieces that stay; notices and gains come and go over the view.
+local kDisplay = {
+    "Hud/Status", "Hud/QuestTracker", "Hud/MenuBar", "Hud/Minimap", "Hud/SkillBar", "Hud/Joystick",
+    "Hud/Chat", "Hud/Dialogue",
+}
+
+-- Cards come and go without a word, so the places are read again now and then. A panel that opens
+-- or closes, or a new screen, is seen at once, and every frame while anchors settle after it.
+local kRefreshSeconds, kSettleSeconds = 0.2, 0.3
+
+-- The share of the width and height on each side of the point that a pivot stands for, by number.
+local kPivotLeft = {[0] = 0, 0.5, 1, 0, 0.5, 1, 0, 0.5, 1}
+local kPivotBottom = {[0] = 1, 1, 1, 0.5, 0.5, 0.5, 0, 0, 0}
+
+local function OwnBox(widget)
+    local w, h, pivot = widget.width, widget.height, widget.pivot2
+    if not (w and w > 0 and h > 0 and pivot) then
+        return nil
+    end
+    local at = widget.wordPos
+    local left, bottom = at.x - kPivotLeft[pivot] * w, at.y - kPivotBottom[pivot] * h
+    return {left, bottom, left + w, bottom + h}
+end
+
+local function Join(box, other)
+    if not box or not other then
+        return box or other
+    end
+    return {
+        math.min(box[1], other[1]), math.min(box[2], other[2]),
+        math.max(box[3], other[3]), math.max(box[4], other[4]),
+    }
+end
+
+-- By panel: its pieces, each a widget with a size of its own and those right on it, such as the
+-- ring and the plate on the minimap's frame (deeper down lie the rows of lists). A panel keeps its
+-- parts while it is open, so they are looked for only once.
+local piecesOf = setmetatable({}, {__mode = "k"})
+
+local function AddPieces(pieces, parent)
+    for _, child in ipairs(Game:GetChildren(parent) or {}) do
+        if OwnBox(child) then
+            table.insert(pieces, {child, table.unpack(Game:GetChildren(child) or {})})
+        else
+            AddPieces(pieces, child) -- a plain group
+        end
+    end
+    return pieces
+end
+
+local function PieceBox(piece)
+    if not piece[1].active then
+        return nil
+    end
+    local box = OwnBox(piece[1])
+    for index = 2, #piece do
+        if piece[index].active then
+            box = Join(box, OwnBox(piece[index]))
+        end
+    end
+    return box
+end
+
+local function Measure(panels)
+    local boxes = {}
+    for _, panel in ipairs(panels) do
+        piecesOf[panel] = piecesOf[panel] or AddPieces({}, panel)
+        for _, piece in ipairs(panel.active and piecesOf[panel] or {}) do
+            boxes[#boxes + 1] = PieceBox(piece)
+        end
+    end
+    return boxes
+end
+
+local last = {boxes = {}, at = -math.huge, settled = -math.huge}
+
+local function OpenPanels()
+    local panels = Panels.OpenUnder("Windows/")
+    for _, name in ipairs(kDisplay) do
+        table.insert(panels, Panels.Get(name))
+    end
+    return panels
+end
+
+-- The same table until the places are read again.
+function Cover.Boxes()
+    local width, height = Game:GetResolution()
+    local changes, now = Panels.Changes(), Tasks.Now()
+    local settled = last.settled
+    if changes ~= last.changes or width ~= last.width or height ~= last.height then
+        settled = now + kSettleSeconds
+    end
+    if now < settled or now - last.at >= kRefreshSeconds then
+        last = {
+            boxes = Measure(OpenPanels()), at = now, settled = settled,
+            changes = changes, width = width, height = height,
+        }
+    end
+    return last.boxes
+end
+
+-- Whether the box from left, bottom to right, top comes within that margin of one of the boxes.
+function Cover.Hides(boxes, margin, left, bottom, right, top)
+    for _, box in ipairs(boxes) do
+        if left < box[3] + margin and right > box[1] - margin and bottom < box[4] + margin
+            and top > box[2] - margin then
+            return true
+        end
+    end
+    return false
+end
+
+return Cover
