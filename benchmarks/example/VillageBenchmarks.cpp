@@ -1,4 +1,5 @@
 #include "host/Game.h"
+#include "platform/render/Camera.h"
 #include "platform/render/meshes/Mesh.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "support/AllocationCounter.h"
@@ -90,6 +91,14 @@ double DrawnFrame() {
     return Median(TimeFrames(kShortRun, [&] { village.Step(); }));
 }
 
+// With the main camera on that path, once its shaders are compiled.
+double DrawnFrameOn(RenderPath path) {
+    Village village;
+    Require(Camera::Main()).SetRenderPath(path);
+    village.Step(kShortRun);
+    return Median(TimeFrames(kShortRun, [&] { village.Step(); }));
+}
+
 double UndrawnFrame() {
     Village village;
     return Median(TimeFrames(kSteadyFrames, [&] { village.SkipFrames(1); }));
@@ -149,6 +158,13 @@ double SlowestFightFramesOverMedian() {
 
 VESK_FIGURE("the example: processor milliseconds of a frame at 1280x720", DrawnFrame);
 VESK_FIGURE("the example: the same, not drawn", UndrawnFrame);
+VESK_COMPARISON(
+    "the example: a frame vertex-lit / forward", [] { return DrawnFrameOn(RenderPath::VertexLit); },
+    [] { return DrawnFrameOn(RenderPath::Forward); });
+VESK_COMPARISON(
+    "the example: a frame with deferred lighting / forward",
+    [] { return DrawnFrameOn(RenderPath::Deferred); },
+    [] { return DrawnFrameOn(RenderPath::Forward); });
 VESK_LIMIT("the example: allocations in steady frames", SteadyAllocations, 0);
 VESK_LIMIT("the example: interface rebuilds without a change", NeedlessRebuilds, 0);
 VESK_LIMIT("the example: slowest 1 % of a fight's frames / median", SlowestFightFramesOverMedian,

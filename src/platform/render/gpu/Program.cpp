@@ -16,9 +16,9 @@ namespace {
 using Type = ShaderProperty::Type;
 
 // In the order of the bits of ProgramVariant::Feature.
-constexpr std::string_view kFeatureMacros[] = {"SKINNED",      "FOG",          "SHADOWS",
-                                               "SOFT_SHADOWS", "PIXEL_LIGHTS", "VERTEX_LIGHTS",
-                                               "LIGHTMAP",     "BLENDED",      "SHADOW_CASTER"};
+constexpr std::string_view kFeatureMacros[] = {
+    "SKINNED",       "FOG",      "SHADOWS", "SOFT_SHADOWS",  "PIXEL_LIGHTS",
+    "VERTEX_LIGHTS", "LIGHTMAP", "BLENDED", "SHADOW_CASTER", "DEFERRED"};
 // In the order of ShaderProperty::Type.
 constexpr std::string_view kUniformTypes[] = {"float", "vec4", "mat4", "sampler2D"};
 
@@ -136,6 +136,9 @@ void Program::FindUniforms(const ShaderDefinition& definition) {
     _lightmapBiasLocation = Locate("u_lightmapBias");
     glUniform1i(Locate("u_lightmap"), Gpu::kLightmapUnit);
     glUniform1i(Locate("u_shadowMap"), Gpu::kShadowUnit);
+    for (int layer = 0; layer < Gpu::kSurfaceLayerCount; ++layer) {
+        glUniform1i(Locate(fmt::format("u_surface[{}]", layer)), Gpu::kSurfaceUnit + layer);
+    }
 
     int nextUnit = 0;
     for (const ShaderProperty& property : definition.properties) {

@@ -23,6 +23,7 @@ struct ProgramVariant {
         kLightmap = 1 << 6,
         kBlended = 1 << 7,
         kShadowCaster = 1 << 8,
+        kDeferred = 1 << 9, // a lit pass that leaves the local lights to the deferred path
     };
 
     unsigned pass = 0;

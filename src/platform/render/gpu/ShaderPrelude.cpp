@@ -3,7 +3,8 @@
 namespace Vesk {
 
 // The renderer defines VERTEX or FRAGMENT, and those of SKINNED, FOG, SHADOWS, SOFT_SHADOWS,
-// PIXEL_LIGHTS, VERTEX_LIGHTS, LIGHTMAP, BLENDED and SHADOW_CASTER that apply to the draw.
+// PIXEL_LIGHTS, VERTEX_LIGHTS, LIGHTMAP, BLENDED, SHADOW_CASTER and DEFERRED that apply to the
+// draw.
 const std::string_view kShaderPrelude = R"glsl(
 precision highp float;
 precision highp int;
@@ -36,6 +37,8 @@ uniform vec4 u_lightmapTiling;
 uniform float u_lightmapBias;
 uniform sampler2D u_lightmap;
 uniform sampler2DShadow u_shadowMap;
+// What the deferred path's first pass left: colour, lit surface, normal and depth.
+uniform sampler2D u_surface[4];
 
 #ifdef VERTEX
 #define VARYING out
@@ -66,7 +69,6 @@ float Inside(vec2 point, vec2 low, vec2 high) {
     return within.x * within.y;
 }
 
-#if defined(PIXEL_LIGHTS) || defined(VERTEX_LIGHTS)
 vec3 LocalLights(vec3 position, vec3 normal) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < u_lightCount; ++i) {
@@ -82,7 +84,6 @@ vec3 LocalLights(vec3 position, vec3 normal) {
     }
     return sum;
 }
-#endif
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_position;
@@ -150,7 +151,15 @@ vec3 PlaceSky() {
 #endif
 
 #ifdef FRAGMENT
-out vec4 fragColor;
+layout(location = 0) out vec4 fragColor;
+#ifdef DEFERRED
+// For the lights that the deferred path adds later: the surface that Lit was given, and the normal.
+layout(location = 1) out vec4 fragSurface;
+layout(location = 2) out vec4 fragNormal;
+#endif
+vec3 litSurface = vec3(0.0);
+
+float FogVisibility();
 
 // Only blended passes leave their own alpha in the target; the others cover it.
 void Output(vec3 color, float alpha) {
@@ -158,6 +167,10 @@ void Output(vec3 color, float alpha) {
     fragColor = vec4(color, alpha);
 #else
     fragColor = vec4(color, 1.0);
+#endif
+#ifdef DEFERRED
+    fragSurface = vec4(litSurface * FogVisibility(), 1.0);
+    fragNormal = vec4(normalize(v_normal) * 0.5 + 0.5, 1.0);
 #endif
 }
 
@@ -190,6 +203,12 @@ vec3 Lighting() {
     light += LocalLights(v_position, normalize(v_normal));
 #endif
     return light;
+}
+
+// The surface's colour in all the light that falls on it. The pass must be lit.
+vec3 Lit(vec3 surface) {
+    litSurface = surface;
+    return surface * Lighting();
 }
 
 // From 1 in clear air to 0 in thick fog.

@@ -65,8 +65,12 @@ void Painter::Begin(RenderTexture& target, PixelRect area, const ViewUniforms& v
 }
 
 void Painter::BeginShadows(int size, const ViewUniforms& view) {
+    BeginOnBound({0, 0, size, size}, view, kShadowCaster);
+}
+
+void Painter::BeginOnBound(PixelRect area, const ViewUniforms& view, unsigned features) {
     _target = nullptr;
-    SetView({0, 0, size, size}, view, kShadowCaster);
+    SetView(area, view, features);
 }
 
 void Painter::SetView(PixelRect area, ViewUniforms view, unsigned features) {
@@ -94,8 +98,10 @@ void Painter::DrawPlain(const Geometry& geometry, Material& material) {
     }
 }
 
-void Painter::DrawOverViewport(Material& material, const Matrix4& model) {
-    DrawPlain({&_coveringTriangle, model}, material);
+void Painter::DrawOverViewport(Material& material, const Matrix4& model,
+                               const ObjectLighting* lighting) {
+    const Geometry geometry{&_coveringTriangle, model};
+    Draw({&geometry, SubMeshRange(geometry, 0), &material, lighting});
 }
 
 bool Painter::DrawPasses(const DrawItem& item, Shader& shader, const Material& material) {
@@ -145,6 +151,12 @@ unsigned Painter::FeaturesFor(const DrawItem& item, const ShaderPass& pass, Blen
     unsigned features = pass.fog ? _viewFeatures : _viewFeatures & ~kFog;
     if (item.lighting && pass.lit) {
         features |= item.lighting->features;
+        if (features & kDeferred) {
+            features &= ~(kPixelLights | kVertexLights);
+        }
+    }
+    if (!pass.lit) {
+        features &= ~kDeferred;
     }
     if (!item.geometry->bones.empty()) {
         features |= kSkinned;

@@ -43,14 +43,17 @@ public:
     // Starts on the whole target, or on an area of it. `features` may hold kFog.
     void Begin(RenderTexture& target, const ViewUniforms& view);
     void Begin(RenderTexture& target, PixelRect area, const ViewUniforms& view, unsigned features);
-    // The same for the bound shadow map.
+    // The same for the bound shadow map, or for whatever framebuffer is bound. With kDeferred,
+    // lit passes leave out the local lights and fill the deferred path's surfaces as well.
     void BeginShadows(int size, const ViewUniforms& view);
+    void BeginOnBound(PixelRect area, const ViewUniforms& view, unsigned features);
 
     void Draw(const DrawItem& item);
     // Every sub-mesh, without lights.
     void DrawPlain(const Geometry& geometry, Material& material);
-    // For skies and image effects.
-    void DrawOverViewport(Material& material, const Matrix4& model = Math::kIdentityMatrix);
+    // For skies, image effects and the deferred path's lights.
+    void DrawOverViewport(Material& material, const Matrix4& model = Math::kIdentityMatrix,
+                          const ObjectLighting* lighting = nullptr);
 
     RenderStatistics statistics;
 

@@ -1,0 +1,28 @@
+// Adds one local light to the lit surfaces of the deferred path, over the rectangle that u_model
+// makes of the whole viewport.
+{
+  "properties": {"_ClipToWorld": "identity"},
+  "passes": [{"lit": true, "blend": "additive", "cull": "off", "depthTest": "off", "fog": false}]
+}
+---
+#ifdef VERTEX
+void main() {
+    gl_Position = vec4((u_model * vec4(a_position, 1.0)).xy, 0.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+void main() {
+    vec2 pixel = gl_FragCoord.xy - u_viewport.xy;
+    ivec2 texel = ivec2(pixel);
+    float depth = texelFetch(u_surface[3], texel, 0).r;
+    if (depth == 1.0) {
+        discard;
+    }
+    vec4 clip = vec4(pixel / u_viewport.zw * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+    vec4 world = _ClipToWorld * clip;
+    vec3 normal = normalize(texelFetch(u_surface[2], texel, 0).xyz * 2.0 - 1.0);
+    vec3 surface = texelFetch(u_surface[1], texel, 0).rgb;
+    fragColor = vec4(surface * LocalLights(world.xyz / world.w, normal), 1.0);
+}
+#endif
