@@ -91,9 +91,10 @@ double DrawnFrame() {
     return Median(TimeFrames(kShortRun, [&] { village.Step(); }));
 }
 
-// With the main camera on that path, once its shaders are compiled.
+// With the main camera on that path, once its shaders are compiled. Floor and figure share one
+// village, since a second in the same process would find the extras' bundle gone.
 double DrawnFrameOn(RenderPath path) {
-    Village village;
+    static Village village;
     Require(Camera::Main()).SetRenderPath(path);
     village.Step(kShortRun);
     return Median(TimeFrames(kShortRun, [&] { village.Step(); }));

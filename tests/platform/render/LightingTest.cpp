@@ -175,6 +175,19 @@ TEST_F(LightingTest, DeferredLightingLooksLikeForwardWhereOneLightReaches) {
     settings.ambientLight = Color::kBlack;
     const auto lamplit = DrawOnPaths({RenderPath::Forward, RenderPath::Deferred});
     EXPECT_LT(LargestDifference(lamplit[0], lamplit[1]), kPixelTolerance);
+
+    // Over another camera's picture, in part of the screen.
+    Camera& back = AddCamera();
+    back.SetDepth(-1);
+    back.SetBackgroundColor(Color::kRed);
+    back.SetCullingMask(0);
+    camera->SetClearFlags(ClearFlags::Depth);
+    camera->SetViewport({0.25f, 0, 0.5f, 1});
+    wall->Owner().SetLocalScale(Vector3(1));
+    const auto beside = DrawOnPaths({RenderPath::Forward, RenderPath::Deferred});
+    EXPECT_LT(LargestDifference(beside[0], beside[1]), kPixelTolerance);
+    EXPECT_THAT(At(-0.9f, 0), LooksLike(Color::kRed));
+    EXPECT_THAT(At(-0.4f, 0.8f), LooksLike(Color::kRed));
 }
 
 TEST_F(LightingTest, DeferredLightingAddsEveryLightThatReachesAnObject) {

@@ -61,9 +61,7 @@ Matrix4 Over(const ClipRect& rect) {
 
 DeferredLighting::DeferredLighting()
     : _layers{GpuObject(GpuObject::Kind::Texture), GpuObject(GpuObject::Kind::Texture),
-              GpuObject(GpuObject::Kind::Texture), GpuObject(GpuObject::Kind::Texture)},
-      _lightMaterial(Material::Create("Deferred/Light")),
-      _composeMaterial(Material::Create("Deferred/Compose")) {
+              GpuObject(GpuObject::Kind::Texture), GpuObject(GpuObject::Kind::Texture)} {
     _light.lightCount = 1;
 }
 
@@ -72,6 +70,10 @@ DeferredLighting::~DeferredLighting() = default;
 void DeferredLighting::Draw(DrawList& surfaces, std::span<const ViewLighting::LocalLight> lights,
                             const ViewUniforms& view, unsigned features, PixelRect area,
                             Painter& painter) {
+    if (!_lightMaterial) {
+        _lightMaterial = Material::Create("Deferred/Light");
+        _composeMaterial = Material::Create("Deferred/Compose");
+    }
     BindForDrawing(area.width, area.height);
     painter.BeginOnBound({0, 0, _width, _height}, view, features | kDeferred);
     Gpu::Clear(Color::kClear, true);
