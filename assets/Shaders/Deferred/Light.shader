@@ -1,7 +1,7 @@
 // Adds one local light to the lit surfaces of the deferred path, over the rectangle that u_model
-// makes of the whole viewport.
+// makes of the whole viewport. _Layers holds the light's culling mask, 16 bits in each of x and y.
 {
-  "properties": {"_ClipToWorld": "identity"},
+  "properties": {"_ClipToWorld": "identity", "_Layers": [65535, 65535, 0, 0]},
   "passes": [{"lit": true, "blend": "additive", "cull": "off", "depthTest": "off", "fog": false}]
 }
 ---
@@ -21,7 +21,13 @@ void main() {
     }
     vec4 clip = vec4(pixel / u_viewport.zw * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     vec4 world = _ClipToWorld * clip;
-    vec3 normal = normalize(texelFetch(u_surface[2], texel, 0).xyz * 2.0 - 1.0);
+    vec4 normalAndLayer = texelFetch(u_surface[2], texel, 0);
+    int layer = int(normalAndLayer.w * 255.0 + 0.5);
+    int layers = int(layer < 16 ? _Layers.x : _Layers.y);
+    if (((layers >> (layer % 16)) & 1) == 0) {
+        discard;
+    }
+    vec3 normal = normalize(normalAndLayer.xyz * 2.0 - 1.0);
     vec3 surface = texelFetch(u_surface[1], texel, 0).rgb;
     fragColor = vec4(surface * LocalLights(world.xyz / world.w, normal), 1.0);
 }

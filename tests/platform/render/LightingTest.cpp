@@ -92,14 +92,24 @@ TEST_F(LightingTest, EachKindOfLightKeepsToItsReachAndMask) {
     lamp.SetRange(1);
     Light& spot = AddLight(LightType::Spot, Color::kBlue, {0.5f, 0, 4});
     spot.SetRange(100);
-    EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0.5f, 0.56f, 0}));
-    EXPECT_THAT(At(0.5f, 0), LooksLike({0.5f, 0, 1}));
-    EXPECT_THAT(At(0.5f, 0.4f), LooksLike({0.5f, 0, 0}));
+    for (RenderPath path : {RenderPath::Forward, RenderPath::Deferred}) {
+        SCOPED_TRACE(static_cast<int>(path));
+        camera->SetRenderPath(path);
+        sun.SetCullingMask(kAllLayers);
+        lamp.SetCullingMask(kAllLayers);
+        settings.ambientLight = Color::kBlack;
+        EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0.5f, 0.56f, 0}));
+        EXPECT_THAT(At(0.5f, 0), LooksLike({0.5f, 0, 1}));
+        EXPECT_THAT(At(0.5f, 0.4f), LooksLike({0.5f, 0, 0}));
 
-    sun.SetCullingMask(MaskOf(9));
-    lamp.SetCullingMask(MaskOf(9));
-    settings.ambientLight = {0, 0, 0.5f};
-    EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0, 0, 0.45f}));
+        sun.SetCullingMask(MaskOf(20));
+        lamp.SetCullingMask(MaskOf(20));
+        settings.ambientLight = {0, 0, 0.5f};
+        EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0, 0, 0.45f}));
+        wall->Owner().SetLayer(20);
+        EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0.5f, 0.56f, 0.45f}));
+        wall->Owner().SetLayer(0);
+    }
 }
 
 TEST_F(LightingTest, TheMainLightCastsShadowsAlsoFromOutsideTheView) {

@@ -134,10 +134,11 @@ void Program::FindUniforms(const ShaderDefinition& definition) {
     _lightsLocation = Locate("u_lights");
     _lightmapTilingLocation = Locate("u_lightmapTiling");
     _lightmapBiasLocation = Locate("u_lightmapBias");
+    _layerLocation = Locate("u_layer");
     glUniform1i(Locate("u_lightmap"), Gpu::kLightmapUnit);
     glUniform1i(Locate("u_shadowMap"), Gpu::kShadowUnit);
-    for (int layer = 0; layer < Gpu::kSurfaceLayerCount; ++layer) {
-        glUniform1i(Locate(fmt::format("u_surface[{}]", layer)), Gpu::kSurfaceUnit + layer);
+    for (int surface = 0; surface < Gpu::kSurfaceCount; ++surface) {
+        glUniform1i(Locate(fmt::format("u_surface[{}]", surface)), Gpu::kSurfaceUnit + surface);
     }
 
     int nextUnit = 0;
@@ -222,6 +223,13 @@ void Program::SetLights(bool sunlit, std::span<const LightUniforms> lights) {
         _lights.assign(lights.begin(), lights.end());
         glUniform1i(_lightCountLocation, count);
         glUniform4fv(_lightsLocation, count * kVectorsPerLight, &lights[0].position.x);
+    }
+}
+
+void Program::SetLayer(int layer) {
+    if (_layerLocation >= 0 && layer != _layer) {
+        _layer = layer;
+        glUniform1i(_layerLocation, layer);
     }
 }
 

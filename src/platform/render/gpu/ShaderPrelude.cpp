@@ -31,6 +31,7 @@ layout(std140) uniform View {
 uniform mat4 u_model;
 uniform mat4 u_projector; // from the world to the clip space of the projector that is painting
 uniform float u_sunShare; // 0 for an object that the main light leaves out
+uniform int u_layer;       // the object's, for lights that leave some layers out
 uniform int u_lightCount;
 uniform vec4 u_lights[12];
 uniform vec4 u_lightmapTiling;
@@ -170,7 +171,7 @@ void Output(vec3 color, float alpha) {
 #endif
 #ifdef DEFERRED
     fragSurface = vec4(litSurface * FogVisibility(), 1.0);
-    fragNormal = vec4(normalize(v_normal) * 0.5 + 0.5, 1.0);
+    fragNormal = vec4(normalize(v_normal) * 0.5 + 0.5, float(u_layer) / 255.0);
 #endif
 }
 

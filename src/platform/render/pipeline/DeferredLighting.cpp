@@ -1,6 +1,7 @@
 #include "platform/render/pipeline/DeferredLighting.h"
 
 #include "platform/render/gpu/Gpu.h"
+#include "platform/render/lighting/Light.h"
 #include "platform/render/materials/Material.h"
 
 #include <GLES3/gl3.h>
@@ -10,12 +11,15 @@ namespace {
 
 using enum ProgramVariant::Feature;
 
-constexpr std::array<GLenum, 4> kLayerFormats = {GL_RGBA8, GL_RGBA8, GL_RGBA8,
-                                                 GL_DEPTH_COMPONENT24};
-constexpr int kDepthLayer = 3;
+constexpr std::array<GLenum, 4> kTargetFormats = {GL_RGBA8, GL_RGBA8, GL_RGBA8,
+                                                  GL_DEPTH_COMPONENT24};
+constexpr int kDepthTarget = 3;
 constexpr float kNearestW = 1e-4f; // nearer than this to the eye's plane counts as behind it
 
 const PropertyId kClipToWorld("_ClipToWorld");
+const PropertyId kLayers("_Layers");
+constexpr int kLayersPerHalf = 16; // each exact in a float
+constexpr LayerMask kLowHalf = 0xFFFF;
 
 struct ClipRect {
     Vector2 low{-1};
@@ -60,8 +64,8 @@ Matrix4 Over(const ClipRect& rect) {
 } // namespace
 
 DeferredLighting::DeferredLighting()
-    : _layers{GpuObject(GpuObject::Kind::Texture), GpuObject(GpuObject::Kind::Texture),
-              GpuObject(GpuObject::Kind::Texture), GpuObject(GpuObject::Kind::Texture)} {
+    : _targets{GpuObject(GpuObject::Kind::Texture), GpuObject(GpuObject::Kind::Texture),
+               GpuObject(GpuObject::Kind::Texture), GpuObject(GpuObject::Kind::Texture)} {
     _light.lightCount = 1;
 }
 
@@ -100,29 +104,29 @@ void DeferredLighting::Allocate() {
         object->Reset();
     }
     Gpu::BindFramebuffer(_surfaces.Id());
-    for (int layer = 0; layer < kLayerCount; ++layer) {
-        GpuObject& texture = _layers[layer];
+    for (int target = 0; target < kTargetCount; ++target) {
+        GpuObject& texture = _targets[target];
         texture.Reset();
-        Gpu::BindTexture(Gpu::kSurfaceUnit + layer, texture.Id());
-        Gpu::SelectTextureUnit(Gpu::kSurfaceUnit + layer);
-        glTexStorage2D(GL_TEXTURE_2D, 1, kLayerFormats[layer], _width, _height);
+        Gpu::BindTexture(Gpu::kSurfaceUnit + target, texture.Id());
+        Gpu::SelectTextureUnit(Gpu::kSurfaceUnit + target);
+        glTexStorage2D(GL_TEXTURE_2D, 1, kTargetFormats[target], _width, _height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         const GLenum attachment =
-            layer == kDepthLayer ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0 + layer;
+            target == kDepthTarget ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0 + target;
         glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Id(), 0);
     }
-    constexpr std::array<GLenum, kDepthLayer> kColors = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1,
-                                                         GL_COLOR_ATTACHMENT2};
+    constexpr std::array<GLenum, kDepthTarget> kColors = {
+        GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2};
     glDrawBuffers(kColors.size(), kColors.data());
     Gpu::BindFramebuffer(_picture.Id());
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           _layers[0].Id(), 0);
+                           _targets[0].Id(), 0);
 }
 
-void DeferredLighting::BindForReading(int firstLayer) {
-    for (int layer = firstLayer; layer < kLayerCount; ++layer) {
-        Gpu::BindTexture(Gpu::kSurfaceUnit + layer, _layers[layer].Id());
+void DeferredLighting::BindForReading(int firstTarget) {
+    for (int target = firstTarget; target < kTargetCount; ++target) {
+        Gpu::BindTexture(Gpu::kSurfaceUnit + target, _targets[target].Id());
     }
 }
 
@@ -138,6 +142,9 @@ void DeferredLighting::DrawLights(std::span<const ViewLighting::LocalLight> ligh
     _lightMaterial->SetMatrix(kClipToWorld, Math::Inverse(view.viewProjection));
     for (const ViewLighting::LocalLight& light : lights) {
         if (const std::optional<ClipRect> reach = ReachOf(light.uniforms, view.viewProjection)) {
+            const LayerMask mask = light.light->CullingMask();
+            _lightMaterial->SetVector(kLayers, {static_cast<float>(mask & kLowHalf),
+                                                static_cast<float>(mask >> kLayersPerHalf), 0, 0});
             _light.lights[0] = light.uniforms;
             painter.DrawOverViewport(*_lightMaterial, Over(*reach), &_light);
         }

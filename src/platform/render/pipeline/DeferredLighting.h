@@ -20,16 +20,16 @@ public:
     void Compose(Painter& painter);
 
 private:
-    static constexpr int kLayerCount = 4; // colour, lit surface, normal, depth
+    static constexpr int kTargetCount = 4; // colour, lit surface, normal and layer, depth
 
     void BindForDrawing(int width, int height);
     void Allocate();
-    void BindForReading(int firstLayer);
+    void BindForReading(int firstTarget);
     void DrawLights(std::span<const ViewLighting::LocalLight> lights, const ViewUniforms& view,
                     Painter& painter);
 
-    std::array<GpuObject, kLayerCount> _layers;
-    GpuObject _surfaces{GpuObject::Kind::Framebuffer}; // all the layers
+    std::array<GpuObject, kTargetCount> _targets;
+    GpuObject _surfaces{GpuObject::Kind::Framebuffer}; // all the targets
     GpuObject _picture{GpuObject::Kind::Framebuffer};  // the colour alone, for the lights
     int _width = 0;
     int _height = 0;

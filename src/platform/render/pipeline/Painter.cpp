@@ -25,6 +25,7 @@ CullMode Opposite(CullMode mode) {
 
 void SendLighting(const ObjectLighting& lighting, Program& program) {
     program.SetLights(lighting.sunlit, std::span(lighting.lights).first(lighting.lightCount));
+    program.SetLayer(lighting.layer);
     if (lighting.lightmap) {
         lighting.lightmap->Bind(Gpu::kLightmapUnit);
         program.SetLightmap(lighting.lightmapTiling, lighting.lightmap->MipBias());

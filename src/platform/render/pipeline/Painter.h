@@ -13,6 +13,7 @@ class Shader;
 struct ObjectLighting {
     unsigned features = 0; // of ProgramVariant, for its lit passes
     bool sunlit = false;
+    int layer = 0; // for the lights of the deferred path
     int lightCount = 0;
     std::array<LightUniforms, kMaxLightsPerObject> lights;
     Texture* lightmap = nullptr;

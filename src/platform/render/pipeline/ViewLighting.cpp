@@ -112,6 +112,7 @@ unsigned ViewLighting::Describe(ViewUniforms& view) const {
 ObjectLighting ViewLighting::For(const Renderer& renderer, const Bounds& bounds) const {
     const int layer = renderer.Owner().Layer();
     ObjectLighting lighting;
+    lighting.layer = layer;
     lighting.sunlit = _sun && (_sun->CullingMask() & MaskOf(layer)) != 0;
     if (lighting.sunlit && renderer.ReceivesShadows() && ShadowLight()) {
         lighting.features =
