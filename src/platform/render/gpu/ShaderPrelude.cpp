@@ -38,7 +38,7 @@ uniform vec4 u_lightmapTiling;
 uniform float u_lightmapBias;
 uniform sampler2D u_lightmap;
 uniform sampler2DShadow u_shadowMap;
-// What the deferred path's first pass left: colour, lit surface, normal and depth.
+// What the deferred path's first pass left: colour, lit surface, normal and layer, depth.
 uniform sampler2D u_surface[4];
 
 #ifdef VERTEX
@@ -154,7 +154,8 @@ vec3 PlaceSky() {
 #ifdef FRAGMENT
 layout(location = 0) out vec4 fragColor;
 #ifdef DEFERRED
-// For the lights that the deferred path adds later: the surface that Lit was given, and the normal.
+// For the lights that the deferred path adds later: the surface that Lit was given, the normal,
+// and the object's layer.
 layout(location = 1) out vec4 fragSurface;
 layout(location = 2) out vec4 fragNormal;
 #endif
