@@ -100,6 +100,21 @@ double DrawnFrameOn(RenderPath path) {
     return Median(TimeFrames(kShortRun, [&] { village.Step(); }));
 }
 
+// The square at dusk, where six lanterns reach the ground.
+double LanternsFrameOn(RenderPath path) {
+    const Testing::TestApp folders;
+    Application lanterns({.app = VESK_EXAMPLE_APP,
+                          .data = AppPaths::Persistent(),
+                          .level = "Lanterns",
+                          .headless = true,
+                          .fixedStep = 1.0 / 30,
+                          .populate = Game::AddToLevel});
+    Require(Camera::Main()).SetRenderPath(path);
+    const auto step = [&] { lanterns.Step(); };
+    TimeFrames(kShortRun, step); // compiles the shaders
+    return Median(TimeFrames(kShortRun, step));
+}
+
 double UndrawnFrame() {
     Village village;
     return Median(TimeFrames(kSteadyFrames, [&] { village.SkipFrames(1); }));
@@ -166,6 +181,10 @@ VESK_COMPARISON(
     "the example: a frame with deferred lighting / forward",
     [] { return DrawnFrameOn(RenderPath::Deferred); },
     [] { return DrawnFrameOn(RenderPath::Forward); });
+VESK_COMPARISON(
+    "six lanterns: a frame with deferred lighting / forward",
+    [] { return LanternsFrameOn(RenderPath::Deferred); },
+    [] { return LanternsFrameOn(RenderPath::Forward); });
 VESK_LIMIT("the example: allocations in steady frames", SteadyAllocations, 0);
 VESK_LIMIT("the example: interface rebuilds without a change", NeedlessRebuilds, 0);
 VESK_LIMIT("the example: slowest 1 % of a fight's frames / median", SlowestFightFramesOverMedian,

@@ -3,6 +3,7 @@
 #include "platform/render/gpu/Gpu.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/render/materials/Material.h"
+#include "platform/render/meshes/PrimitiveMesh.h"
 
 #include <GLES3/gl3.h>
 
@@ -54,11 +55,10 @@ std::optional<ClipRect> ReachOf(const LightUniforms& light, const Matrix4& viewP
     return rect;
 }
 
-// Takes the triangle over the whole viewport to one over the rectangle.
+// Takes the quad that is 1 across to the rectangle.
 Matrix4 Over(const ClipRect& rect) {
     const Vector2 center = (rect.low + rect.high) / 2.0f;
-    const Vector2 half = (rect.high - rect.low) / 2.0f;
-    return Math::Compose({center, 0}, Math::kIdentity, {half, 1});
+    return Math::Compose({center, 0}, Math::kIdentity, {rect.high - rect.low, 1});
 }
 
 } // namespace
@@ -146,7 +146,8 @@ void DeferredLighting::DrawLights(std::span<const ViewLighting::LocalLight> ligh
             _lightMaterial->SetVector(kLayers, {static_cast<float>(mask & kLowHalf),
                                                 static_cast<float>(mask >> kLayersPerHalf), 0, 0});
             _light.lights[0] = light.uniforms;
-            painter.DrawOverViewport(*_lightMaterial, Over(*reach), &_light);
+            const Geometry square{PrimitiveMesh(Primitive::Quad).get(), Over(*reach)};
+            painter.Draw({&square, SubMeshRange(square, 0), _lightMaterial.get(), &_light});
         }
     }
 }

@@ -99,10 +99,8 @@ void Painter::DrawPlain(const Geometry& geometry, Material& material) {
     }
 }
 
-void Painter::DrawOverViewport(Material& material, const Matrix4& model,
-                               const ObjectLighting* lighting) {
-    const Geometry geometry{&_coveringTriangle, model};
-    Draw({&geometry, SubMeshRange(geometry, 0), &material, lighting});
+void Painter::DrawOverViewport(Material& material, const Matrix4& model) {
+    DrawPlain({&_coveringTriangle, model}, material);
 }
 
 bool Painter::DrawPasses(const DrawItem& item, Shader& shader, const Material& material) {

@@ -52,9 +52,8 @@ public:
     void Draw(const DrawItem& item);
     // Every sub-mesh, without lights.
     void DrawPlain(const Geometry& geometry, Material& material);
-    // For skies, image effects and the deferred path's lights.
-    void DrawOverViewport(Material& material, const Matrix4& model = Math::kIdentityMatrix,
-                          const ObjectLighting* lighting = nullptr);
+    // For skies and image effects.
+    void DrawOverViewport(Material& material, const Matrix4& model = Math::kIdentityMatrix);
 
     RenderStatistics statistics;
 
