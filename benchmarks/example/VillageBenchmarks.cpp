@@ -91,13 +91,32 @@ double DrawnFrame() {
     return Median(TimeFrames(kShortRun, [&] { village.Step(); }));
 }
 
-// With the main camera on that path, once its shaders are compiled. Floor and figure share one
-// village, since a second in the same process would find the extras' bundle gone.
-double DrawnFrameOn(RenderPath path) {
-    static Village village;
+// For the comparisons of rendering paths, which draw every frame.
+int PathFrames() {
+    return Comparison::IsTrial() ? 2 : kShortRun;
+}
+
+// A row's floor and figure run in turn in one process, where a second village would find the
+// extras' bundle gone: the floor opens this village on the forward path, and the figure closes it.
+std::optional<Village> pathVillage;
+
+// With the main camera on that path, once its shaders are compiled.
+double FrameOnPath(RenderPath path) {
     Require(Camera::Main()).SetRenderPath(path);
-    village.Step(kShortRun);
-    return Median(TimeFrames(kShortRun, [&] { village.Step(); }));
+    const int frames = PathFrames();
+    pathVillage->Step(frames);
+    return Median(TimeFrames(frames, [&] { pathVillage->Step(); }));
+}
+
+double ForwardFrameInNewVillage() {
+    pathVillage.emplace();
+    return FrameOnPath(RenderPath::Forward);
+}
+
+double FrameOnPathInSameVillage(RenderPath path) {
+    const double milliseconds = FrameOnPath(path);
+    pathVillage.reset();
+    return milliseconds;
 }
 
 // The square at dusk, where six lanterns reach the ground.
@@ -111,8 +130,8 @@ double LanternsFrameOn(RenderPath path) {
                           .populate = Game::AddToLevel});
     Require(Camera::Main()).SetRenderPath(path);
     const auto step = [&] { lanterns.Step(); };
-    TimeFrames(kShortRun, step); // compiles the shaders
-    return Median(TimeFrames(kShortRun, step));
+    TimeFrames(PathFrames(), step); // compiles the shaders
+    return Median(TimeFrames(PathFrames(), step));
 }
 
 double UndrawnFrame() {
@@ -175,12 +194,11 @@ double SlowestFightFramesOverMedian() {
 VESK_FIGURE("the example: processor milliseconds of a frame at 1280x720", DrawnFrame);
 VESK_FIGURE("the example: the same, not drawn", UndrawnFrame);
 VESK_COMPARISON(
-    "the example: a frame vertex-lit / forward", [] { return DrawnFrameOn(RenderPath::VertexLit); },
-    [] { return DrawnFrameOn(RenderPath::Forward); });
+    "the example: a frame vertex-lit / forward",
+    [] { return FrameOnPathInSameVillage(RenderPath::VertexLit); }, ForwardFrameInNewVillage);
 VESK_COMPARISON(
     "the example: a frame with deferred lighting / forward",
-    [] { return DrawnFrameOn(RenderPath::Deferred); },
-    [] { return DrawnFrameOn(RenderPath::Forward); });
+    [] { return FrameOnPathInSameVillage(RenderPath::Deferred); }, ForwardFrameInNewVillage);
 VESK_COMPARISON(
     "six lanterns: a frame with deferred lighting / forward",
     [] { return LanternsFrameOn(RenderPath::Deferred); },
