@@ -85,7 +85,7 @@ void main() {
         discard;
     }
 #endif
-    vec3 color = surface.rgb * Lighting() + _Emission.rgb;
+    vec3 color = Lit(surface.rgb) + _Emission.rgb;
 #ifdef RIM
     color += _RimColor.rgb * (_RimColor.a * Rim(_RimPower));
 #endif

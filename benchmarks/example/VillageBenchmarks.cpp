@@ -1,4 +1,5 @@
 #include "host/Game.h"
+#include "platform/render/Camera.h"
 #include "platform/render/meshes/Mesh.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "support/AllocationCounter.h"
@@ -90,6 +91,49 @@ double DrawnFrame() {
     return Median(TimeFrames(kShortRun, [&] { village.Step(); }));
 }
 
+// For the comparisons of rendering paths, which draw every frame.
+int PathFrames() {
+    return Comparison::IsTrial() ? 2 : kShortRun;
+}
+
+// A row's floor and figure run in turn in one process, where a second village would find the
+// extras' bundle gone: the floor opens this village on the forward path, and the figure closes it.
+std::optional<Village> pathVillage;
+
+// With the main camera on that path, once its shaders are compiled.
+double FrameOnPath(RenderPath path) {
+    Require(Camera::Main()).SetRenderPath(path);
+    const int frames = PathFrames();
+    pathVillage->Step(frames);
+    return Median(TimeFrames(frames, [&] { pathVillage->Step(); }));
+}
+
+double ForwardFrameInNewVillage() {
+    pathVillage.emplace();
+    return FrameOnPath(RenderPath::Forward);
+}
+
+double FrameOnPathInSameVillage(RenderPath path) {
+    const double milliseconds = FrameOnPath(path);
+    pathVillage.reset();
+    return milliseconds;
+}
+
+// The square at dusk, where six lanterns reach the ground.
+double LanternsFrameOn(RenderPath path) {
+    const Testing::TestApp folders;
+    Application lanterns({.app = VESK_EXAMPLE_APP,
+                          .data = AppPaths::Persistent(),
+                          .level = "Lanterns",
+                          .headless = true,
+                          .fixedStep = 1.0 / 30,
+                          .populate = Game::AddToLevel});
+    Require(Camera::Main()).SetRenderPath(path);
+    const auto step = [&] { lanterns.Step(); };
+    TimeFrames(PathFrames(), step); // compiles the shaders
+    return Median(TimeFrames(PathFrames(), step));
+}
+
 double UndrawnFrame() {
     Village village;
     return Median(TimeFrames(kSteadyFrames, [&] { village.SkipFrames(1); }));
@@ -149,6 +193,16 @@ double SlowestFightFramesOverMedian() {
 
 VESK_FIGURE("the example: processor milliseconds of a frame at 1280x720", DrawnFrame);
 VESK_FIGURE("the example: the same, not drawn", UndrawnFrame);
+VESK_COMPARISON(
+    "the example: a frame vertex-lit / forward",
+    [] { return FrameOnPathInSameVillage(RenderPath::VertexLit); }, ForwardFrameInNewVillage);
+VESK_COMPARISON(
+    "the example: a frame with deferred lighting / forward",
+    [] { return FrameOnPathInSameVillage(RenderPath::Deferred); }, ForwardFrameInNewVillage);
+VESK_COMPARISON(
+    "six lanterns: a frame with deferred lighting / forward",
+    [] { return LanternsFrameOn(RenderPath::Deferred); },
+    [] { return LanternsFrameOn(RenderPath::Forward); });
 VESK_LIMIT("the example: allocations in steady frames", SteadyAllocations, 0);
 VESK_LIMIT("the example: interface rebuilds without a change", NeedlessRebuilds, 0);
 VESK_LIMIT("the example: slowest 1 % of a fight's frames / median", SlowestFightFramesOverMedian,

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kGlideSeconds = 3;
 constexpr int kOrthographic = 1;
+constexpr int kFirstRenderPath = static_cast<int>(RenderPath::Default);
+constexpr int kLastRenderPath = static_cast<int>(RenderPath::Deferred);
 
 } // namespace
 
@@ -33,7 +35,11 @@ void LuaCamera::Bind(LuaBinding<LuaCamera>& bind) {
     bind.Method("LookAt", &LuaCamera::Lua_LookAt);
     bind.Method("SetCameraMove", [](LuaCamera& self, Xyz target) { self.CameraMove(target); });
     bind.Method("SetFieldOfView", &LuaCamera::SetFieldOfView);
-    bind.Ignored("SetRenderPath"); // the renderer has one path
+    camera.Method("SetRenderPath", [](Camera& self, int path) {
+        if (path >= kFirstRenderPath && path <= kLastRenderPath) {
+            self.SetRenderPath(static_cast<RenderPath>(path));
+        }
+    });
     camera.Method("SetProjection",
                   [](Camera& self, int kind) { self.SetOrthographic(kind == kOrthographic); });
     bind.Method("SetIterations", [](LuaCamera& self, int count) {

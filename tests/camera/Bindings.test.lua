@@ -16,6 +16,15 @@ Test:Case("a camera's lens is set from Lua", function()
     Test:Near({camera:GetLocalRotate()}, {0, 90, 0})
 end)
 
+Test:Case("a camera takes a rendering path from -1 to 2, and ignores others", function()
+    local camera = Test:Spawn('{"components": {"Camera": {}, "LuaCamera": {}}}')
+    Test:Equal(Test:Field(camera, "Camera", "renderingPath"), -1)
+    for _, case in ipairs({{2, 2}, {3, 2}, {-2, 2}, {0, 0}, {1, 1}, {-1, -1}, {2.5, 0}}) do
+        camera:SetRenderPath(case[1])
+        Test:Equal(Test:Field(camera, "Camera", "renderingPath"), case[2], case[1])
+    end
+end)
+
 Test:Case("a template can fix a game camera's type, and keep it behind its target", function()
     local rig = Test:Spawn([[{"children": [{"name": "Hero"}, {"name": "Boss", "position": [9, 3, 0]},
         {"name": "Pivot", "children": [{"name": "Eye", "components": {"Camera": {}, "GameCameraVisible": {},

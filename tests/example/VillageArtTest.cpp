@@ -4,6 +4,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
@@ -97,6 +98,22 @@ TEST_F(VillageArt, TheShowcaseDrawsSkyPavingAndTheChasingMonster) {
     EXPECT_GT(CountPixels(screen, Color(0.72f, 0.68f, 0.62f), 0.08f), 3000) << "paving";
     EXPECT_GT(CountPixels(screen, Color(0.53f, 0.37f, 0.75f), 0.08f), 30) << "monster";
     EXPECT_EQ(CountPixels(screen, Color(1, 0, 1)), 0) << "a material has no shader";
+}
+
+TEST_F(VillageArt, AllSixLanternsLightTheSquareOnlyWithDeferredLighting) {
+    options.level = "Lanterns";
+    options.graphics = true;
+    Step(2);
+    const Image screen = Graphics::ReadScreen();
+    EXPECT_EQ(CountPixels(screen, Color(1, 0, 1)), 0) << "a material has no shader";
+    // Forward leaves the blue lantern out, since the ground takes only the four brightest.
+    const Vector2 bluePool(0.5f, 0.17f);
+    const Color deferred = PixelAt(bluePool.x, bluePool.y);
+    Require(Camera::Main()).SetRenderPath(RenderPath::Forward);
+    Step();
+    const Color forward = PixelAt(bluePool.x, bluePool.y);
+    EXPECT_GT(deferred.b - forward.b, 0.4f);
+    EXPECT_GT(deferred.b, deferred.r + 0.3f);
 }
 
 } // namespace

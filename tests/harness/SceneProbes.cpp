@@ -2,6 +2,7 @@
 
 #include "host/binding/LuaObject.h"
 #include "platform/assets/Assets.h"
+#include "platform/render/Camera.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/scene/SceneGraph.h"
 
@@ -78,7 +79,7 @@ int Lua_Field(ILuaState& lua) {
     const Field* field = component.Class().Declared().FindField(lua.ToText(4));
     if (field == nullptr ||
         !PushAs<bool, int, LayerMask, float, double, std::string, Vector2, Vector3, Color,
-                ShadowType>(lua, field->type->type, field->address(&component))) {
+                ShadowType, RenderPath>(lua, field->type->type, field->address(&component))) {
         throw LuaError("{} has no plain field {}", component.Class().Name(), lua.ToText(4));
     }
     return 1;

@@ -31,6 +31,6 @@ void main() {
                   weights.b * texture(_Layer2, Tiled(v_uv, _Layer2_Tiling)).rgb +
                   weights.a * texture(_Layer3, Tiled(v_uv, _Layer3_Tiling)).rgb;
     ground /= max(dot(weights, vec4(1.0)), 0.001);
-    Output(Fogged(ground * v_color * Lighting()), 1.0);
+    Output(Fogged(Lit(ground * v_color)), 1.0);
 }
 #endif

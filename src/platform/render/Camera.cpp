@@ -20,6 +20,7 @@ Vector2 ToPixels(Vector2 share, Vector2 size) {
 } // namespace
 
 VESK_ENUM_NAMES(ClearFlags, Sky, Color, Depth, Nothing)
+VESK_ENUM_NAMES(RenderPath, Default, VertexLit, Forward, Deferred)
 
 VESK_COMPONENT(Camera, Lens);
 
@@ -28,6 +29,7 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("backgroundColor", &Camera::_backgroundColor);
     fields.Add("cullingMask", &Camera::_cullingMask);
     fields.Add("depth", &Camera::_depth);
+    fields.Add("renderingPath", &Camera::_renderPath);
     fields.Add("viewport", &Camera::_viewport);
 }
 
@@ -39,6 +41,10 @@ Camera* Camera::Main() {
     const auto found = std::ranges::find_if(
         running, [](const Camera* camera) { return camera->Owner().Tag() == kMainTag; });
     return found == running.end() ? nullptr : *found;
+}
+
+RenderPath Camera::ActualRenderPath() const {
+    return _renderPath == RenderPath::Default ? RenderPath::Forward : _renderPath;
 }
 
 Rect Camera::PixelArea() const {

@@ -15,6 +15,12 @@ class RenderTexture;
 // Scripts name these by number. Sky falls back to the colour when there is no sky.
 enum class ClearFlags { Sky = 1, Color = 2, Depth = 3, Nothing = 4 };
 
+// How a camera lights what it draws; scripts name these by number. Vertex-lit lights each vertex
+// and casts no shadows. Deferred draws opaque lit surfaces into several targets first and then adds
+// every light over the pixels it reaches, where forward gives each object the four that reach it
+// most. Blended and unlit materials, particles and the interface draw forward on every path.
+enum class RenderPath { Default = -1, VertexLit = 0, Forward = 1, Deferred = 2 };
+
 // Draws the renderers of its layers every frame while it is running, cameras of lower depth first.
 class Camera final : public Lens {
 public:
@@ -36,6 +42,10 @@ public:
     bool SeesLayer(int layer) const { return (_cullingMask & MaskOf(layer)) != 0; }
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = Math::IsFinite(depth) ? depth : _depth; }
+    RenderPath GetRenderPath() const { return _renderPath; }
+    void SetRenderPath(RenderPath path) { _renderPath = path; }
+    // The path it draws with: the default is forward.
+    RenderPath ActualRenderPath() const;
 
     // None means the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
@@ -74,6 +84,7 @@ private:
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 0};
     LayerMask _cullingMask = kAllLayers;
     float _depth = 0;
+    RenderPath _renderPath = RenderPath::Default;
     Rect _viewport{0, 0, 1, 1};
 
     std::shared_ptr<RenderTexture> _target;

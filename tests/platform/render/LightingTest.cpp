@@ -3,6 +3,7 @@
 #include "platform/render/RenderTest.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/render/lighting/RenderSettings.h"
+#include "platform/render/meshes/Mesh.h"
 #include "platform/render/renderers/Projector.h"
 #include "platform/render/textures/RenderTexture.h"
 #include "platform/render/textures/Texture2D.h"
@@ -10,11 +11,15 @@
 namespace Vesk::Testing {
 namespace {
 
+// Four lights to an object, and shadows.
+constexpr int kUsualQuality = 3;
+
 // A white wall that fills the view at z = 5, with no ambient light.
 class LightingTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
+        Quality::SetLevel(kUsualQuality); // whatever the last test left
         settings.ambientLight = Color::kBlack;
         wall = &AddQuad(Material::Default(), {0, 0, 5}, 2);
     }
@@ -27,9 +32,58 @@ protected:
         return light;
     }
 
+    // The last frame, drawn on each path.
+    std::vector<Image> DrawOnPaths(std::initializer_list<RenderPath> paths) {
+        std::vector<Image> pictures;
+        for (RenderPath path : paths) {
+            camera->SetRenderPath(path);
+            Step();
+            pictures.push_back(Graphics::ReadScreen());
+        }
+        return pictures;
+    }
+
     RenderSettings& settings = RenderSettings::Current();
     MeshRenderer* wall = nullptr;
 };
+
+float LargestDifference(const Image& first, const Image& second) {
+    float largest = 0;
+    for (int y = 0; y < first.Height(); ++y) {
+        for (int x = 0; x < first.Width(); ++x) {
+            const Vector4 difference =
+                glm::abs(first.Pixel(x, y).ToVector() - second.Pixel(x, y).ToVector());
+            largest = std::max({largest, difference.x, difference.y, difference.z});
+        }
+    }
+    return largest;
+}
+
+// Many more rings and segments than the primitive sphere, 1 across.
+std::shared_ptr<Mesh> FineSphere() {
+    constexpr int kRings = 32;
+    constexpr int kSegments = 64;
+    auto mesh = std::make_shared<Mesh>();
+    for (int ring = 0; ring <= kRings; ++ring) {
+        const float latitude = Math::kPi * (static_cast<float>(ring) / kRings - 0.5f);
+        for (int segment = 0; segment <= kSegments; ++segment) {
+            const float longitude = 2 * Math::kPi * static_cast<float>(segment) / kSegments;
+            const Vector3 normal(std::cos(latitude) * std::cos(longitude), std::sin(latitude),
+                                 std::cos(latitude) * std::sin(longitude));
+            mesh->EditPositions().push_back(normal * 0.5f);
+            mesh->EditNormals().push_back(normal);
+        }
+    }
+    for (Mesh::Index ring = 0; ring < kRings; ++ring) {
+        for (Mesh::Index segment = 0; segment < kSegments; ++segment) {
+            const Mesh::Index low = ring * (kSegments + 1) + segment;
+            const Mesh::Index high = low + kSegments + 1;
+            mesh->EditIndices().insert(mesh->EditIndices().end(),
+                                       {low, high, high + 1, high + 1, low + 1, low});
+        }
+    }
+    return mesh;
+}
 
 TEST_F(LightingTest, EachKindOfLightKeepsToItsReachAndMask) {
     Light& sun = AddLight(LightType::Directional, Color::kRed);
@@ -38,14 +92,24 @@ TEST_F(LightingTest, EachKindOfLightKeepsToItsReachAndMask) {
     lamp.SetRange(1);
     Light& spot = AddLight(LightType::Spot, Color::kBlue, {0.5f, 0, 4});
     spot.SetRange(100);
-    EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0.5f, 0.56f, 0}));
-    EXPECT_THAT(At(0.5f, 0), LooksLike({0.5f, 0, 1}));
-    EXPECT_THAT(At(0.5f, 0.4f), LooksLike({0.5f, 0, 0}));
+    for (RenderPath path : {RenderPath::Forward, RenderPath::Deferred}) {
+        SCOPED_TRACE(static_cast<int>(path));
+        camera->SetRenderPath(path);
+        sun.SetCullingMask(kAllLayers);
+        lamp.SetCullingMask(kAllLayers);
+        settings.ambientLight = Color::kBlack;
+        EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0.5f, 0.56f, 0}));
+        EXPECT_THAT(At(0.5f, 0), LooksLike({0.5f, 0, 1}));
+        EXPECT_THAT(At(0.5f, 0.4f), LooksLike({0.5f, 0, 0}));
 
-    sun.SetCullingMask(MaskOf(9));
-    lamp.SetCullingMask(MaskOf(9));
-    settings.ambientLight = {0, 0, 0.5f};
-    EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0, 0, 0.45f}));
+        sun.SetCullingMask(MaskOf(20));
+        lamp.SetCullingMask(MaskOf(20));
+        settings.ambientLight = {0, 0, 0.5f};
+        EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0, 0, 0.45f}));
+        wall->Owner().SetLayer(20);
+        EXPECT_THAT(Draw(-0.5f, 0), LooksLike({0.5f, 0.56f, 0.45f}));
+        wall->Owner().SetLayer(0);
+    }
 }
 
 TEST_F(LightingTest, TheMainLightCastsShadowsAlsoFromOutsideTheView) {
@@ -69,6 +133,92 @@ TEST_F(LightingTest, TheMainLightCastsShadowsAlsoFromOutsideTheView) {
     wall->SetReceiveShadows(true);
     Quality::SetLevel(0);
     EXPECT_THAT(Draw(), LooksLike(lit));
+}
+
+TEST_F(LightingTest, VertexLitLightsEachVertexAndCastsNoShadow) {
+    MeshRenderer& ball = AddQuad(Material::Default(), {0, 0, 4}, 1.8f);
+    ball.SetMesh(FineSphere());
+    Light& lamp = AddLight(LightType::Spot, Color::kWhite, {0.2f, 0.2f, 2.5f});
+    lamp.SetRange(2);
+    lamp.SetSpotAngle(20);
+    const auto pictures = DrawOnPaths({RenderPath::Forward, RenderPath::VertexLit});
+    EXPECT_GT(CountPixels(pictures[1], Color::kBlack), 0);
+    EXPECT_LT(CountPixels(pictures[1], Color::kBlack), kSize * kSize);
+    EXPECT_GT(LargestDifference(pictures[0], pictures[1]), 0.1f);
+
+    ball.Owner().SetActive(false);
+    lamp.SetIntensity(0);
+    Light& sun = AddLight(LightType::Directional, Color::kWhite);
+    sun.Owner().SetEuler({0, 45, 0});
+    sun.SetShadows(ShadowType::Hard);
+    AddShape(Primitive::Cube, Material::Default(), {-3, 0, 2}, 0.5f);
+    const Color lit{0.707f, 0.707f, 0.707f};
+    EXPECT_THAT(Draw(), LooksLike(lit));
+    camera->SetRenderPath(RenderPath::Forward);
+    EXPECT_THAT(Draw(), LooksLike(Color::kBlack));
+}
+
+TEST_F(LightingTest, DeferredLightingLooksLikeForwardWhereOneLightReaches) {
+    settings.ambientLight = {0.2f, 0.2f, 0.3f};
+    settings.fog = true;
+    settings.fogColor = {0.5f, 0.5f, 0.5f};
+    settings.fogStartDistance = 3;
+    settings.fogEndDistance = 9;
+    Light& sun = AddLight(LightType::Directional, {0.6f, 0.4f, 0.3f});
+    sun.Owner().SetEuler({20, 30, 0});
+    sun.SetShadows(ShadowType::Soft);
+    Light& lamp = AddLight(LightType::Spot, {0.3f, 0.8f, 1}, {0.3f, 0.2f, 3.5f});
+    lamp.SetRange(3);
+    lamp.SetSpotAngle(70);
+    AddShape(Primitive::Sphere, Paint({1, 0.8f, 0.5f}, "Lit"), {-0.3f, -0.2f, 4.3f}, 0.8f);
+    AddShape(Primitive::Cube, Paint({0.5f, 1, 0.5f}, "Terrain/Layers"), {0.6f, 0.6f, 4.5f}, 0.4f);
+    AddQuad(Paint({0, 0, 1, 0.5f}, "Transparent/Diffuse"), {0.5f, -0.5f, 3}, 0.6f);
+    AddQuad(Paint(Color::kGreen), {-0.7f, 0.7f, 4.5f}, 0.3f);
+    const auto pictures = DrawOnPaths({RenderPath::Forward, RenderPath::Deferred});
+    EXPECT_LT(LargestDifference(pictures[0], pictures[1]), kPixelTolerance);
+
+    settings.fog = false;
+    lamp.SetType(LightType::Point);
+    lamp.Owner().SetPosition({0, 0, 4.8f});
+    lamp.SetRange(10);
+    sun.SetIntensity(0);
+    settings.ambientLight = Color::kBlack;
+    const auto lamplit = DrawOnPaths({RenderPath::Forward, RenderPath::Deferred});
+    EXPECT_LT(LargestDifference(lamplit[0], lamplit[1]), kPixelTolerance);
+
+    // Over another camera's picture, in part of the screen.
+    Camera& back = AddCamera();
+    back.SetDepth(-1);
+    back.SetBackgroundColor(Color::kRed);
+    back.SetCullingMask(0);
+    camera->SetClearFlags(ClearFlags::Depth);
+    camera->SetViewport({0.25f, 0, 0.5f, 1});
+    wall->Owner().SetLocalScale(Vector3(1));
+    const auto beside = DrawOnPaths({RenderPath::Forward, RenderPath::Deferred});
+    EXPECT_LT(LargestDifference(beside[0], beside[1]), kPixelTolerance);
+    EXPECT_THAT(At(-0.9f, 0), LooksLike(Color::kRed));
+    EXPECT_THAT(At(-0.4f, 0.8f), LooksLike(Color::kRed));
+}
+
+TEST_F(LightingTest, DeferredLightingAddsEveryLightThatReachesAnObject) {
+    std::vector<Vector2> spots;
+    for (float y : {-0.45f, 0.45f}) {
+        for (float x : {-0.6f, 0.0f, 0.6f}) {
+            spots.emplace_back(x, y);
+            Light& lamp = AddLight(LightType::Point, Color::kWhite, {x, y, 4.8f});
+            lamp.SetRange(0.3f);
+            lamp.SetIntensity(2);
+        }
+    }
+    const auto countLit = [&] {
+        Step();
+        return std::ranges::count_if(
+            spots, [](Vector2 spot) { return At(spot.x, spot.y).Luminance() > 0.3f; });
+    };
+    EXPECT_EQ(countLit(), 4);
+    camera->SetRenderPath(RenderPath::Deferred);
+    EXPECT_EQ(countLit(), 6);
+    EXPECT_THAT(At(-0.3f, 0), LooksLike(Color::kBlack));
 }
 
 TEST_F(LightingTest, FogFollowsItsMode) {

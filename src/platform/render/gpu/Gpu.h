@@ -14,6 +14,9 @@ inline constexpr int kMaterialUnitCount = 13;
 inline constexpr int kLightmapUnit = 13;
 inline constexpr int kShadowUnit = 14;
 inline constexpr int kSpareUnit = 15; // never sampled
+// The deferred path's surfaces take material units, for its own shaders that have no textures.
+inline constexpr int kSurfaceUnit = 9;
+inline constexpr int kSurfaceCount = 4;
 
 // The context must be current on this thread from Open to Close.
 void Open();

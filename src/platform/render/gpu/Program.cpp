@@ -16,9 +16,9 @@ namespace {
 using Type = ShaderProperty::Type;
 
 // In the order of the bits of ProgramVariant::Feature.
-constexpr std::string_view kFeatureMacros[] = {"SKINNED",      "FOG",          "SHADOWS",
-                                               "SOFT_SHADOWS", "PIXEL_LIGHTS", "VERTEX_LIGHTS",
-                                               "LIGHTMAP",     "BLENDED",      "SHADOW_CASTER"};
+constexpr std::string_view kFeatureMacros[] = {
+    "SKINNED",       "FOG",      "SHADOWS", "SOFT_SHADOWS",  "PIXEL_LIGHTS",
+    "VERTEX_LIGHTS", "LIGHTMAP", "BLENDED", "SHADOW_CASTER", "DEFERRED"};
 // In the order of ShaderProperty::Type.
 constexpr std::string_view kUniformTypes[] = {"float", "vec4", "mat4", "sampler2D"};
 
@@ -134,8 +134,12 @@ void Program::FindUniforms(const ShaderDefinition& definition) {
     _lightsLocation = Locate("u_lights");
     _lightmapTilingLocation = Locate("u_lightmapTiling");
     _lightmapBiasLocation = Locate("u_lightmapBias");
+    _layerLocation = Locate("u_layer");
     glUniform1i(Locate("u_lightmap"), Gpu::kLightmapUnit);
     glUniform1i(Locate("u_shadowMap"), Gpu::kShadowUnit);
+    for (int surface = 0; surface < Gpu::kSurfaceCount; ++surface) {
+        glUniform1i(Locate(fmt::format("u_surface[{}]", surface)), Gpu::kSurfaceUnit + surface);
+    }
 
     int nextUnit = 0;
     for (const ShaderProperty& property : definition.properties) {
@@ -219,6 +223,13 @@ void Program::SetLights(bool sunlit, std::span<const LightUniforms> lights) {
         _lights.assign(lights.begin(), lights.end());
         glUniform1i(_lightCountLocation, count);
         glUniform4fv(_lightsLocation, count * kVectorsPerLight, &lights[0].position.x);
+    }
+}
+
+void Program::SetLayer(int layer) {
+    if (_layerLocation >= 0 && layer != _layer) {
+        _layer = layer;
+        glUniform1i(_layerLocation, layer);
     }
 }
 

@@ -23,6 +23,7 @@ struct ProgramVariant {
         kLightmap = 1 << 6,
         kBlended = 1 << 7,
         kShadowCaster = 1 << 8,
+        kDeferred = 1 << 9, // a lit pass that leaves the local lights to the deferred path
     };
 
     unsigned pass = 0;
@@ -51,6 +52,7 @@ public:
     void SetProjector(const Matrix4& projector);
     void SetLights(bool sunlit, std::span<const LightUniforms> lights);
     void SetLightmap(Vector4 tiling, float bias);
+    void SetLayer(int layer);
 
 private:
     struct Binding {
@@ -74,11 +76,13 @@ private:
     int _lightsLocation = -1;
     int _lightmapTilingLocation = -1;
     int _lightmapBiasLocation = -1;
+    int _layerLocation = -1;
 
     // Uniforms start as zero.
     std::uint64_t _materialStamp = 0;
     Matrix4 _model{0};
     bool _sunlit = false;
+    int _layer = 0;
     std::vector<LightUniforms> _lights;
 };
 

@@ -3,7 +3,8 @@
 namespace Vesk {
 
 // The renderer defines VERTEX or FRAGMENT, and those of SKINNED, FOG, SHADOWS, SOFT_SHADOWS,
-// PIXEL_LIGHTS, VERTEX_LIGHTS, LIGHTMAP, BLENDED and SHADOW_CASTER that apply to the draw.
+// PIXEL_LIGHTS, VERTEX_LIGHTS, LIGHTMAP, BLENDED, SHADOW_CASTER and DEFERRED that apply to the
+// draw.
 const std::string_view kShaderPrelude = R"glsl(
 precision highp float;
 precision highp int;
@@ -30,12 +31,15 @@ layout(std140) uniform View {
 uniform mat4 u_model;
 uniform mat4 u_projector; // from the world to the clip space of the projector that is painting
 uniform float u_sunShare; // 0 for an object that the main light leaves out
+uniform int u_layer;       // the object's, for lights that leave some layers out
 uniform int u_lightCount;
 uniform vec4 u_lights[12];
 uniform vec4 u_lightmapTiling;
 uniform float u_lightmapBias;
 uniform sampler2D u_lightmap;
 uniform sampler2DShadow u_shadowMap;
+// What the deferred path's first pass left: colour, lit surface, normal and layer, depth.
+uniform sampler2D u_surface[4];
 
 #ifdef VERTEX
 #define VARYING out
@@ -66,7 +70,6 @@ float Inside(vec2 point, vec2 low, vec2 high) {
     return within.x * within.y;
 }
 
-#if defined(PIXEL_LIGHTS) || defined(VERTEX_LIGHTS)
 vec3 LocalLights(vec3 position, vec3 normal) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < u_lightCount; ++i) {
@@ -82,7 +85,6 @@ vec3 LocalLights(vec3 position, vec3 normal) {
     }
     return sum;
 }
-#endif
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_position;
@@ -150,7 +152,16 @@ vec3 PlaceSky() {
 #endif
 
 #ifdef FRAGMENT
-out vec4 fragColor;
+layout(location = 0) out vec4 fragColor;
+#ifdef DEFERRED
+// For the lights that the deferred path adds later: the surface that Lit was given, the normal,
+// and the object's layer.
+layout(location = 1) out vec4 fragSurface;
+layout(location = 2) out vec4 fragNormal;
+#endif
+vec3 litSurface = vec3(0.0);
+
+float FogVisibility();
 
 // Only blended passes leave their own alpha in the target; the others cover it.
 void Output(vec3 color, float alpha) {
@@ -158,6 +169,10 @@ void Output(vec3 color, float alpha) {
     fragColor = vec4(color, alpha);
 #else
     fragColor = vec4(color, 1.0);
+#endif
+#ifdef DEFERRED
+    fragSurface = vec4(litSurface * FogVisibility(), 1.0);
+    fragNormal = vec4(normalize(v_normal) * 0.5 + 0.5, float(u_layer) / 255.0);
 #endif
 }
 
@@ -190,6 +205,12 @@ vec3 Lighting() {
     light += LocalLights(v_position, normalize(v_normal));
 #endif
     return light;
+}
+
+// The surface's colour in all the light that falls on it. The pass must be lit.
+vec3 Lit(vec3 surface) {
+    litSurface = surface;
+    return surface * Lighting();
 }
 
 // From 1 in clear air to 0 in thick fog.

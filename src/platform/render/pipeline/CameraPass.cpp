@@ -152,6 +152,12 @@ void CameraPass::Draw(const Camera& camera, const Frustum& frustum) {
     const PixelRect area = AreaOf(camera);
     painter.Begin(target, area, view, features);
     Clear(camera, area, target);
+    if (!_deferredList.IsEmpty()) {
+        DeferredLighting& deferred = Pipeline::Get().deferredLighting;
+        deferred.Draw(_deferredList, _lighting.LocalLights(), view, features, area, painter);
+        painter.Begin(target, area, view, features);
+        deferred.Compose(painter);
+    }
     _list.DrawThrough(RenderQueue::kLastOpaque, painter);
     DrawSky(camera, painter);
     _list.DrawRest(painter);
@@ -189,8 +195,14 @@ void CameraPass::DrawShadows(const Camera& camera, ViewUniforms& view) {
 
 void CameraPass::FillList(const Camera& camera) {
     _list.Clear();
+    _deferredList.Clear();
+    const bool defers = camera.ActualRenderPath() == RenderPath::Deferred;
     for (const DrawObject& object : _objects) {
-        _list.Add(object);
+        if (defers) {
+            _list.Add(object, _deferredList);
+        } else {
+            _list.Add(object);
+        }
     }
     _projections.clear();
     _projections.reserve(Projector::All().size()); // the list points into it
@@ -208,6 +220,7 @@ void CameraPass::FillList(const Camera& camera) {
         }
     }
     _list.Sort();
+    _deferredList.Sort();
 }
 
 void CameraPass::PostProcess(Camera& camera) {

@@ -26,6 +26,7 @@ private:
     std::vector<Component*> _effects;
     ViewLighting _lighting;
     DrawList _list;
+    DrawList _deferredList; // what the deferred path draws before the list
 };
 
 // Where the camera stands and what it sees, without light or fog.

@@ -59,6 +59,16 @@ bool HasLitMaterial(const Renderer& renderer) {
     return false;
 }
 
+bool IsDeferrable(const Material* material) {
+    const ShaderDefinition* definition = DefinitionOf(material);
+    const auto opaqueAndLit = [](const ShaderPass& pass) {
+        return pass.lit && pass.state.blend == BlendMode::Off &&
+               pass.state.depthTest == DepthTest::Visible && pass.state.depthWrite;
+    };
+    return definition && QueueOf(material) <= RenderQueue::kLastOpaque && !material->IsFading() &&
+           std::ranges::all_of(definition->passes, opaqueAndLit);
+}
+
 void DrawList::Clear() {
     _items.clear();
     _entries.clear();
@@ -80,6 +90,13 @@ void DrawList::ForEachPart(const DrawObject& object, Visit visit) {
 void DrawList::Add(const DrawObject& object) {
     ForEachPart(object, [&](Mesh::Range range, Material* material) {
         Add(object, {&object.geometry, range, material, &object.lighting});
+    });
+}
+
+void DrawList::Add(const DrawObject& object, DrawList& deferred) {
+    ForEachPart(object, [&](Mesh::Range range, Material* material) {
+        DrawList& list = IsDeferrable(material) ? deferred : *this;
+        list.Add(object, {&object.geometry, range, material, &object.lighting});
     });
 }
 

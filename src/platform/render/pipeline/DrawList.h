@@ -21,6 +21,8 @@ public:
 
     // Adds the object with each of its materials.
     void Add(const DrawObject& object);
+    // The same, but the parts that the deferred path draws first go to that list.
+    void Add(const DrawObject& object, DrawList& deferred);
     // Only with those that cast shadows.
     void AddShadowCaster(const DrawObject& object);
     // Adds its opaque parts once more, in a projector's material.
@@ -55,5 +57,7 @@ private:
 // Whether any of the renderer's materials would draw into a shadow map, or is lit.
 bool HasShadowCastingMaterial(const Renderer& renderer);
 bool HasLitMaterial(const Renderer& renderer);
+// Whether the deferred path draws it in its first pass: opaque, and lit in every pass.
+bool IsDeferrable(const Material* material);
 
 } // namespace Vesk

@@ -25,6 +25,7 @@ CullMode Opposite(CullMode mode) {
 
 void SendLighting(const ObjectLighting& lighting, Program& program) {
     program.SetLights(lighting.sunlit, std::span(lighting.lights).first(lighting.lightCount));
+    program.SetLayer(lighting.layer);
     if (lighting.lightmap) {
         lighting.lightmap->Bind(Gpu::kLightmapUnit);
         program.SetLightmap(lighting.lightmapTiling, lighting.lightmap->MipBias());
@@ -65,8 +66,12 @@ void Painter::Begin(RenderTexture& target, PixelRect area, const ViewUniforms& v
 }
 
 void Painter::BeginShadows(int size, const ViewUniforms& view) {
+    BeginOnBound({0, 0, size, size}, view, kShadowCaster);
+}
+
+void Painter::BeginOnBound(PixelRect area, const ViewUniforms& view, unsigned features) {
     _target = nullptr;
-    SetView({0, 0, size, size}, view, kShadowCaster);
+    SetView(area, view, features);
 }
 
 void Painter::SetView(PixelRect area, ViewUniforms view, unsigned features) {
@@ -145,6 +150,12 @@ unsigned Painter::FeaturesFor(const DrawItem& item, const ShaderPass& pass, Blen
     unsigned features = pass.fog ? _viewFeatures : _viewFeatures & ~kFog;
     if (item.lighting && pass.lit) {
         features |= item.lighting->features;
+        if (features & kDeferred) {
+            features &= ~(kPixelLights | kVertexLights);
+        }
+    }
+    if (!pass.lit) {
+        features &= ~kDeferred;
     }
     if (!item.geometry->bones.empty()) {
         features |= kSkinned;

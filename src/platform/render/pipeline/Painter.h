@@ -13,6 +13,7 @@ class Shader;
 struct ObjectLighting {
     unsigned features = 0; // of ProgramVariant, for its lit passes
     bool sunlit = false;
+    int layer = 0; // for the lights of the deferred path
     int lightCount = 0;
     std::array<LightUniforms, kMaxLightsPerObject> lights;
     Texture* lightmap = nullptr;
@@ -43,8 +44,10 @@ public:
     // Starts on the whole target, or on an area of it. `features` may hold kFog.
     void Begin(RenderTexture& target, const ViewUniforms& view);
     void Begin(RenderTexture& target, PixelRect area, const ViewUniforms& view, unsigned features);
-    // The same for the bound shadow map.
+    // The same for the bound shadow map, or for whatever framebuffer is bound. With kDeferred,
+    // lit passes leave out the local lights and fill the deferred path's surfaces as well.
     void BeginShadows(int size, const ViewUniforms& view);
+    void BeginOnBound(PixelRect area, const ViewUniforms& view, unsigned features);
 
     void Draw(const DrawItem& item);
     // Every sub-mesh, without lights.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/pipeline/CameraPass.h"
+#include "platform/render/pipeline/DeferredLighting.h"
 #include "platform/render/pipeline/ShadowMap.h"
 
 namespace Vesk {
@@ -17,6 +18,7 @@ public:
 
     Painter painter;
     ShadowMap shadowMap;
+    DeferredLighting deferredLighting;
     std::vector<std::unique_ptr<CameraPass>> idlePasses;
 
 private:

@@ -69,6 +69,7 @@ std::optional<Vector4> FogFactors(const RenderSettings& settings) {
 } // namespace
 
 void ViewLighting::Gather(const Camera& camera, const Frustum& frustum) {
+    _path = camera.ActualRenderPath();
     _sun = nullptr;
     _others.clear();
     for (const Light* light : Light::All()) {
@@ -87,7 +88,9 @@ void ViewLighting::Gather(const Camera& camera, const Frustum& frustum) {
 
 const Light* ViewLighting::ShadowLight() const {
     const bool casts = _sun && _sun->Shadows() != ShadowType::None && _sun->ShadowStrength() > 0;
-    return casts && Quality::Settings().shadowDistance > 0 ? _sun : nullptr;
+    return casts && _path != RenderPath::VertexLit && Quality::Settings().shadowDistance > 0
+               ? _sun
+               : nullptr;
 }
 
 unsigned ViewLighting::Describe(ViewUniforms& view) const {
@@ -109,6 +112,7 @@ unsigned ViewLighting::Describe(ViewUniforms& view) const {
 ObjectLighting ViewLighting::For(const Renderer& renderer, const Bounds& bounds) const {
     const int layer = renderer.Owner().Layer();
     ObjectLighting lighting;
+    lighting.layer = layer;
     lighting.sunlit = _sun && (_sun->CullingMask() & MaskOf(layer)) != 0;
     if (lighting.sunlit && renderer.ReceivesShadows() && ShadowLight()) {
         lighting.features =
@@ -151,6 +155,7 @@ void ViewLighting::ChooseLocalLights(int layer, const Bounds& bounds,
         perPixel |= mode == LightRenderMode::Pixel ||
                     (mode == LightRenderMode::Auto && Quality::Settings().pixelLightCount > 1);
     }
+    perPixel &= _path != RenderPath::VertexLit;
     if (lighting.lightCount > 0) {
         lighting.features |= perPixel ? kPixelLights : kVertexLights;
     }

@@ -6,11 +6,21 @@
 namespace Vesk {
 
 class Light;
+enum class RenderPath;
 
 // The lights, ambient light and fog of one camera's render.
 class ViewLighting {
 public:
+    struct LocalLight {
+        LightUniforms uniforms;
+        const Light* light;
+        float brightness;
+    };
+
     void Gather(const Camera& camera, const Frustum& frustum);
+
+    // Those that reach the view, besides the main light.
+    std::span<const LocalLight> LocalLights() const { return _others; }
 
     // The main light, if it casts shadows and the quality level allows them.
     const Light* ShadowLight() const;
@@ -20,14 +30,9 @@ public:
     ObjectLighting For(const Renderer& renderer, const Bounds& bounds) const;
 
 private:
-    struct LocalLight {
-        LightUniforms uniforms;
-        const Light* light;
-        float brightness;
-    };
-
     void ChooseLocalLights(int layer, const Bounds& bounds, ObjectLighting& lighting) const;
 
+    RenderPath _path{};
     const Light* _sun = nullptr;
     std::vector<LocalLight> _others;
 };

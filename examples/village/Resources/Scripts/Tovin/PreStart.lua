@@ -21,6 +21,7 @@ tabDisplaySettings = Import("Data/DisplayPresets")
 -- These levels are only to be looked at; the game does not start over them.
 local kExhibits = {
     Gallery = true, Showcase = true, VillageLayout = true, Trials = true, ModelTrial = true,
+    Lanterns = true,
 }
 
 function prestart()
