@@ -69,6 +69,25 @@ void CreateAndDestroy(benchmark::State& state) {
     }
 }
 
+// Each new object hangs under the last one and keeps its world pose, as scripts hang them.
+template <int Depth>
+void BuildChain(benchmark::State& state) {
+    BenchmarkApp app;
+    for (auto _ : state) {
+        SceneObject& root = SceneObject::Create("Link");
+        SceneObject* leaf = &root;
+        for (int i = 1; i < Depth; ++i) {
+            SceneObject& link = SceneObject::Create("Link");
+            link.SetLocalPosition(Math::kUp);
+            link.SetParent(leaf);
+            leaf = &link;
+        }
+        benchmark::DoNotOptimize(leaf->Position());
+        root.Destroy();
+        app.Step();
+    }
+}
+
 double SteadyFrameAllocations() {
     BenchmarkApp app;
     MakeCrowd<Counter>(kCrowd);
@@ -85,6 +104,9 @@ VESK_COMPARISON("10,000 frame hooks, against virtual calls", FrameHooks, Virtual
 VESK_COMPARISON("creating and destroying 100,000 objects, against 10,000",
                 CreateAndDestroy<10 * kCrowd>, CreateAndDestroy<kCrowd>, 15);
 VESK_LIMIT("allocations in 100 frames of 10,000 hooks", SteadyFrameAllocations, 0);
+// Hanging an object under a chain costs the same however long the chain.
+VESK_COMPARISON("building and destroying a chain 40,000 deep, against 20,000", BuildChain<40'000>,
+                BuildChain<20'000>, 2.5);
 
 } // namespace
 } // namespace Vesk::Benchmarks

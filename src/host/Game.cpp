@@ -85,11 +85,11 @@ void Game::UnrefLua() {
 }
 
 void Game::RefLuaRecurisve(const SceneObject& object) {
-    for (SceneObject& child : object.Children()) {
-        if (child.Get<LuaObject>() == nullptr) {
-            LuaObject::MakeVisible(child);
+    SceneObject::TreeWalk walk(object, Search::IncludeInactive);
+    while (SceneObject* each = walk.Next()) {
+        if (each != &object && each->Get<LuaObject>() == nullptr) {
+            LuaObject::MakeVisible(*each);
         }
-        RefLuaRecurisve(child);
     }
 }
 

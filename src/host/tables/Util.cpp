@@ -10,13 +10,15 @@
 
 namespace Vesk {
 
+// An effect on an actor keeps its layer, and so does all below it.
 void Util::SetObjectLayer(SceneObject& object, int layer) {
-    if (object.Layer() == HLayerMask::ActorEffect) {
-        return;
-    }
-    object.SetLayer(layer);
-    for (SceneObject& child : object.Children()) {
-        SetObjectLayer(child, layer);
+    SceneObject::TreeWalk walk(object, Search::IncludeInactive);
+    while (SceneObject* each = walk.Next()) {
+        if (each->Layer() == HLayerMask::ActorEffect) {
+            walk.SkipChildren();
+        } else {
+            each->SetLayer(layer);
+        }
     }
 }
 
@@ -38,8 +40,13 @@ std::optional<std::string_view> Util::GetBoneName(std::string_view name) {
 }
 
 std::string Util::ParentObjectNames(const SceneObject& object) {
-    const SceneObject* parent = object.Parent();
-    return parent != nullptr ? object.Name() + "-->" + ParentObjectNames(*parent) : object.Name();
+    std::string names = object.Name();
+    for (const SceneObject* parent = object.Parent(); parent != nullptr;
+         parent = parent->Parent()) {
+        names += "-->";
+        names += parent->Name();
+    }
+    return names;
 }
 
 int Util::GetStringHash(std::string_view text) {

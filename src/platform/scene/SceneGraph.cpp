@@ -7,32 +7,37 @@
 namespace Vesk {
 namespace {
 
+// Depth first, root by root.
 template <typename Matches>
-SceneObject* FindActive(const ChildList& objects, const Matches& matches) {
-    for (SceneObject& object : objects) {
-        if (!object.IsActiveInTree()) {
-            continue;
-        }
-        if (matches(object)) {
-            return &object;
-        }
-        if (SceneObject* found = FindActive(object.Children(), matches)) {
-            return found;
+SceneObject* FindActive(const Matches& matches) {
+    for (SceneObject& root : SceneGraph::Roots()) {
+        SceneObject::TreeWalk walk(root, Search::IncludeInactive);
+        while (SceneObject* each = walk.Next()) {
+            if (!each->IsActiveInTree()) {
+                walk.SkipChildren();
+            } else if (matches(*each)) {
+                return each;
+            }
         }
     }
     return nullptr;
 }
 
 bool PathEndsWith(const SceneObject* object, std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    if (object == nullptr || object->Name() != path.substr(slash + 1)) {
-        return false;
+    for (;;) {
+        const std::size_t slash = path.rfind('/');
+        if (object == nullptr || object->Name() != path.substr(slash + 1)) {
+            return false;
+        }
+        if (slash == std::string_view::npos) {
+            return true;
+        }
+        if (slash == 0) {
+            return object->Parent() == nullptr;
+        }
+        object = object->Parent();
+        path = path.substr(0, slash);
     }
-    if (slash == std::string_view::npos) {
-        return true;
-    }
-    return slash == 0 ? object->Parent() == nullptr
-                      : PathEndsWith(object->Parent(), path.substr(0, slash));
 }
 
 template <typename Deliver>
@@ -47,16 +52,16 @@ void Announce(const Deliver& deliver) {
 } // namespace
 
 SceneObject* SceneGraph::Find(std::string_view nameOrPath) {
-    return FindActive(Roots(), [&](SceneObject& each) { return PathEndsWith(&each, nameOrPath); });
+    return FindActive([&](SceneObject& each) { return PathEndsWith(&each, nameOrPath); });
 }
 
 SceneObject* SceneGraph::FindWithTag(std::string_view tag) {
-    return FindActive(Roots(), [&](SceneObject& each) { return each.Tag() == tag; });
+    return FindActive([&](SceneObject& each) { return each.Tag() == tag; });
 }
 
 std::vector<SceneObject*> SceneGraph::FindAllWithTag(std::string_view tag) {
     std::vector<SceneObject*> found;
-    FindActive(Roots(), [&](SceneObject& each) {
+    FindActive([&](SceneObject& each) {
         if (each.Tag() == tag) {
             found.push_back(&each);
         }

@@ -16,6 +16,11 @@ std::vector<Component*>& SnapshotStack() {
     return *stack;
 }
 
+std::vector<SceneObject*>& WalkStack() {
+    static auto* stack = new std::vector<SceneObject*>;
+    return *stack;
+}
+
 // Components can be set up to copy each other, and each copy then does the same.
 void CheckRoomForCopy(const SceneObject& source, const SceneObject* parent) {
     constexpr std::size_t kMaxLiveHandles = 1'000'000;
@@ -62,6 +67,64 @@ Component* SceneObject::Snapshot::CreatedAt(std::size_t index) const {
     return created ? &component : nullptr;
 }
 
+SceneObject::Stack::Stack() : _begin(WalkStack().size()) {}
+
+SceneObject::Stack::~Stack() {
+    WalkStack().resize(_begin);
+}
+
+void SceneObject::Stack::Push(SceneObject& object) {
+    WalkStack().push_back(&object);
+}
+
+void SceneObject::Stack::PushChildren(const SceneObject& parent) {
+    for (int i = parent.ChildCount() - 1; i >= 0; --i) {
+        Push(parent.Child(i));
+    }
+}
+
+SceneObject* SceneObject::Stack::Pop() {
+    std::vector<SceneObject*>& stack = WalkStack();
+    if (stack.size() <= _begin) {
+        return nullptr;
+    }
+    SceneObject* last = stack.back();
+    stack.pop_back();
+    return last;
+}
+
+SceneObject::TreeWalk::TreeWalk(const SceneObject& top, Search search)
+    : _top(&top), _search(search) {
+    if (top.IsReachedBy(search)) {
+        _pending.Push(const_cast<SceneObject&>(top));
+    }
+}
+
+SceneObject* SceneObject::TreeWalk::Next() {
+    if (_last != nullptr) {
+        _pending.PushChildren(*_last);
+    }
+    _last = nullptr;
+    while (SceneObject* each = _pending.Pop()) {
+        if (each->IsAlive() && (each == _top || Reaches(*each))) {
+            _last = each;
+            break;
+        }
+    }
+    return _last;
+}
+
+// Decides from the parent alone, which the walk has reached: an object is reached where it is
+// active in the tree, or where it and its ancestors up to a template's root or to a tree that is
+// being destroyed are active. A parent that is active in the tree is neither.
+bool SceneObject::TreeWalk::Reaches(const SceneObject& object) const {
+    if (_search == Search::IncludeInactive || object._activeInTree) {
+        return true;
+    }
+    const bool parentIsExempt = object._parent != nullptr && !object._parent->_activeInTree;
+    return object._active && (parentIsExempt || object._dying || object.IsTemplateRoot());
+}
+
 SceneObject::SceneObject(std::string_view name) : _name(name) {}
 
 SceneObject::~SceneObject() = default;
@@ -104,7 +167,7 @@ void SceneObject::Destroy(float delay) {
 
 void SceneObject::DestroyNow() {
     // A template's root goes with its template only.
-    if (_dying || _template != nullptr) {
+    if (_dying || IsTemplateRoot()) {
         return;
     }
     EndTree();
@@ -112,32 +175,54 @@ void SceneObject::DestroyNow() {
 }
 
 // Every hook runs before anything is retired, so the hooks still find their neighbours. They can
-// also rescue children, by giving them another parent.
+// also rescue children, by giving them another parent. Parents end before their children.
 void SceneObject::EndTree() {
+    Stack pending;
+    pending.Push(*this);
+    while (SceneObject* each = pending.Pop()) {
+        if (each == this || each->IsEndingWithParent()) {
+            each->EndAlone();
+            pending.PushChildren(*each);
+        }
+    }
+}
+
+void SceneObject::EndAlone() {
     _dying = true;
     RefreshActivation();
     const Snapshot snapshot(*this);
     for (std::size_t i = 0; i < snapshot.Size(); ++i) {
         snapshot.At(i).End();
     }
-    for (SceneObject* child : _children.Snapshot()) {
-        if (child->_parent == this && !child->_dying) {
-            child->EndTree();
+}
+
+// Not when a hook has rescued it, or destroyed it already.
+bool SceneObject::IsEndingWithParent() const {
+    return !_dying && _parent != nullptr && _parent->_dying;
+}
+
+// Children go before their parents, the last child first.
+void SceneObject::RetireTree() {
+    Stack path;
+    path.Push(*this);
+    while (SceneObject* each = path.Pop()) {
+        // A hook may have destroyed an ancestor, and this object with it.
+        if (!each->IsAlive()) {
+            continue;
+        }
+        if (!each->_dying) {
+            each->EndTree();
+        }
+        if (each->ChildCount() > 0) {
+            path.Push(*each);
+            path.Push(each->Child(each->ChildCount() - 1));
+        } else {
+            each->RetireAlone();
         }
     }
 }
 
-void SceneObject::RetireTree() {
-    // A hook may have destroyed an ancestor, and this object with it.
-    if (!IsAlive()) {
-        return;
-    }
-    if (!_dying) {
-        EndTree();
-    }
-    while (ChildCount() > 0) {
-        Child(ChildCount() - 1).RetireTree();
-    }
+void SceneObject::RetireAlone() {
     while (!_components.empty()) {
         Component& last = *_components.back();
         last.End();
@@ -150,7 +235,16 @@ void SceneObject::RetireTree() {
 }
 
 std::string SceneObject::Path() const {
-    return _parent != nullptr ? _parent->Path() + "/" + _name : _name;
+    std::vector<const std::string*> names;
+    for (const SceneObject* each = this; each != nullptr; each = each->_parent) {
+        names.push_back(&each->_name);
+    }
+    std::string path = *names.back();
+    for (auto name = names.rbegin() + 1; name != names.rend(); ++name) {
+        path += '/';
+        path += **name;
+    }
+    return path;
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -179,17 +273,26 @@ void SceneObject::Reconcile(const Snapshot& changed) {
     }
 }
 
+// Parents first. The children of an object whose flag stays as it was keep theirs too.
 void SceneObject::MarkActivation(Snapshot& changed) {
+    Stack pending;
+    pending.Push(*this);
+    while (SceneObject* each = pending.Pop()) {
+        if (each->MarkOwnActivation(changed)) {
+            pending.PushChildren(*each);
+        }
+    }
+}
+
+bool SceneObject::MarkOwnActivation(Snapshot& changed) {
     const bool placeIsActive = _parent != nullptr ? _parent->_activeInTree : _siblings != nullptr;
     const bool activeInTree = placeIsActive && _active && !_dying;
     if (activeInTree == _activeInTree) {
-        return;
+        return false;
     }
     _activeInTree = activeInTree;
     changed.Append(*this);
-    for (SceneObject& child : _children) {
-        child.MarkActivation(changed);
-    }
+    return true;
 }
 
 bool SceneObject::IsReachedBy(Search search) const {
@@ -197,7 +300,9 @@ bool SceneObject::IsReachedBy(Search search) const {
         return true;
     }
     // Templates and trees in the middle of destruction are searched by their own flags.
-    const auto isExempt = [](const SceneObject& each) { return each._dying || each._template; };
+    const auto isExempt = [](const SceneObject& each) {
+        return each._dying || each.IsTemplateRoot();
+    };
     for (const SceneObject* each = this; each != nullptr && each->_active; each = each->_parent) {
         if (isExempt(*each)) {
             return true;

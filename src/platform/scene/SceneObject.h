@@ -27,6 +27,24 @@ enum class Search { ActiveOnly, IncludeInactive };
 // is good until the end of the frame, and whoever holds it longer holds a Ref.
 class SceneObject final : public Object {
 public:
+    // The objects still to visit in a walk over a tree. They are kept on a shared stack, so that a
+    // walk allocates nothing once the stack has grown; walks may nest.
+    class Stack {
+    public:
+        Stack();
+        Stack(const Stack&) = delete;
+        ~Stack();
+
+        void Push(SceneObject& object);
+        // In reverse, so that they come off in order.
+        void PushChildren(const SceneObject& parent);
+        // The last pushed; none once the stack is back where this one began.
+        SceneObject* Pop();
+
+    private:
+        std::size_t _begin;
+    };
+
     // An empty object with the identity as its local pose.
     static SceneObject& Create(std::string_view name, SceneObject* parent = nullptr);
 
@@ -59,7 +77,7 @@ public:
     // Active, with every ancestor. Never true in a template.
     bool IsActiveInTree() const { return _activeInTree; }
     // The template that this object is part of, if any.
-    Template* OwningTemplate() const { return Root()._template; }
+    Template* OwningTemplate() const { return _template; }
 
     // The tree.
 
@@ -80,14 +98,32 @@ public:
     // Depth first, this object and inactive ones included.
     SceneObject* FindInTree(std::string_view name);
 
+    // This object and all below it, parents first, without recursion: trees may be deep. Each
+    // object's children are read when the walk moves past it, so a visit may change them.
+    class TreeWalk {
+    public:
+        TreeWalk(const SceneObject& top, Search search);
+
+        // None at the end.
+        SceneObject* Next();
+        // Leaves out the children of the object that Next returned last.
+        void SkipChildren() { _last = nullptr; }
+
+    private:
+        bool Reaches(const SceneObject& object) const;
+
+        Stack _pending;
+        const SceneObject* _top;
+        SceneObject* _last = nullptr;
+        Search _search;
+    };
+
     // Calls visit(SceneObject&) for this object and all below it, parents first.
     template <typename Visit>
     void ForEachInTree(Visit&& visit, Search search = Search::IncludeInactive) {
-        if (IsReachedBy(search)) {
-            visit(*this);
-            for (SceneObject& child : _children) {
-                child.ForEachInTree(visit, search);
-            }
+        TreeWalk walk(*this, search);
+        while (SceneObject* each = walk.Next()) {
+            visit(*each);
         }
     }
 
@@ -163,21 +199,24 @@ public:
     // On this object, else on the nearest ancestor that has one.
     template <typename T>
     T* GetInParents() const {
-        T* found = Get<T>();
-        return found != nullptr || _parent == nullptr ? found : _parent->GetInParents<T>();
+        for (const SceneObject* each = this; each != nullptr; each = each->_parent) {
+            if (T* found = each->Get<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     // Depth first, this object included.
     template <typename T>
     T* GetInTree(Search search = Search::ActiveOnly) const {
-        if (!IsReachedBy(search)) {
-            return nullptr;
+        TreeWalk walk(*this, search);
+        while (const SceneObject* each = walk.Next()) {
+            if (T* found = each->Get<T>()) {
+                return found;
+            }
         }
-        T* found = Get<T>();
-        for (int i = 0; found == nullptr && i < ChildCount(); ++i) {
-            found = Child(i).GetInTree<T>(search);
-        }
-        return found;
+        return nullptr;
     }
 
     template <typename T>
@@ -245,25 +284,34 @@ private:
     }
 
     bool IsReachedBy(Search search) const;
+    bool IsTemplateRoot() const { return _template != nullptr && _parent == nullptr; }
     Component& Attach(const ComponentClass& type);
     void Remove(Component& component);
     void Enter(SceneObject* parent);
     void Link(SceneObject* parent);
     void Unlink();
+    void JoinTemplate(Template* owner);
     bool CanMoveUnder(const SceneObject* parent) const;
     void RefreshActivation();
     void MarkActivation(Snapshot& changed);
+    bool MarkOwnActivation(Snapshot& changed);
     void AnnounceNewParent();
     void EndTree();
+    void EndAlone();
+    bool IsEndingWithParent() const;
     void RetireTree();
+    void RetireAlone();
     void InvalidatePose();
     void UpdatePose() const;
+    void ComposePose() const;
+    const SceneObject* StepsToLocal(Stack& steps) const;
+    Matrix4 FromParent() const;
 
     std::string _name;
     std::string _tag = "Untagged";
     SceneObject* _parent = nullptr;
     ChildList* _siblings = nullptr; // the list this object is in; none for a template's root
-    Template* _template = nullptr;  // on a template's root
+    Template* _template = nullptr;  // the one this object is part of
     ChildList _children;
     std::vector<std::unique_ptr<Component>> _components;
 
@@ -274,6 +322,7 @@ private:
     mutable Quaternion _rotation = Math::kIdentity;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _poseStale = true;
+    mutable bool _flattened = false; // an axis of scale 0 here or above
 
     int _siblingSlot = 0;
     int _layer = HLayerMask::Default;

@@ -8,6 +8,14 @@ namespace {
 // How far the squared length of a rotation may be from 1 before it is normalised.
 constexpr float kUnitTolerance = 1e-5f;
 
+// How many ancestors a change into an object's space undoes one step at a time. Above them it
+// inverts a world pose, which costs the same however deep the tree, and may round differently.
+constexpr int kStepsUndoneSingly = 64;
+
+bool HasZeroAxis(const Vector3& scale) {
+    return scale.x == 0 || scale.y == 0 || scale.z == 0;
+}
+
 Vector3 Reciprocal(const Vector3& scale) {
     const auto invert = [](float value) { return value != 0 ? 1 / value : 0; };
     return {invert(scale.x), invert(scale.y), invert(scale.z)};
@@ -94,7 +102,16 @@ const Matrix4& SceneObject::LocalToWorld() const {
 }
 
 Matrix4 SceneObject::WorldToLocal() const {
-    UpdatePose();
+    Stack steps;
+    const SceneObject* above = StepsToLocal(steps);
+    Matrix4 toLocal = above != nullptr ? Math::Inverse(above->_localToWorld) : Matrix4(1);
+    while (const SceneObject* step = steps.Pop()) {
+        toLocal = step->FromParent() * toLocal;
+    }
+    return toLocal;
+}
+
+Matrix4 SceneObject::FromParent() const {
     const Vector3 shrink = Reciprocal(_localScale);
     glm::mat3 linear = glm::mat3_cast(glm::conjugate(_localRotation));
     for (int column = 0; column < 3; ++column) {
@@ -102,7 +119,20 @@ Matrix4 SceneObject::WorldToLocal() const {
     }
     Matrix4 fromParent(linear);
     fromParent[3] = Vector4(linear * -_localPosition, 1);
-    return _parent != nullptr ? fromParent * _parent->WorldToLocal() : fromParent;
+    return fromParent;
+}
+
+// Pushes this object and the ancestors to undo one at a time, and returns the ancestor above them,
+// if any. A world pose that maps an axis to 0 cannot be inverted, so it is undone step by step.
+const SceneObject* SceneObject::StepsToLocal(Stack& steps) const {
+    UpdatePose();
+    const SceneObject* each = this;
+    for (int count = 0; each != nullptr && (count < kStepsUndoneSingly || each->_flattened);
+         ++count) {
+        steps.Push(const_cast<SceneObject&>(*each));
+        each = each->_parent;
+    }
+    return each;
 }
 
 std::uint32_t SceneObject::PoseVersion() const {
@@ -127,9 +157,15 @@ Vector3 SceneObject::PointToWorld(const Vector3& local) const {
 }
 
 Vector3 SceneObject::PointToLocal(const Vector3& world) const {
-    UpdatePose();
-    const Vector3 inParent = _parent != nullptr ? _parent->PointToLocal(world) : world;
-    return (glm::conjugate(_localRotation) * (inParent - _localPosition)) * Reciprocal(_localScale);
+    Stack steps;
+    const SceneObject* above = StepsToLocal(steps);
+    Vector3 point =
+        above != nullptr ? Math::TransformPoint(Math::Inverse(above->_localToWorld), world) : world;
+    while (const SceneObject* step = steps.Pop()) {
+        point = (glm::conjugate(step->_localRotation) * (point - step->_localPosition)) *
+                Reciprocal(step->_localScale);
+    }
+    return point;
 }
 
 Vector3 SceneObject::DirectionToWorld(const Vector3& local) const {
@@ -153,29 +189,59 @@ void SceneObject::RotateAround(const Vector3& point, const Vector3& axis, float 
     SetRotation(turn * Rotation());
 }
 
-// Below a stale object everything is stale already, so moving it again costs nothing.
+// Below a stale object everything is stale already, so moving it again costs nothing. The whole
+// subtree is marked before the first hook hears of it.
 void SceneObject::InvalidatePose() {
     if (_poseStale) {
         return;
     }
-    _poseStale = true;
-    for (SceneObject& child : _children) {
-        child.InvalidatePose();
+    Snapshot watchers;
+    Stack pending;
+    pending.Push(*this);
+    while (SceneObject* each = pending.Pop()) {
+        if (!each->_poseStale) {
+            each->_poseStale = true;
+            if (each->_poseWatched) {
+                watchers.Append(*each);
+            }
+            pending.PushChildren(*each);
+        }
     }
-    for (std::size_t i = 0; _poseWatched && i < _components.size(); ++i) {
-        _components[i]->OnPoseChanged();
+    for (std::size_t i = 0; i < watchers.Size(); ++i) {
+        if (Component& watcher = watchers.At(i); watcher.IsAlive()) {
+            watcher.OnPoseChanged();
+        }
     }
 }
 
+// The stale ancestors are all those up to the first fresh one, and are worked out from the top.
 void SceneObject::UpdatePose() const {
     if (!_poseStale) {
         return;
     }
+    if (_parent == nullptr || !_parent->_poseStale) {
+        ComposePose();
+        return;
+    }
+    Stack stale;
+    for (const SceneObject* each = this; each != nullptr && each->_poseStale;
+         each = each->_parent) {
+        stale.Push(const_cast<SceneObject&>(*each));
+    }
+    while (const SceneObject* each = stale.Pop()) {
+        each->ComposePose();
+    }
+}
+
+// The parent's pose is fresh.
+void SceneObject::ComposePose() const {
     _localToWorld = Math::Compose(_localPosition, _localRotation, _localScale);
     _rotation = _localRotation;
+    _flattened = HasZeroAxis(_localScale);
     if (_parent != nullptr) {
-        _localToWorld = _parent->LocalToWorld() * _localToWorld;
+        _localToWorld = _parent->_localToWorld * _localToWorld;
         _rotation = _parent->_rotation * _rotation;
+        _flattened |= _parent->_flattened;
     }
     _poseStale = false;
     ++_poseVersion;

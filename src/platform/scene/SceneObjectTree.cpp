@@ -23,7 +23,11 @@ ChildList& SceneObject::Roots() {
 }
 
 SceneObject& SceneObject::Root() const {
-    return _parent != nullptr ? _parent->Root() : const_cast<SceneObject&>(*this);
+    const SceneObject* root = this;
+    while (root->_parent != nullptr) {
+        root = root->_parent;
+    }
+    return const_cast<SceneObject&>(*root);
 }
 
 bool SceneObject::SetParent(SceneObject* parent, Keep keep) {
@@ -62,7 +66,16 @@ void SceneObject::Link(SceneObject* parent) {
     _parent = parent;
     _siblings = parent != nullptr ? &parent->_children : &Roots();
     _siblings->Append(*this);
+    JoinTemplate(parent != nullptr ? parent->_template : nullptr);
     InvalidatePose();
+}
+
+// Every object knows its template, so that a move need not look for the root. Only a new tree, or
+// a level's objects that come to life, change template.
+void SceneObject::JoinTemplate(Template* owner) {
+    if (_template != owner) {
+        ForEachInTree([owner](SceneObject& each) { each._template = owner; });
+    }
 }
 
 void SceneObject::Unlink() {
@@ -84,7 +97,16 @@ void SceneObject::AnnounceNewParent() {
 }
 
 bool SceneObject::IsInside(const SceneObject& ancestor) const {
-    return this == &ancestor || (_parent != nullptr && _parent->IsInside(ancestor));
+    // So that hanging a new object under a long chain costs no walk up the chain.
+    if (ancestor.ChildCount() == 0) {
+        return this == &ancestor;
+    }
+    for (const SceneObject* each = this; each != nullptr; each = each->_parent) {
+        if (each == &ancestor) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int SceneObject::SiblingIndex() const {
@@ -100,28 +122,41 @@ void SceneObject::SetSiblingIndex(int index) {
     }
 }
 
+// Several children may share a name, so each is tried in turn, depth first. Each entry is an object
+// and where the rest of the path begins.
 SceneObject* SceneObject::FindChild(std::string_view path) const {
-    const std::size_t slash = path.find('/');
-    for (SceneObject& child : _children) {
-        if (child._name != path.substr(0, slash)) {
+    static auto* pending = new std::vector<std::pair<const SceneObject*, std::size_t>>;
+    pending->assign(1, {this, 0});
+    while (!pending->empty()) {
+        const auto [parent, begin] = pending->back();
+        pending->pop_back();
+        const std::size_t slash = path.find('/', begin);
+        const std::string_view name = path.substr(begin, slash - begin);
+        if (slash == std::string_view::npos) {
+            for (SceneObject& child : parent->_children) {
+                if (child._name == name) {
+                    return &child;
+                }
+            }
             continue;
         }
-        if (slash == std::string_view::npos) {
-            return &child;
-        }
-        if (SceneObject* found = child.FindChild(path.substr(slash + 1))) {
-            return found;
+        for (int i = parent->ChildCount() - 1; i >= 0; --i) {
+            if (const SceneObject& child = parent->Child(i); child._name == name) {
+                pending->emplace_back(&child, slash + 1);
+            }
         }
     }
     return nullptr;
 }
 
 SceneObject* SceneObject::FindInTree(std::string_view name) {
-    SceneObject* found = _name == name ? this : nullptr;
-    for (int i = 0; found == nullptr && i < ChildCount(); ++i) {
-        found = Child(i).FindInTree(name);
+    TreeWalk walk(*this, Search::IncludeInactive);
+    while (SceneObject* each = walk.Next()) {
+        if (each->_name == name) {
+            return each;
+        }
     }
-    return found;
+    return nullptr;
 }
 
 } // namespace Vesk

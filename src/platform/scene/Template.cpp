@@ -44,7 +44,7 @@ void Template::MakeRoot() {
 }
 
 void Template::DestroyRoot() {
-    _root->_template = nullptr;
+    _root->JoinTemplate(nullptr);
     _root->DestroyNow();
 }
 

@@ -33,23 +33,28 @@ VUIWidget* VUIWidget::GetWidgetFromLua(ILuaState& lua, int index) {
     return lua.To<VUIWidget*>(index);
 }
 
-void VUIWidget::ConstructUI(VUIRoot* root) {
-    _hroot = root;
-    RefLua();
-    for (SceneObject& child : Owner().Children()) {
-        if (auto* widget = child.Get<VUIWidget>()) {
-            widget->ConstructUI(root);
+// Down through the widgets below this one, parents first; an object without one ends a branch.
+template <typename Visit>
+void VUIWidget::ForEachWidgetBelow(Visit&& visit) {
+    SceneObject::TreeWalk walk(Owner(), Search::IncludeInactive);
+    while (SceneObject* each = walk.Next()) {
+        if (auto* widget = each == &Owner() ? this : each->Get<VUIWidget>()) {
+            visit(*widget);
+        } else {
+            walk.SkipChildren();
         }
     }
 }
 
+void VUIWidget::ConstructUI(VUIRoot* root) {
+    ForEachWidgetBelow([root](VUIWidget& widget) {
+        widget._hroot = root;
+        widget.RefLua();
+    });
+}
+
 void VUIWidget::DeConstructUI() {
-    UnrefLua();
-    for (SceneObject& child : Owner().Children()) {
-        if (auto* widget = child.Get<VUIWidget>()) {
-            widget->DeConstructUI();
-        }
-    }
+    ForEachWidgetBelow([](VUIWidget& widget) { widget.UnrefLua(); });
 }
 
 void VUIWidget::RefLua() {

@@ -108,6 +108,8 @@ private:
     static void BindLookKeys(LuaBinding<VUIWidget>& bind);
 
     VUIWidget* AddTemplateChild(std::string_view path, std::string_view name, bool mayAddWidget);
+    template <typename Visit>
+    void ForEachWidgetBelow(Visit&& visit);
 };
 
 } // namespace Vesk

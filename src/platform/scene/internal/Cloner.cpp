@@ -3,6 +3,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/declaration/ComponentClass.h"
 
+#include <algorithm>
+
 namespace Vesk {
 
 SceneObject& Cloner::Clone(const SceneObject& source) {
@@ -20,7 +22,25 @@ void Cloner::CopyInto(const SceneObject& source, SceneObject& target) {
     }
 }
 
+// Without recursion, as trees may be deep. Each copy gets its children in order before any of them
+// is filled in.
 void Cloner::CopyTree(const SceneObject& source, SceneObject& target) {
+    std::vector<std::pair<const SceneObject*, SceneObject*>> pending{{&source, &target}};
+    while (!pending.empty()) {
+        const auto [original, copy] = pending.back();
+        pending.pop_back();
+        CopyObject(*original, *copy);
+        const std::size_t firstChild = pending.size();
+        for (const SceneObject& child : original->_children) {
+            auto& childCopy = *new SceneObject(child._name);
+            childCopy.Link(copy);
+            pending.emplace_back(&child, &childCopy);
+        }
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
+    }
+}
+
+void Cloner::CopyObject(const SceneObject& source, SceneObject& target) {
     _clones.Add(source, target);
     target._tag = source._tag;
     target._layer = source._layer;
@@ -34,11 +54,6 @@ void Cloner::CopyTree(const SceneObject& source, SceneObject& target) {
         copy._enabled = original->_enabled;
         _clones.Add(*original, copy);
         _components.emplace_back(original.get(), &copy);
-    }
-    for (const SceneObject& child : source._children) {
-        auto& copy = *new SceneObject(child._name);
-        copy.Link(&target);
-        CopyTree(child, copy);
     }
 }
 

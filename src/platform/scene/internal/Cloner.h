@@ -19,6 +19,7 @@ public:
 
 private:
     void CopyTree(const SceneObject& source, SceneObject& target);
+    void CopyObject(const SceneObject& source, SceneObject& target);
 
     CloneMap _clones;
     std::vector<std::pair<Component*, Component*>> _components;

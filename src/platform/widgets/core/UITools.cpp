@@ -100,10 +100,12 @@ SceneObject& AddChild(SceneObject* parent, const SceneObject& original) {
 }
 
 int NextDepth(const SceneObject& object) {
-    const UIWidget* widget = object.Get<UIWidget>();
-    int next = widget ? std::max(Math::ToInt(widget->Depth() + 1.0), 0) : 0;
-    for (const SceneObject& child : object.Children()) {
-        next = std::max(next, NextDepth(child));
+    int next = 0;
+    SceneObject::TreeWalk walk(object, Search::IncludeInactive);
+    while (const SceneObject* each = walk.Next()) {
+        if (const UIWidget* widget = each->Get<UIWidget>()) {
+            next = std::max(next, Math::ToInt(widget->Depth() + 1.0));
+        }
     }
     return next;
 }
