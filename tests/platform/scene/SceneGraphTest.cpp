@@ -248,6 +248,42 @@ TEST_F(SceneGraphTest, ALevelReplacesTheRootsThatAreNotKept) {
     EXPECT_TRUE(SceneGraph::Find("/New")->Get<Witness>()->IsRunning());
 }
 
+// Far deeper than the stack could take, were any walk to recurse.
+TEST_F(SceneGraphTest, AChainFarDeeperThanAnyLevelIsCopiedPosedAndBroughtToLife) {
+    constexpr int kDepth = 100'000;
+    const auto bottom = [](SceneObject& top) {
+        SceneObject* each = &top;
+        while (each->ChildCount() > 0) {
+            each = &each->Child(0);
+        }
+        return each;
+    };
+    Template level("Level");
+    SceneObject* leaf = &level.Root();
+    for (int i = 0; i < kDepth; ++i) {
+        leaf = &SceneObject::Create("Link", leaf);
+        leaf->SetLocalPosition(Math::kUp);
+    }
+    EXPECT_EQ(leaf->OwningTemplate(), &level);
+    EXPECT_EQ(level.Root().GetInTree<Witness>(), nullptr);
+
+    SceneObject& copy = level.Root().Child(0).Instantiate();
+    SceneObject& copiedLeaf = *bottom(copy);
+    EXPECT_EQ(copiedLeaf.OwningTemplate(), nullptr);
+    EXPECT_TRUE(copiedLeaf.IsActiveInTree());
+    EXPECT_THAT(copiedLeaf.Position(), Near({0, kDepth, 0}));
+    EXPECT_THAT(copiedLeaf.PointToLocal(copiedLeaf.PointToWorld({1, 2, 3})), Near({1, 2, 3}, 0.1f));
+    // An axis of scale 0 at the top is undone step by step all the way down.
+    copy.SetLocalScale({1, 0, 1});
+    EXPECT_THAT(copiedLeaf.PointToLocal(Math::kZero), Near({0, 1 - kDepth, 0}));
+
+    SceneGraph::ReplaceLevel(level);
+    EXPECT_EQ(leaf->OwningTemplate(), nullptr);
+    EXPECT_TRUE(leaf->IsActiveInTree());
+    copy.DestroyNow();
+    EXPECT_TRUE(leaf->IsAlive());
+}
+
 TEST_F(SceneGraphTest, ASteadyFrameAllocatesNothing) {
     const Testing::AllocationCounter fromTheStart;
     Make("Child", &Make("Parent"));
