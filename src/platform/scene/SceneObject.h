@@ -5,6 +5,7 @@
 #include "platform/math/Vector.h"
 #include "platform/scene/ChildList.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentList.h"
 #include "platform/scene/Layers.h"
 
 #include <memory>
@@ -307,23 +308,13 @@ private:
     const SceneObject* StepsToLocal(Stack& steps) const;
     Matrix4 FromParent() const;
 
-    std::string _name;
-    std::string _tag = "Untagged";
+    // What activation and destruction read comes first, so that a crowd of objects that come and
+    // go touches few cache lines of each.
     SceneObject* _parent = nullptr;
     ChildList* _siblings = nullptr; // the list this object is in; none for a template's root
-    Template* _template = nullptr;  // the one this object is part of
+    ComponentList _components;
     ChildList _children;
-    std::vector<std::unique_ptr<Component>> _components;
-
-    Vector3 _localPosition{0};
-    Quaternion _localRotation = Math::kIdentity;
-    Vector3 _localScale{1};
-    mutable Matrix4 _localToWorld{1};
-    mutable Quaternion _rotation = Math::kIdentity;
-    mutable std::uint32_t _poseVersion = 0;
-    mutable bool _poseStale = true;
-    mutable bool _flattened = false; // an axis of scale 0 here or above
-
+    Template* _template = nullptr; // the one this object is part of
     int _siblingSlot = 0;
     int _layer = HLayerMask::Default;
     bool _active = true;
@@ -332,6 +323,18 @@ private:
     bool _kept = false;
     bool _dying = false;
     bool _poseWatched = false;
+    mutable bool _poseStale = true;
+    mutable bool _flattened = false; // an axis of scale 0 here or above
+    mutable std::uint32_t _poseVersion = 0;
+
+    Vector3 _localPosition{0};
+    Quaternion _localRotation = Math::kIdentity;
+    Vector3 _localScale{1};
+    mutable Matrix4 _localToWorld{1};
+    mutable Quaternion _rotation = Math::kIdentity;
+
+    std::string _name;
+    std::string _tag = "Untagged";
 };
 
 } // namespace Vesk

@@ -1,0 +1,40 @@
+#include "platform/scene/ComponentList.h"
+
+#include "platform/scene/Component.h"
+
+#include <algorithm>
+
+namespace Vesk {
+
+ComponentList::~ComponentList() {
+    while (_size > 0) {
+        Data()[--_size].reset();
+    }
+    delete[] _spilled;
+}
+
+ComponentList::Owner& ComponentList::emplace_back(Owner component) {
+    if (_size == _capacity) {
+        Grow();
+    }
+    Owner& slot = Data()[_size++];
+    slot = std::move(component);
+    return slot;
+}
+
+void ComponentList::erase(Owner* position) {
+    std::move(position + 1, end(), position);
+    end()[-1].reset();
+    --_size;
+}
+
+void ComponentList::Grow() {
+    const std::uint32_t capacity = 2 * _capacity;
+    auto* spilled = new Owner[capacity];
+    std::move(begin(), end(), spilled);
+    delete[] _spilled;
+    _spilled = spilled;
+    _capacity = capacity;
+}
+
+} // namespace Vesk
