@@ -195,6 +195,10 @@ void SceneObject::InvalidatePose() {
     if (_poseStale) {
         return;
     }
+    if (_children.Count() == 0 && !_poseWatched) {
+        _poseStale = true;
+        return;
+    }
     Snapshot watchers;
     Stack pending;
     pending.Push(*this);

@@ -20,27 +20,36 @@ namespace {
 constexpr float kNearClip = -2;
 constexpr float kFarClip = 10;
 
-// Grows a box over the rectangles of a tree.
+// Grows a box over the rectangles of a tree. A clipping panel below the top stands for all below
+// it.
 struct Measurer {
     const SceneObject* space;
     bool includeInactive;
     std::optional<Bounds> bounds{};
 
-    void Visit(const SceneObject& object, bool isTop) {
+    void Visit(const SceneObject& top) {
+        SceneObject::TreeWalk walk(top, Search::IncludeInactive);
+        while (const SceneObject* each = walk.Next()) {
+            if (!VisitOne(*each, each == &top)) {
+                walk.SkipChildren();
+            }
+        }
+    }
+
+    // Whether the children count too.
+    bool VisitOne(const SceneObject& object, bool isTop) {
         if (object.Get<UINoBounds>() || !(includeInactive || object.IsActive())) {
-            return;
+            return false;
         }
         if (const UIPanel* panel = object.Get<UIPanel>(); !isTop && panel && panel->Clips()) {
             Include(*panel);
-            return;
+            return false;
         }
         const UIWidget* widget = object.Get<UIWidget>();
         if (widget && (includeInactive || widget->IsEnabled())) {
             Include(*widget);
         }
-        for (const SceneObject& child : object.Children()) {
-            Visit(child, false);
-        }
+        return true;
     }
 
     void Include(const UIRect& rect) {
@@ -55,7 +64,7 @@ struct Measurer {
 
 Bounds Measure(const SceneObject* space, const SceneObject& content, bool includeInactive) {
     Measurer measurer{space, includeInactive};
-    measurer.Visit(content, true);
+    measurer.Visit(content);
     return measurer.bounds.value_or(Bounds{});
 }
 
