@@ -1,6 +1,7 @@
 #include "platform/physics/shapes/CollisionMesh.h"
 
 #include "platform/physics/shapes/BulletMath.h"
+#include "platform/physics/shapes/LeafGrid.h"
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
@@ -29,6 +30,7 @@ public:
 struct CollisionMesh::Derived {
     std::optional<btTriangleIndexVertexArray> arrays;
     std::optional<btBvhTriangleMeshShape> tree;
+    std::optional<LeafGrid> grid;
     std::vector<btVector3> hullPoints;
 };
 
@@ -58,7 +60,9 @@ std::optional<CollisionMesh::Hit> CollisionMesh::FirstHit(Vector3 from, Vector3 
         return std::nullopt;
     }
     NearestFrontFace nearest(from, to);
-    Tree().performRaycast(&nearest, nearest.m_from, nearest.m_to);
+    if (!Grid().Raycast(nearest, nearest.m_from, nearest.m_to)) {
+        Tree().performRaycast(&nearest, nearest.m_from, nearest.m_to);
+    }
     return nearest.hit;
 }
 
@@ -71,8 +75,15 @@ btBvhTriangleMeshShape& CollisionMesh::Tree() {
                                  static_cast<int>(_triangles.vertices.size()),
                                  &_triangles.vertices[0].x, sizeof(Vector3));
         _derived->tree.emplace(&*_derived->arrays, count < kMaxCompactTriangles);
+        // With the tree, so that the first ray allocates no more than the first collision.
+        _derived->grid.emplace(*_derived->tree, _triangles);
     }
     return *_derived->tree;
+}
+
+const LeafGrid& CollisionMesh::Grid() {
+    Tree();
+    return *_derived->grid;
 }
 
 std::span<btVector3> CollisionMesh::HullPoints() {

@@ -9,6 +9,8 @@ class btVector3;
 
 namespace Vesk {
 
+class LeafGrid;
+
 // A mesh's triangles, and what Bullet derives from them when first needed.
 class CollisionMesh {
 public:
@@ -37,6 +39,8 @@ public:
 
 private:
     struct Derived;
+
+    const LeafGrid& Grid();
 
     Triangles _triangles;
     Bounds _bounds;
