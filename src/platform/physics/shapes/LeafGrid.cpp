@@ -63,13 +63,14 @@ PreparedRay Prepare(const btQuantizedBvh& tree, const btVector3& from, const btV
 }
 
 // The two tests by which the walk hands a leaf on.
-bool Reaches(const btQuantizedBvh& tree, const PreparedRay& ray, const btQuantizedBvhNode& leaf) {
-    if (!testQuantizedAabbAgainstQuantizedAabb(ray.low.data(), ray.high.data(),
-                                               leaf.m_quantizedAabbMin, leaf.m_quantizedAabbMax)) {
+template <typename Leaf>
+bool Reaches(const btQuantizedBvh& tree, const PreparedRay& ray, const Leaf& leaf) {
+    if (!testQuantizedAabbAgainstQuantizedAabb(ray.low.data(), ray.high.data(), leaf.low.data(),
+                                               leaf.high.data())) {
         return false;
     }
-    const btVector3 bounds[2] = {tree.unQuantize(leaf.m_quantizedAabbMin),
-                                 tree.unQuantize(leaf.m_quantizedAabbMax)};
+    const btVector3 bounds[2] = {tree.unQuantize(leaf.low.data()),
+                                 tree.unQuantize(leaf.high.data())};
     btScalar entry = 1;
     return btRayAabb2(ray.from, ray.inverse, ray.sign.data(), bounds, entry, 0, ray.length);
 }
@@ -77,15 +78,16 @@ bool Reaches(const btQuantizedBvh& tree, const PreparedRay& ray, const btQuantiz
 } // namespace
 
 LeafGrid::LeafGrid(btBvhTriangleMeshShape& tree, const Triangles& triangles)
-    : _tree(tree.getOptimizedBvh()),
-      _triangles(&triangles),
-      _scale(FromBullet(tree.getMeshInterface()->getScaling())) {
+    : _tree(tree.getOptimizedBvh()) {
     if (_tree != nullptr && _tree->isQuantized() && _tree->getQuantizedNodeArray().size() > 0) {
-        Build();
+        Build(triangles, FromBullet(tree.getMeshInterface()->getScaling()));
     }
 }
 
-void LeafGrid::Build() {
+void LeafGrid::Build(const Triangles& triangles, Vector3 scale) {
+    // Past this many copies of each leaf, as when large triangles lie over small ones, the tree
+    // does better.
+    constexpr std::size_t kMostCopies = 8;
     const auto& nodes = _tree->getQuantizedNodeArray();
     const btQuantizedBvhNode& root = nodes[0];
     const int count = root.isLeafNode() ? 1 : root.getEscapeIndex();
@@ -98,48 +100,57 @@ void LeafGrid::Build() {
     const int bits = BitsFor(leaves.size());
     _shift = kQuantizedBits - bits;
     _side = 1 << bits;
-    const auto forEachColumn = [&](const btQuantizedBvhNode& leaf, auto visit) {
+    const auto forEachColumn = [&](std::uint32_t leaf, auto visit) {
+        const btQuantizedBvhNode& node = nodes[static_cast<int>(leaf)];
         const Span across =
-            ColumnsOf(leaf.m_quantizedAabbMin[kAcross], leaf.m_quantizedAabbMax[kAcross]);
+            ColumnsOf(node.m_quantizedAabbMin[kAcross], node.m_quantizedAabbMax[kAcross]);
         const Span along =
-            ColumnsOf(leaf.m_quantizedAabbMin[kAlong], leaf.m_quantizedAabbMax[kAlong]);
+            ColumnsOf(node.m_quantizedAabbMin[kAlong], node.m_quantizedAabbMax[kAlong]);
         for (int z = along.first; z <= along.last; ++z) {
             for (int x = across.first; x <= across.last; ++x) {
-                visit(z * _side + x);
+                visit(ColumnAt(x, z));
             }
         }
     };
-    _starts.assign(static_cast<std::size_t>(_side * _side) + 1, 0);
+    std::vector<std::uint32_t> starts(static_cast<std::size_t>(_side * _side) + 1, 0);
     for (const std::uint32_t leaf : leaves) {
-        forEachColumn(nodes[static_cast<int>(leaf)], [&](int column) { ++_starts[column + 1]; });
+        forEachColumn(leaf, [&](std::size_t column) { ++starts[column + 1]; });
     }
-    for (std::size_t column = 1; column < _starts.size(); ++column) {
-        _starts[column] += _starts[column - 1];
+    for (std::size_t column = 1; column < starts.size(); ++column) {
+        starts[column] += starts[column - 1];
     }
-    _nodes.resize(_starts.back());
-    std::vector<std::uint32_t> filled(_starts.begin(), _starts.end() - 1);
+    if (starts.back() > kMostCopies * leaves.size()) {
+        return;
+    }
+    _leaves.resize(starts.back());
+    std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
     for (const std::uint32_t leaf : leaves) {
-        forEachColumn(nodes[static_cast<int>(leaf)],
-                      [&](int column) { _nodes[filled[column]++] = leaf; });
+        const btQuantizedBvhNode& node = nodes[static_cast<int>(leaf)];
+        Leaf copy{.node = leaf, .part = node.getPartId(), .triangle = node.getTriangleIndex()};
+        std::copy_n(node.m_quantizedAabbMin, 3, copy.low.begin());
+        std::copy_n(node.m_quantizedAabbMax, 3, copy.high.begin());
+        for (int corner = 0; corner < 3; ++corner) {
+            const auto index = static_cast<std::size_t>(3 * copy.triangle + corner);
+            const auto vertex = static_cast<std::size_t>(triangles.indices[index]);
+            copy.corners[corner] = triangles.vertices[vertex] * scale;
+        }
+        forEachColumn(leaf, [&](std::size_t column) { _leaves[filled[column]++] = copy; });
     }
+    _starts = std::move(starts);
 }
 
 LeafGrid::Span LeafGrid::ColumnsOf(unsigned short low, unsigned short high) const {
     return {low >> _shift, high >> _shift};
 }
 
-const std::uint32_t* LeafGrid::ColumnBegin(int x, int z) const {
-    return _nodes.data() + _starts[static_cast<std::size_t>(z * _side + x)];
-}
-
-const std::uint32_t* LeafGrid::ColumnEnd(int x, int z) const {
-    return _nodes.data() + _starts[static_cast<std::size_t>(z * _side + x) + 1];
+std::size_t LeafGrid::ColumnAt(int x, int z) const {
+    return static_cast<std::size_t>(z * _side + x);
 }
 
 bool LeafGrid::Raycast(btTriangleRaycastCallback& callback, const btVector3& from,
                        const btVector3& to) const {
     // The walk treats a shorter ray differently.
-    if (_nodes.empty() || (to - from).length2() < SIMD_EPSILON * SIMD_EPSILON) {
+    if (_leaves.empty() || (to - from).length2() < SIMD_EPSILON * SIMD_EPSILON) {
         return false;
     }
     const PreparedRay ray = Prepare(*_tree, from, to);
@@ -150,43 +161,38 @@ bool LeafGrid::Raycast(btTriangleRaycastCallback& callback, const btVector3& fro
     }
 
     // The columns' lists are merged, so that each leaf comes once and in the walk's order.
-    std::array<const std::uint32_t*, kMostColumns> next{};
-    std::array<const std::uint32_t*, kMostColumns> ends{};
+    std::array<const Leaf*, kMostColumns> next{};
+    std::array<const Leaf*, kMostColumns> ends{};
     int lists = 0;
     for (int z = along.first; z <= along.last; ++z) {
         for (int x = across.first; x <= across.last; ++x) {
-            next[lists] = ColumnBegin(x, z);
-            ends[lists++] = ColumnEnd(x, z);
+            next[lists] = _leaves.data() + _starts[ColumnAt(x, z)];
+            ends[lists++] = _leaves.data() + _starts[ColumnAt(x, z) + 1];
         }
     }
-    const auto& nodes = _tree->getQuantizedNodeArray();
     while (true) {
-        std::uint32_t lowest = UINT32_MAX;
+        const Leaf* lowest = nullptr;
         for (int list = 0; list < lists; ++list) {
-            if (next[list] != ends[list]) {
-                lowest = std::min(lowest, *next[list]);
+            if (next[list] != ends[list] &&
+                (lowest == nullptr || next[list]->node < lowest->node)) {
+                lowest = next[list];
             }
         }
-        if (lowest == UINT32_MAX) {
+        if (lowest == nullptr) {
             return true;
         }
         for (int list = 0; list < lists; ++list) {
-            if (next[list] != ends[list] && *next[list] == lowest) {
+            if (next[list] != ends[list] && next[list]->node == lowest->node) {
                 ++next[list];
             }
         }
-        const btQuantizedBvhNode& leaf = nodes[static_cast<int>(lowest)];
-        if (!Reaches(*_tree, ray, leaf)) {
-            continue;
+        if (Reaches(*_tree, ray, *lowest)) {
+            btVector3 corners[3];
+            for (int corner = 0; corner < 3; ++corner) {
+                corners[corner] = ToBullet(lowest->corners[corner]);
+            }
+            callback.processTriangle(corners, lowest->part, lowest->triangle);
         }
-        const int triangle = leaf.getTriangleIndex();
-        btVector3 corners[3];
-        for (int corner = 2; corner >= 0; --corner) {
-            const int vertex = _triangles->indices[static_cast<std::size_t>(3 * triangle + corner)];
-            const Vector3& point = _triangles->vertices[static_cast<std::size_t>(vertex)];
-            corners[corner] = btVector3(point.x * _scale.x, point.y * _scale.y, point.z * _scale.z);
-        }
-        callback.processTriangle(corners, leaf.getPartId(), triangle);
     }
 }
 

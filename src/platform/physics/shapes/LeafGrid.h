@@ -2,6 +2,7 @@
 
 #include "platform/physics/shapes/Shape.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace Vesk {
 // The leaves of a mesh's tree, sorted into columns across its x-z plane. A ray that keeps to a few
 // columns, such as one straight down onto the ground, is handed the triangles that a walk down the
 // tree would hand it, in the same order and chosen by the same tests, without the walk: over a
-// large mesh the walk is what costs, since its nodes do not stay in the cache.
+// large mesh the walk is what costs, since its nodes do not stay in the cache. So each column holds
+// copies of its leaves' boxes and corners, one after the other.
 class LeafGrid {
 public:
     // The triangles are the ones the tree was built from.
@@ -31,20 +33,27 @@ private:
         int last;
     };
 
+    // A leaf of the tree, as the walk meets it.
+    struct Leaf {
+        std::uint32_t node; // its place in the walk's order
+        std::array<unsigned short, 3> low;
+        std::array<unsigned short, 3> high;
+        int part;
+        int triangle;
+        std::array<Vector3, 3> corners;
+    };
+
     Span ColumnsOf(unsigned short low, unsigned short high) const;
-    const std::uint32_t* ColumnBegin(int x, int z) const;
-    const std::uint32_t* ColumnEnd(int x, int z) const;
-    void Build();
+    std::size_t ColumnAt(int x, int z) const;
+    void Build(const Triangles& triangles, Vector3 scale);
 
     btQuantizedBvh* _tree;
-    const Triangles* _triangles;
-    Vector3 _scale{1};
     int _shift = 16;
     int _side = 1;
-    // Where each column's nodes begin in _nodes, one more at the end.
+    // Where each column's leaves begin in _leaves, one more at the end.
     std::vector<std::uint32_t> _starts;
-    // The positions of leaves in the tree's node array, in order within each column.
-    std::vector<std::uint32_t> _nodes;
+    // In the walk's order within each column.
+    std::vector<Leaf> _leaves;
 };
 
 } // namespace Vesk
