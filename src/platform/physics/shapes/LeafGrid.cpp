@@ -78,13 +78,15 @@ bool Reaches(const btQuantizedBvh& tree, const PreparedRay& ray, const Leaf& lea
 } // namespace
 
 LeafGrid::LeafGrid(btBvhTriangleMeshShape& tree, const Triangles& triangles)
-    : _tree(tree.getOptimizedBvh()) {
+    : _tree(tree.getOptimizedBvh()),
+      _triangles(&triangles),
+      _scale(FromBullet(tree.getMeshInterface()->getScaling())) {
     if (_tree != nullptr && _tree->isQuantized() && _tree->getQuantizedNodeArray().size() > 0) {
-        Build(triangles, FromBullet(tree.getMeshInterface()->getScaling()));
+        Build();
     }
 }
 
-void LeafGrid::Build(const Triangles& triangles, Vector3 scale) {
+void LeafGrid::Build() {
     // Past this many copies of each leaf, as when large triangles lie over small ones, the tree
     // does better.
     constexpr std::size_t kMostCopies = 8;
@@ -129,11 +131,6 @@ void LeafGrid::Build(const Triangles& triangles, Vector3 scale) {
         Leaf copy{.node = leaf, .part = node.getPartId(), .triangle = node.getTriangleIndex()};
         std::copy_n(node.m_quantizedAabbMin, 3, copy.low.begin());
         std::copy_n(node.m_quantizedAabbMax, 3, copy.high.begin());
-        for (int corner = 0; corner < 3; ++corner) {
-            const auto index = static_cast<std::size_t>(3 * copy.triangle + corner);
-            const auto vertex = static_cast<std::size_t>(triangles.indices[index]);
-            copy.corners[corner] = triangles.vertices[vertex] * scale;
-        }
         forEachColumn(leaf, [&](std::size_t column) { _leaves[filled[column]++] = copy; });
     }
     _starts = std::move(starts);
@@ -189,7 +186,9 @@ bool LeafGrid::Raycast(btTriangleRaycastCallback& callback, const btVector3& fro
         if (Reaches(*_tree, ray, *lowest)) {
             btVector3 corners[3];
             for (int corner = 0; corner < 3; ++corner) {
-                corners[corner] = ToBullet(lowest->corners[corner]);
+                const auto index = static_cast<std::size_t>(3 * lowest->triangle + corner);
+                const auto vertex = static_cast<std::size_t>(_triangles->indices[index]);
+                corners[corner] = ToBullet(_triangles->vertices[vertex] * _scale);
             }
             callback.processTriangle(corners, lowest->part, lowest->triangle);
         }

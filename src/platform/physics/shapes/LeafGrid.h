@@ -17,7 +17,8 @@ namespace Vesk {
 // columns, such as one straight down onto the ground, is handed the triangles that a walk down the
 // tree would hand it, in the same order and chosen by the same tests, without the walk: over a
 // large mesh the walk is what costs, since its nodes do not stay in the cache. So each column holds
-// copies of its leaves' boxes and corners, one after the other.
+// copies of its leaves' boxes, one after the other, and only a leaf that the ray reaches is looked
+// up in the mesh.
 class LeafGrid {
 public:
     // The triangles are the ones the tree was built from.
@@ -40,14 +41,15 @@ private:
         std::array<unsigned short, 3> high;
         int part;
         int triangle;
-        std::array<Vector3, 3> corners;
     };
 
     Span ColumnsOf(unsigned short low, unsigned short high) const;
     std::size_t ColumnAt(int x, int z) const;
-    void Build(const Triangles& triangles, Vector3 scale);
+    void Build();
 
     btQuantizedBvh* _tree;
+    const Triangles* _triangles;
+    Vector3 _scale{1};
     int _shift = 16;
     int _side = 1;
     // Where each column's leaves begin in _leaves, one more at the end.
