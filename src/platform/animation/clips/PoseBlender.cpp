@@ -59,7 +59,15 @@ void PoseBlender::EndLayer(float weight) {
     }
 }
 
+// A skeleton's bones lie scattered over memory: asking for all of them before writing any lets
+// their cache misses overlap.
 void PoseBlender::Write() {
+    for (const Channel& channel : _channels) {
+        Object* target = channel.target.Get();
+        if (target && !channel.field && (channel.moved || channel.wasMoved)) {
+            static_cast<const SceneObject*>(target)->PrefetchLocalPose();
+        }
+    }
     for (Channel& channel : _channels) {
         Object* target = channel.target.Get();
         if (target && (channel.moved || channel.wasMoved)) {
