@@ -9,6 +9,16 @@ namespace {
 
 constexpr float kSpacing = 3;
 
+// Keeps nodes of one index in the order they came. A stack holds a handful of nodes, and the
+// library's stable sort takes a buffer from the heap on every frame that lays one out.
+void SortByIndex(std::vector<HeadPanelNode>& nodes) {
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        for (std::size_t j = i; j > 0 && nodes[j].m_index < nodes[j - 1].m_index; --j) {
+            std::swap(nodes[j], nodes[j - 1]);
+        }
+    }
+}
+
 } // namespace
 
 void HeadStack::Add(const HeadPanelNode& node) {
@@ -28,7 +38,7 @@ bool HeadStack::DropDestroyed() {
 
 void HeadStack::LayOut() {
     DropDestroyed();
-    std::ranges::stable_sort(_headNodeList, {}, &HeadPanelNode::m_index);
+    SortByIndex(_headNodeList);
     float height = 0;
     for (HeadPanelNode& node : _headNodeList) {
         if (node.transform->IsActive()) {

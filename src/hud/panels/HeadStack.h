@@ -32,8 +32,18 @@ public:
     // Destroys the node's object at once.
     void Remove(const HeadPanelNode& node);
     std::vector<HeadPanelNode> TakeNodes() { return std::exchange(_headNodeList, {}); }
-    // A copy, for walks that may run scripts.
-    std::vector<HeadPanelNode> Nodes() const { return _headNodeList; }
+    // Calls `visit` with each node's object. A visit may run scripts that change the stack: the
+    // walk goes by index and holds each object by handle, so it never reads past the end, and it
+    // allocates nothing.
+    template <typename Visit>
+    void ForEachObject(Visit&& visit) const {
+        for (std::size_t i = 0; i < _headNodeList.size(); ++i) {
+            const Ref<SceneObject> object = _headNodeList[i].transform;
+            if (object) {
+                visit(*object);
+            }
+        }
+    }
 
     // Has it laid out again before it is next placed.
     void MarkChanged() { _bIsRefreshSort = true; }

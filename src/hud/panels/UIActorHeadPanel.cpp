@@ -103,11 +103,7 @@ void UIActorHeadPanel::SetVisible(bool visible) {
     if (visible) {
         InitNameLabel();
     }
-    for (const HeadPanelNode& node : _stack.Nodes()) {
-        if (node.transform) {
-            node.transform->SetActive(visible);
-        }
-    }
+    _stack.ForEachObject([visible](SceneObject& object) { object.SetActive(visible); });
     _stack.MarkChanged();
     // An inactive entity does not step its panel, so neither would ever end.
     if (!IsFollowedActive()) {
@@ -118,9 +114,7 @@ void UIActorHeadPanel::SetVisible(bool visible) {
 
 void UIActorHeadPanel::ShowInDefaultState() {
     HangUnderRoot(objTalk.Get());
-    for (const HeadPanelNode& node : _stack.Nodes()) {
-        HangUnderRoot(node.transform.Get());
-    }
+    _stack.ForEachObject([](SceneObject& object) { HangUnderRoot(&object); });
 }
 
 void UIActorHeadPanel::DestroyPanel() {

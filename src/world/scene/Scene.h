@@ -148,6 +148,9 @@ private:
     static void BindEffects(LuaBinding<Scene>& bind);
     static void BindDoors(LuaBinding<Scene>& bind);
 
+    void GatherInCircle(int ignoredId, EntityTypeMask mask, Vector3 center, float radius);
+    Neighbours SortedByDistance();
+
     template <typename... Args>
     void SendEvent(std::string_view method, const Args&... args);
     void SendPointerEvent(std::string_view method, Entity& entity);

@@ -100,6 +100,13 @@ Scene::Neighbours Scene::QueryEntity(int dwIgnoreID, EntityTypeMask dwTypeMask,
 
 Scene::Neighbours Scene::QueryCircle(int ignoredId, EntityTypeMask mask, Vector3 center,
                                      float radius) {
+    GatherInCircle(ignoredId, mask, center, radius);
+    return SortedByDistance();
+}
+
+// The entities within the circle, in no particular order: the shapes narrow them down before
+// they are sorted, so that only what is kept is sorted.
+void Scene::GatherInCircle(int ignoredId, EntityTypeMask mask, Vector3 center, float radius) {
     _lstEntities.clear();
     for (const EntityTable::Entry& entry : _entities) {
         Entity* entity = entry.entity.Get();
@@ -112,27 +119,30 @@ Scene::Neighbours Scene::QueryCircle(int ignoredId, EntityTypeMask mask, Vector3
             _lstEntities.push_back({entity, squaredDistance});
         }
     }
+}
+
+Scene::Neighbours Scene::SortedByDistance() {
     std::ranges::sort(_lstEntities, {}, &Neighbour::squaredDistance);
     return _lstEntities;
 }
 
 Scene::Neighbours Scene::QueryFan(int ignoredId, EntityTypeMask mask, Vector3 center, float radius,
                                   float fThea, float fDir) {
-    QueryCircle(ignoredId, mask, center, radius);
+    GatherInCircle(ignoredId, mask, center, radius);
     const Vector3 apex = center - Heading(fDir) * kFanSetback;
     std::erase_if(_lstEntities, [&](const Neighbour& neighbour) {
         const float bearing = Bearing(neighbour.entity->Owner().LocalPosition() - apex);
         const bool isInside = std::abs(Math::DeltaAngle(fDir, bearing)) < fThea / 2;
         return !isInside;
     });
-    return _lstEntities;
+    return SortedByDistance();
 }
 
 // Scripts rely on this: what is tested is the axis-aligned box around the turned rectangle, and
 // only within a fixed reach.
 Scene::Neighbours Scene::QueryRect(int ignoredId, EntityTypeMask mask, Vector3 center, float fWidth,
                                    float fLength, float fDir) {
-    QueryCircle(ignoredId, mask, center, kRectReach);
+    GatherInCircle(ignoredId, mask, center, kRectReach);
     const Vector3 forward = Heading(fDir);
     const Vector3 back = center - forward * kRectSetback;
     const Vector3 front = back + forward * fLength;
@@ -144,7 +154,7 @@ Scene::Neighbours Scene::QueryRect(int ignoredId, EntityTypeMask mask, Vector3 c
         const bool isInside = at.x > low.x && at.x < high.x && at.z > low.z && at.z < high.z;
         return !isInside;
     });
-    return _lstEntities;
+    return SortedByDistance();
 }
 
 Entity* Scene::FindNearst(const SceneObject& tPos, EntityType eType, float fRadius) const {
