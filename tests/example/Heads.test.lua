@@ -69,6 +69,16 @@ Test:Case("a name or a bubble that the display would cover waits until it is cle
     Test:Equal(Shown(), {name = true, bubble = false})
 end)
 
+Test:Case("a name that the top of the screen would cut counts as covered", function()
+    local Cover = Import("Hud/Cover")
+    Test:Wait(3)
+    local boxes, top = Cover.Boxes(), kScreenHeight / 2
+    Test:Equal({
+        Cover.Hides(boxes, 0, -40, top - 6, 40, top + 6), -- above the menu bar, cut by the edge
+        Cover.Hides(boxes, 0, -40, -10, 40, 10),          -- in the middle of the view
+    }, {true, false})
+end)
+
 Test:Case("a monster's bar comes back with its name", function()
     local function Shown()
         local bars = {}

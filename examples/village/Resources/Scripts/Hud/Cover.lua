@@ -12,6 +12,9 @@ local kDisplay = {
     "Hud/Chat", "Hud/Dialogue",
 }
 
+-- Those along the top edge also cover the strip above them, where a name would be cut by the edge.
+local kAlongTop = {["Hud/Status"] = true, ["Hud/MenuBar"] = true, ["Hud/Minimap"] = true}
+
 -- Cards come and go without a word, so the places are read again now and then. A panel that opens
 -- or closes, or a new screen, is seen at once, and every frame while anchors settle after it.
 local kRefreshSeconds, kSettleSeconds = 0.2, 0.3
@@ -69,25 +72,43 @@ local function PieceBox(piece)
     return box
 end
 
-local function Measure(panels)
-    local boxes = {}
+-- The strip above the lowest of the tops of the pieces along the top edge, across the screen.
+local function TopStrip(boxesAlongTop)
+    local edge = math.huge
+    for _, tops in pairs(boxesAlongTop) do
+        edge = math.min(edge, tops)
+    end
+    return edge < math.huge and {-math.huge, edge, math.huge, math.huge} or nil
+end
+
+local function Measure(panels, alongTop)
+    local boxes, tops = {}, {}
     for _, panel in ipairs(panels) do
         piecesOf[panel] = piecesOf[panel] or AddPieces({}, panel)
         for _, piece in ipairs(panel.active and piecesOf[panel] or {}) do
-            boxes[#boxes + 1] = PieceBox(piece)
+            local box = PieceBox(piece)
+            if box and alongTop[panel] then
+                tops[panel] = math.max(tops[panel] or -math.huge, box[4])
+            end
+            boxes[#boxes + 1] = box
         end
     end
+    boxes[#boxes + 1] = TopStrip(tops)
     return boxes
 end
 
 local last = {boxes = {}, at = -math.huge, settled = -math.huge}
 
 local function OpenPanels()
-    local panels = Panels.OpenUnder("Windows/")
+    local panels, alongTop = Panels.OpenUnder("Windows/"), {}
     for _, name in ipairs(kDisplay) do
-        table.insert(panels, Panels.Get(name))
+        local panel = Panels.Get(name)
+        table.insert(panels, panel)
+        if panel and kAlongTop[name] then
+            alongTop[panel] = true
+        end
     end
-    return panels
+    return panels, alongTop
 end
 
 -- The same table until the places are read again.
