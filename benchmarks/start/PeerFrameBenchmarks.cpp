@@ -26,6 +26,7 @@ constexpr int kTurns = 5;
 constexpr const char* kTimeLimit = "120"; // seconds for one program's run
 constexpr const char* kScreen = "1280x720x24";
 
+// The environment's folder, else the build's; none by default.
 std::filesystem::path PeersFolder() {
     const char* folder = std::getenv("VESK_PEERS");
     return folder && *folder ? folder : VESK_PEERS;
@@ -48,8 +49,9 @@ void RequirePeers() {
             throw Skipped(fmt::format("no {}", program));
         }
     }
-    if (!std::filesystem::exists(PeersFolder() / "love-sprites")) {
-        throw Skipped("no peers");
+    const std::filesystem::path peers = PeersFolder();
+    if (peers.empty() || !std::filesystem::exists(peers / "love-sprites")) {
+        throw Skipped("no peers: set VESK_PEERS to their folder");
     }
 }
 
