@@ -134,6 +134,11 @@ void Animator::OnAnimate() {
     _events.Send(*this);
 }
 
+void Animator::Prefetch() const {
+    __builtin_prefetch(_layers.data());
+    _blender.Prefetch();
+}
+
 bool Animator::Prepare() {
     if (_controller && _layers.empty() && _parameters.empty()) {
         for (const StateGraph::Parameter& parameter : _controller->Graph().parameters) {

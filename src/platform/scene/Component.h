@@ -95,6 +95,9 @@ public:
     // The world pose has changed for the first time since anyone read it. It reaches disabled
     // components too. Only take a note here, and read the pose when it is needed.
     virtual void OnPoseChanged() {}
+    // Asks the cache for what the next hook will read; it must change nothing. A phase calls it
+    // on the component after the one it runs, so that their cache misses overlap with that work.
+    virtual void Prefetch() const {}
 
 private:
     friend class Cloner;

@@ -56,6 +56,17 @@ void SceneObject::Snapshot::Append(const SceneObject& object) {
     }
 }
 
+void SceneObject::Snapshot::AppendPoseWatchers(const SceneObject& object) {
+    constexpr std::size_t kLastPlace = kPoseWatcherPlaces - 1;
+    const std::size_t count = object._components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((object._poseWatchers & (1u << std::min(i, kLastPlace))) != 0) {
+            SnapshotStack().push_back(object._components.begin()[i].get());
+            ++_size;
+        }
+    }
+}
+
 Component& SceneObject::Snapshot::At(std::size_t index) const {
     return *SnapshotStack()[_begin + index];
 }
@@ -329,15 +340,33 @@ Component& SceneObject::Attach(const ComponentClass& type) {
     component._owner = this;
     component._class = &type;
     component._hooks = type.Hooks();
-    _poseWatched |= (type.Hooks() & HookBit(Hook::PoseChanged)) != 0;
+    if ((component._hooks & HookBit(Hook::PoseChanged)) != 0) {
+        const std::size_t place = std::min(_components.size(), kPoseWatcherPlaces) - 1;
+        _poseWatchers |= 1u << place;
+    }
     return component;
+}
+
+void SceneObject::FindPoseWatchers() {
+    constexpr std::size_t kLastPlace = kPoseWatcherPlaces - 1;
+    _poseWatchers = 0;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if ((_components.begin()[i]->_hooks & HookBit(Hook::PoseChanged)) != 0) {
+            _poseWatchers |= 1u << std::min(i, kLastPlace);
+        }
+    }
 }
 
 void SceneObject::Remove(Component& component) {
     const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     if (found != _components.end()) {
+        const auto place = std::min<std::size_t>(found - _components.begin(), kPoseWatcherPlaces - 1);
         Retire(std::move(*found));
         _components.erase(found);
+        // Those behind it have moved up a place.
+        if ((_poseWatchers >> place) != 0) {
+            FindPoseWatchers();
+        }
     }
 }
 

@@ -46,9 +46,17 @@ void Scheduler::RunStarts() {
     _starting.clear();
 }
 
+// A phase walks crowds of components that lie far apart in memory. Two ahead it asks for the
+// component itself, one ahead for what that one's hook will read.
 template <void (Component::*hook)()>
 void Scheduler::Walk(const std::vector<Component*>& members) {
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        if (i + 2 < count) {
+            __builtin_prefetch(members[i + 2]);
+        }
+        if (const Component* next = i + 1 < count ? members[i + 1] : nullptr) {
+            next->Prefetch();
+        }
         if (Component* component = members[i]) {
             component->Contain([component] { (component->*hook)(); });
         }
