@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Vesk {
+
+// Memory for what comes and goes in crowds: scene objects and components. Blocks of one size are
+// carved from large chunks, so that they stay out of the C library's bins, objects made together
+// lie together, and giving a block back costs a few stores. An empty chunk serves blocks of any
+// size again; one that stays empty from one call of ReleaseIdle to the next goes back to the C
+// library, so that a crowd that comes back in every frame keeps its chunks and one that is gone for
+// good frees them. Under the address sanitizer each block is the C library's own, so that a use
+// after free is still caught. Main thread only, as the objects are.
+class SlotPool {
+public:
+    static constexpr std::size_t kCacheLine = 64;
+
+    // The alignment is a power of two, at most kCacheLine for a block from a chunk; any larger
+    // block or alignment is the C library's.
+    static void* Take(std::size_t size, std::size_t alignment);
+    // With the size and alignment it was taken with.
+    static void Give(void* block, std::size_t size, std::size_t alignment) noexcept;
+
+    // Once a frame.
+    static void ReleaseIdle();
+
+    // The blocks this thread has taken, from chunks or not, so that counts of allocations see them.
+    static std::size_t TakenCount();
+    // The chunks held now.
+    static std::size_t ChunkCount();
+};
+
+} // namespace Vesk
