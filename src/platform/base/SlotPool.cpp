@@ -27,6 +27,9 @@ constexpr std::size_t kHeaderSize = SlotPool::kCacheLine;
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kLargestBlock = 2048;
 constexpr std::size_t kSizeCount = kLargestBlock / kGrain;
+// How long an empty chunk is kept: a second at 60 frames a second, so that the objects of a level
+// that is loaded after another are made in memory that is already the program's.
+constexpr std::uint32_t kFramesIdle = 60;
 
 thread_local std::size_t taken = 0;
 std::size_t chunkCount = 0;
@@ -47,7 +50,7 @@ struct Chunk {
     std::byte* untouched; // the first block never handed out since the chunk was last empty
     std::uint32_t blockSize;
     std::uint32_t live;
-    bool idleLastTime; // empty already at the last call of ReleaseIdle
+    std::uint32_t idleSince; // the count of calls of ReleaseIdle when it last became empty
 
     std::byte* First() { return reinterpret_cast<std::byte*>(this) + kHeaderSize; }
     std::byte* End() { return reinterpret_cast<std::byte*>(this) + kChunkSize; }
@@ -77,28 +80,26 @@ static_assert(sizeof(Chunk) <= kHeaderSize);
 // A list of chunks, linked both ways.
 struct ChunkList {
     Chunk* head = nullptr;
+    Chunk* tail = nullptr; // the one pushed longest ago
 
     void Push(Chunk& chunk) {
         chunk.previous = nullptr;
         chunk.next = head;
-        if (head != nullptr) {
-            head->previous = &chunk;
-        }
+        (head != nullptr ? head->previous : tail) = &chunk;
         head = &chunk;
     }
 
     void Remove(Chunk& chunk) {
         (chunk.previous != nullptr ? chunk.previous->next : head) = chunk.next;
-        if (chunk.next != nullptr) {
-            chunk.next->previous = chunk.previous;
-        }
+        (chunk.next != nullptr ? chunk.next->previous : tail) = chunk.previous;
     }
 };
 
 // For each block size, the chunks that are neither full nor empty.
 constinit std::array<ChunkList, kSizeCount> roomy{};
-// The empty chunks, of no size until they are taken again.
+// The empty chunks, of no size until they are taken again, the most recently emptied first.
 constinit ChunkList idle{};
+std::uint32_t releaseCalls = 0;
 
 bool IsPooled(std::size_t size, std::size_t alignment) {
     return kPooled && alignment <= SlotPool::kCacheLine && size <= kLargestBlock;
@@ -181,23 +182,18 @@ void SlotPool::Give(void* block, std::size_t size, std::size_t alignment) noexce
     chunk.Give(block);
     if (chunk.live == 0) {
         chunks.Remove(chunk);
-        chunk.idleLastTime = false;
+        chunk.idleSince = releaseCalls;
         idle.Push(chunk);
     }
 }
 
 void SlotPool::ReleaseIdle() {
-    Chunk* next = idle.head;
-    while (next != nullptr) {
-        Chunk& chunk = *next;
-        next = chunk.next;
-        if (chunk.idleLastTime) {
-            idle.Remove(chunk);
-            --chunkCount;
-            std::free(&chunk);
-        } else {
-            chunk.idleLastTime = true;
-        }
+    ++releaseCalls;
+    while (idle.tail != nullptr && releaseCalls - idle.tail->idleSince > kFramesIdle) {
+        Chunk& chunk = *idle.tail;
+        idle.Remove(chunk);
+        --chunkCount;
+        std::free(&chunk);
     }
 }
 

@@ -7,10 +7,9 @@ namespace Vesk {
 // Memory for what comes and goes in crowds: scene objects and components. Blocks of one size are
 // carved from large chunks, so that they stay out of the C library's bins, objects made together
 // lie together, and giving a block back costs a few stores. An empty chunk serves blocks of any
-// size again; one that stays empty from one call of ReleaseIdle to the next goes back to the C
-// library, so that a crowd that comes back in every frame keeps its chunks and one that is gone for
-// good frees them. Under the address sanitizer each block is the C library's own, so that a use
-// after free is still caught. Main thread only, as the objects are.
+// size again; one that stays empty for a second's worth of frames goes back to the C library. Under
+// the address sanitizer each block is the C library's own, so that a use after free is still
+// caught. Main thread only, as the objects are.
 class SlotPool {
 public:
     static constexpr std::size_t kCacheLine = 64;
@@ -21,7 +20,7 @@ public:
     // With the size and alignment it was taken with.
     static void Give(void* block, std::size_t size, std::size_t alignment) noexcept;
 
-    // Once a frame.
+    // Once a frame: gives back the chunks that have stayed empty long enough.
     static void ReleaseIdle();
 
     // The blocks this thread has taken, from chunks or not, so that counts of allocations see them.
