@@ -1,7 +1,5 @@
 #include "platform/base/SlotPool.h"
 
-#include "platform/base/Sanitizers.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,12 +10,6 @@
 namespace Vesk {
 namespace {
 
-#ifdef VESK_CHECKS_ADDRESSES
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-
 // A chunk is aligned to its size, so that a block finds its chunk by masking its address.
 constexpr std::size_t kChunkSize = 64 * 1024;
 // The chunk's own fields take the first cache line, so that blocks whose size is a multiple of an
@@ -27,9 +19,6 @@ constexpr std::size_t kHeaderSize = SlotPool::kCacheLine;
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kLargestBlock = 2048;
 constexpr std::size_t kSizeCount = kLargestBlock / kGrain;
-// How long an empty chunk is kept: a second at 60 frames a second, so that the objects of a level
-// that is loaded after another are made in memory that is already the program's.
-constexpr std::uint32_t kFramesIdle = 60;
 
 thread_local std::size_t taken = 0;
 std::size_t chunkCount = 0;
@@ -102,7 +91,7 @@ constinit ChunkList idle{};
 std::uint32_t releaseCalls = 0;
 
 bool IsPooled(std::size_t size, std::size_t alignment) {
-    return kPooled && alignment <= SlotPool::kCacheLine && size <= kLargestBlock;
+    return SlotPool::kPooled && alignment <= SlotPool::kCacheLine && size <= kLargestBlock;
 }
 
 std::size_t BlockSize(std::size_t size, std::size_t alignment) {
@@ -189,7 +178,7 @@ void SlotPool::Give(void* block, std::size_t size, std::size_t alignment) noexce
 
 void SlotPool::ReleaseIdle() {
     ++releaseCalls;
-    while (idle.tail != nullptr && releaseCalls - idle.tail->idleSince > kFramesIdle) {
+    while (idle.tail != nullptr && releaseCalls - idle.tail->idleSince > SlotPool::kFramesIdle) {
         Chunk& chunk = *idle.tail;
         idle.Remove(chunk);
         --chunkCount;

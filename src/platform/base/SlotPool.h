@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Sanitizers.h"
+
 #include <cstddef>
 
 namespace Vesk {
@@ -12,7 +14,15 @@ namespace Vesk {
 // caught. Main thread only, as the objects are.
 class SlotPool {
 public:
+#ifdef VESK_CHECKS_ADDRESSES
+    static constexpr bool kPooled = false;
+#else
+    static constexpr bool kPooled = true;
+#endif
     static constexpr std::size_t kCacheLine = 64;
+    // How many calls of ReleaseIdle an empty chunk outlasts: a second at 60 frames a second, so
+    // that the objects of a level loaded after another are made in memory the program has.
+    static constexpr unsigned kFramesIdle = 60;
 
     // The alignment is a power of two, at most kCacheLine for a block from a chunk; any larger
     // block or alignment is the C library's.
