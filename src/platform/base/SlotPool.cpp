@@ -33,7 +33,7 @@ struct FreeBlock {
 
 // The blocks of one size within one chunk.
 struct Chunk {
-    Chunk* previous; // among the chunks of its size that have room
+    Chunk* previous; // in its list: of the chunks of its size that have room, or of the idle ones
     Chunk* next;
     FreeBlock* freed;
     std::byte* untouched; // the first block never handed out since the chunk was last empty

@@ -21,7 +21,8 @@ void Component::operator delete(void* block, std::size_t size) noexcept {
     SlotPool::Give(block, size, alignof(Component));
 }
 
-void Component::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+void Component::operator delete(void* block, std::size_t size,
+                                std::align_val_t alignment) noexcept {
     SlotPool::Give(block, size, static_cast<std::size_t>(alignment));
 }
 
