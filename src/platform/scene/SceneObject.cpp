@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/SlotPool.h"
 #include "platform/scene/declaration/ComponentClass.h"
 #include "platform/scene/internal/Cloner.h"
 #include "platform/scene/internal/Timeline.h"
@@ -139,6 +140,16 @@ bool SceneObject::TreeWalk::Reaches(const SceneObject& object) const {
 SceneObject::SceneObject(std::string_view name) : _name(name) {}
 
 SceneObject::~SceneObject() = default;
+
+static_assert(alignof(SceneObject) <= SlotPool::kCacheLine);
+
+void* SceneObject::operator new(std::size_t size) {
+    return SlotPool::Take(size, SlotPool::kCacheLine);
+}
+
+void SceneObject::operator delete(void* block, std::size_t size) noexcept {
+    SlotPool::Give(block, size, SlotPool::kCacheLine);
+}
 
 SceneObject& SceneObject::Create(std::string_view name, SceneObject* parent) {
     auto& object = *new SceneObject(name);

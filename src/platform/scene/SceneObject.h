@@ -48,6 +48,10 @@ public:
 
     // An empty object with the identity as its local pose.
     static SceneObject& Create(std::string_view name, SceneObject* parent = nullptr);
+    // Each object starts on a cache line of its own, from the pool for objects that come and go in
+    // crowds (see SlotPool).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // Copies this subtree, of a template or live: declared fields only, with the references inside
     // it re-linked. The copy has this object's local pose, or the given world pose.

@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
+#include "platform/base/SlotPool.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Declare.h"
 #include "platform/scene/Template.h"
@@ -365,6 +366,25 @@ TEST_F(SceneGraphTest, ASteadyFrameAllocatesNothing) {
     const Testing::AllocationCounter steady;
     Step(10);
     EXPECT_EQ(steady.Count(), 0U);
+}
+
+// Each object starts on a cache line of its own, and a crowd's memory goes back once it is gone.
+TEST_F(SceneGraphTest, ACrowdSitsOnCacheLinesAndGivesItsMemoryBack) {
+    constexpr int kCrowd = 2000;
+    Step(SlotPool::kFramesIdle + 1);
+    const std::size_t chunks = SlotPool::ChunkCount();
+    SceneObject& root = Make("Root");
+    for (int i = 0; i < kCrowd; ++i) {
+        const SceneObject& one = Make("One", &root);
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(&one) % SlotPool::kCacheLine, 0U);
+    }
+    Step();
+    if (SlotPool::kPooled) {
+        EXPECT_GT(SlotPool::ChunkCount(), chunks);
+    }
+    root.Destroy();
+    Step(SlotPool::kFramesIdle + 2);
+    EXPECT_EQ(SlotPool::ChunkCount(), chunks);
 }
 
 // What a hook may do to a victim, with a bystander to hand.
