@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/base/Prefetch.h"
+
 #include "platform/animation/clips/AnimationClip.h"
 #include "platform/animation/controllers/AnimatorController.h"
 #include "platform/base/Clock.h"
@@ -135,7 +137,7 @@ void Animator::OnAnimate() {
 }
 
 void Animator::Prefetch() const {
-    __builtin_prefetch(_layers.data());
+    Prefetch::ForReading(_layers.data());
     _blender.Prefetch();
 }
 
@@ -205,6 +207,7 @@ bool Animator::NeedsPose() {
 }
 
 void Animator::WritePose() {
+    _blender.PrefetchTargets();
     for (const LayerPlayback& layer : _layers) {
         for (const LayerPlayback::Playing& playing : layer.Blend()) {
             if (const auto& clip = _controller->ClipOf(*playing.state)) {

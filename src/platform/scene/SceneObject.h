@@ -143,9 +143,9 @@ public:
     const Vector3& LocalScale() const { return _localScale; }
     void SetLocalScale(const Vector3& scale);
     void ResetLocalPose();
-    // Asks the cache for what a write of the local pose reads, so that a caller about to pose
-    // many scattered objects waits for their memory once rather than once for each.
-    void PrefetchLocalPose() const;
+    // Where the local pose lies, and what writing it reads, all in one cache line: for a caller
+    // about to pose many scattered objects to prefetch, so that it waits for their memory once.
+    const void* LocalPoseAddress() const { return &_localRotation; }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);

@@ -62,12 +62,6 @@ void SceneObject::ResetLocalPose() {
     SetLocalScale(Vector3(1));
 }
 
-void SceneObject::PrefetchLocalPose() const {
-    constexpr int kForWriting = 1;
-    __builtin_prefetch(&_poseStale, kForWriting);
-    __builtin_prefetch(&_localRotation, kForWriting);
-}
-
 Vector3 SceneObject::Position() const {
     return LocalToWorld()[3];
 }

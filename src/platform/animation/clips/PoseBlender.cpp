@@ -2,6 +2,7 @@
 
 #include "platform/animation/clips/AnimatedField.h"
 #include "platform/animation/clips/AnimationClip.h"
+#include "platform/base/Prefetch.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/declaration/ComponentClass.h"
 
@@ -60,15 +61,7 @@ void PoseBlender::EndLayer(float weight) {
     }
 }
 
-// A skeleton's bones lie scattered over memory: asking for all of them before writing any lets
-// their cache misses overlap.
 void PoseBlender::Write() {
-    for (const Channel& channel : _channels) {
-        Object* target = channel.target.Get();
-        if (target && channel.property != Property::Field && (channel.moved || channel.wasMoved)) {
-            static_cast<const SceneObject*>(target)->PrefetchLocalPose();
-        }
-    }
     for (std::size_t i = 0; i < _channels.size(); ++i) {
         Channel& channel = _channels[i];
         Object* target = channel.target.Get();
@@ -80,8 +73,17 @@ void PoseBlender::Write() {
 }
 
 void PoseBlender::Prefetch() const {
-    __builtin_prefetch(_bindings.data());
-    __builtin_prefetch(_channels.data());
+    Prefetch::ForReading(_bindings.data());
+    Prefetch::Lines(std::span(_channels));
+    Prefetch::Lines(std::span(_poses));
+}
+
+// A skeleton's bones lie apart in memory: asking for all of them before sampling lets their cache
+// misses overlap with each other and with the sampling.
+void PoseBlender::PrefetchTargets() const {
+    for (const void* pose : _poses) {
+        Prefetch::ForWriting(pose);
+    }
 }
 
 void PoseBlender::Unbind() {
@@ -92,11 +94,13 @@ void PoseBlender::Unbind() {
         if (_channels[i].target) {
             _channels[kept] = _channels[i];
             _rests[kept] = _rests[i];
+            _poses[kept] = _poses[i];
             ++kept;
         }
     }
     _channels.resize(kept);
     _rests.resize(kept);
+    _poses.resize(kept);
 }
 
 PoseBlender::Binding& PoseBlender::Bind(SceneObject& root, const AnimationClip& clip, Mask mask) {
@@ -158,6 +162,9 @@ std::uint32_t PoseBlender::FindOrAdd(const Channel& channel, const Rest& rest) {
     }
     _channels.push_back(channel);
     _rests.push_back(rest);
+    const Object* target = channel.target.Get();
+    _poses.push_back(rest.field ? static_cast<const void*>(target)
+                                : static_cast<const SceneObject*>(target)->LocalPoseAddress());
     return index;
 }
 

@@ -32,8 +32,10 @@ public:
     // A property that no clip moves any more gets back the value it had at first.
     void Write();
 
-    // Asks the cache for the start of what a frame reads, so that it arrives while other work runs.
+    // Ask the cache for what a frame reads, so that it arrives while other work runs: first the
+    // channels, then, once those are there, their targets' poses.
     void Prefetch() const;
+    void PrefetchTargets() const;
 
     // Makes every clip look for its targets anew.
     void Unbind();
@@ -77,6 +79,9 @@ private:
 
     std::vector<Channel> _channels;
     std::vector<Rest> _rests; // one for each channel
+    // For each channel, where its target keeps the pose, to prefetch; never read through, since
+    // the target may be gone.
+    std::vector<const void*> _poses;
     std::vector<Binding> _bindings;
 };
 

@@ -1,7 +1,12 @@
 #include "platform/scene/internal/Scheduler.h"
 
+#include "platform/base/Prefetch.h"
+
 namespace Vesk {
 namespace {
+
+// What a component's hook and its Prefetch read first lies mostly in these.
+constexpr std::size_t kComponentBytesAhead = 256;
 
 bool HasPhase(HookSet hooks, std::size_t phase) {
     return (hooks & HookBit(static_cast<Hook>(phase))) != 0;
@@ -52,7 +57,7 @@ template <void (Component::*hook)()>
 void Scheduler::Walk(const std::vector<Component*>& members) {
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
         if (i + 2 < count) {
-            __builtin_prefetch(members[i + 2]);
+            Prefetch::Bytes(members[i + 2], kComponentBytesAhead);
         }
         if (const Component* next = i + 1 < count ? members[i + 1] : nullptr) {
             next->Prefetch();
