@@ -371,7 +371,8 @@ void SceneObject::FindPoseWatchers() {
 void SceneObject::Remove(Component& component) {
     const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     if (found != _components.end()) {
-        const auto place = std::min<std::size_t>(found - _components.begin(), kPoseWatcherPlaces - 1);
+        const auto place =
+            std::min<std::size_t>(found - _components.begin(), kPoseWatcherPlaces - 1);
         Retire(std::move(*found));
         _components.erase(found);
         // Those behind it have moved up a place.
