@@ -44,19 +44,12 @@ const LuaMembers::Key* FindKey(const LuaMembers& members, std::string_view key) 
     return guess.key;
 }
 
-// Most readers push one value and most writers none, so the stack rarely needs setting.
-void KeepHeight(ILuaState& lua, int top) {
-    if (lua.GetTop() != top) {
-        lua.SetTop(top);
-    }
-}
-
 } // namespace
 
-LuaThunk LuaMembers::Refusal(const char* warning) {
-    return LuaThunk([warning](ILuaState&, Object*) {
+LuaThunk LuaMembers::Refusal(const char* warning, int result) {
+    return LuaThunk([warning, result](ILuaState&, Object*) {
         Log::Write(Log::Level::Warning, warning);
-        return 1;
+        return result;
     });
 }
 
@@ -105,9 +98,11 @@ bool LuaMembers::Read(ILuaState& lua, Object& self, std::string_view key) const 
     if (found == nullptr || !found->read) {
         return false;
     }
-    const int top = lua.GetTop();
-    found->read(lua, &self);
-    KeepHeight(lua, top + 1);
+    // Most readers push one value, so the stack rarely needs setting.
+    const int pushed = found->read(lua, &self);
+    if (pushed != 1) {
+        lua.SetTop(lua.GetTop() + 1 - pushed);
+    }
     return true;
 }
 
@@ -116,10 +111,7 @@ bool LuaMembers::Write(ILuaState& lua, Object& self, std::string_view key) const
     if (found == nullptr || !found->write) {
         return false;
     }
-    const int top = lua.GetTop();
-    const bool handled = found->write(lua, &self) != 0;
-    KeepHeight(lua, top);
-    return handled;
+    return found->write(lua, &self) != 0;
 }
 
 void LuaMembers::CleanUp(Object& self) const {
