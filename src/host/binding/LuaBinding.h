@@ -138,7 +138,7 @@ private:
 // A dead self, or one of another class, ends the call with a warning.
 template <typename T>
 struct LocateSelf {
-    T& operator()(Object* object) const { return Require(Cast<T>(object)); }
+    T& operator()(Object* object) const { return Require(CastScripted<T>(object)); }
 };
 
 // What a class's `static void Bind(LuaBinding<T>& bind)` fills in. A base's members are inherited.

@@ -1,6 +1,7 @@
 #include "host/binding/LuaClass.h"
 
 #include "host/lua/LuaContex.h"
+#include "host/lua/LuaState.h"
 #include "host/lua/LuaValue.h"
 #include "platform/base/Log.h"
 
@@ -24,24 +25,59 @@ const LuaThunk* KeepForTheRun(const LuaThunk& thunk) {
 
 // Lua keeps one copy of each short text, so a key's address is a cheap guess at its entry. Only a
 // guess, since the address of a collected text is used again.
-const LuaMembers::Key* FindKey(const LuaMembers& members, std::string_view key) {
-    struct Guess {
-        const LuaMembers* members;
-        std::string_view name;
-        const LuaMembers::Key* key;
-    };
-    static std::array<Guess, 512> guesses{};
+struct Guess {
+    const LuaMembers* members;
+    std::string_view name;
+    const LuaMembers::Key* key;
+};
+
+std::array<Guess, 512> guesses{};
+
+Guess& GuessFor(const LuaMembers& members, std::string_view key) {
     const auto mixed =
         std::bit_cast<std::uintptr_t>(key.data()) ^ std::bit_cast<std::uintptr_t>(&members);
-    Guess& guess = guesses[mixed / alignof(std::max_align_t) % guesses.size()];
-    if (guess.members != &members || guess.name != key) {
-        const auto found = members.Keys().find(key);
-        if (found == members.Keys().end()) {
-            return nullptr;
-        }
-        guess = {&members, found->first, &found->second};
+    return guesses[mixed / alignof(std::max_align_t) % guesses.size()];
+}
+
+// Apart, so that a right guess, the common case, costs no more than a few compares.
+[[gnu::noinline]] const LuaMembers::Key* LookUpKey(const LuaMembers& members,
+                                                   std::string_view key) {
+    const auto found = members.Keys().find(key);
+    if (found == members.Keys().end()) {
+        return nullptr;
     }
-    return guess.key;
+    GuessFor(members, key) = {&members, found->first, &found->second};
+    return &found->second;
+}
+
+// Keys are short: a loop costs less than a call to the C library.
+bool SameText(std::string_view left, std::string_view right) {
+    if (left.size() != right.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (left[i] != right[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const LuaMembers::Key* FindKey(const LuaMembers& members, std::string_view key) {
+    const Guess& guess = GuessFor(members, key);
+    if (guess.members == &members && SameText(guess.name, key)) {
+        return guess.key;
+    }
+    return LookUpKey(members, key);
+}
+
+// A method entered from Lua finds self in argument 1, or in its closure.
+int CallShared(ILuaState& lua, const void* body) {
+    return (*static_cast<const LuaThunk*>(body))(lua, lua.ToUserDataField(1, nLuaRefName));
+}
+
+int CallBound(ILuaState& lua, const void* body) {
+    return (*static_cast<const LuaThunk*>(body))(lua, lua.ToUserData(lua.UpvalueIndex(1)));
 }
 
 } // namespace
@@ -55,10 +91,8 @@ LuaThunk LuaMembers::Refusal(const char* warning, int result) {
 
 void LuaMembers::AddMethod(std::string_view name, const LuaThunk& thunk) {
     const LuaThunk* body = KeepForTheRun(thunk);
-    const HostFunction shared(
-        [body](ILuaState& lua) { return (*body)(lua, lua.ToUserDataField(1, nLuaRefName)); });
-    const HostFunction bound(
-        [body](ILuaState& lua) { return (*body)(lua, lua.ToUserData(lua.UpvalueIndex(1))); });
+    const HostFunction shared = HostFunction::Direct<CallShared>(body);
+    const HostFunction bound = HostFunction::Direct<CallBound>(body);
     DropMethod(name);
     _methods.push_back({name, shared, bound});
     _ownNames.push_back(name);

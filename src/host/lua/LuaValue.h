@@ -180,10 +180,22 @@ struct LuaValue<T> {
     static void Push(ILuaState& lua, const T& object) { object.PushThis(lua); }
 };
 
+// Cast, for the objects of scripts: most are of exactly the class asked for, which is then told
+// without a call.
+template <typename T>
+T* CastScripted(Object* object) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        if (object != nullptr && &typeid(*object) == &typeid(T)) {
+            return static_cast<T*>(object);
+        }
+    }
+    return Cast<T>(object);
+}
+
 template <HasLuaTable T>
 struct LuaValue<T*> {
     static T* Read(ILuaState& lua, int index) {
-        T* object = Cast<T>(lua.ToUserDataField(index, nLuaRefName));
+        T* object = CastScripted<T>(lua.ToUserDataField(index, nLuaRefName));
         return object != nullptr && object->AnswersToTable() ? object : nullptr;
     }
     static void Push(ILuaState& lua, const T* object) {
