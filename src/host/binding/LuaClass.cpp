@@ -23,52 +23,69 @@ const LuaThunk* KeepForTheRun(const LuaThunk& thunk) {
     return &thunks.emplace_back(thunk);
 }
 
-// Lua keeps one copy of each short text, so a key's address is a cheap guess at its entry. Only a
-// guess, since the address of a collected text is used again.
+// The longest text that Lua keeps only one copy of.
+constexpr std::size_t kLongestSharedText = 40;
+constexpr std::string_view kKeptKeys = "kept key texts";
+
+// Lua keeps one copy of each short text, and a copy of each found key is kept in the registry, so
+// that its address stands for that key alone while the state lives: a guess at a key's entry is
+// right when its address, length, class and state are.
 struct Guess {
+    const char* text;
     const LuaMembers* members;
-    std::string_view name;
     const LuaMembers::Key* key;
+    std::uint32_t epoch;
+    std::uint32_t size;
 };
 
 std::array<Guess, 512> guesses{};
 
-Guess& GuessFor(const LuaMembers& members, std::string_view key) {
+Guess& GuessFor(const LuaMembers& members, const char* text) {
     const auto mixed =
-        std::bit_cast<std::uintptr_t>(key.data()) ^ std::bit_cast<std::uintptr_t>(&members);
+        std::bit_cast<std::uintptr_t>(text) ^ std::bit_cast<std::uintptr_t>(&members);
     return guesses[mixed / alignof(std::max_align_t) % guesses.size()];
 }
 
+// Lua's one copy of the text, which the state keeps from now on.
+const char* KeepText(ILuaState& lua, std::string_view text) {
+    const int top = lua.GetTop();
+    lua.GetField(kLuaRegistryIndex, kKeptKeys);
+    if (!lua.IsTable(-1)) {
+        lua.Pop(1);
+        lua.NewTable();
+        lua.PushValue(-1);
+        lua.SetField(kLuaRegistryIndex, kKeptKeys);
+    }
+    lua.PushBytes(text);
+    const char* kept = lua.ToBytes(-1).data();
+    lua.PushBoolean(true);
+    lua.RawSet(-3);
+    lua.SetTop(top);
+    return kept;
+}
+
 // Apart, so that a right guess, the common case, costs no more than a few compares.
-[[gnu::noinline]] const LuaMembers::Key* LookUpKey(const LuaMembers& members,
+[[gnu::noinline]] const LuaMembers::Key* LookUpKey(ILuaState& lua, const LuaMembers& members,
                                                    std::string_view key) {
     const auto found = members.Keys().find(key);
     if (found == members.Keys().end()) {
         return nullptr;
     }
-    GuessFor(members, key) = {&members, found->first, &found->second};
+    if (key.size() <= kLongestSharedText) {
+        const char* kept = KeepText(lua, key);
+        GuessFor(members, kept) = {kept, &members, &found->second, LuaState::Epoch(),
+                                   static_cast<std::uint32_t>(key.size())};
+    }
     return &found->second;
 }
 
-// Keys are short: a loop costs less than a call to the C library.
-bool SameText(std::string_view left, std::string_view right) {
-    if (left.size() != right.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (left[i] != right[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-const LuaMembers::Key* FindKey(const LuaMembers& members, std::string_view key) {
-    const Guess& guess = GuessFor(members, key);
-    if (guess.members == &members && SameText(guess.name, key)) {
+const LuaMembers::Key* FindKey(ILuaState& lua, const LuaMembers& members, std::string_view key) {
+    const Guess& guess = GuessFor(members, key.data());
+    if (guess.text == key.data() && guess.size == key.size() && guess.members == &members &&
+        guess.epoch == LuaState::Epoch()) {
         return guess.key;
     }
-    return LookUpKey(members, key);
+    return LookUpKey(lua, members, key);
 }
 
 // A method entered from Lua finds self in argument 1, or in its closure.
@@ -128,7 +145,7 @@ void LuaMembers::Install(LuaContex& context, const Object* self) const {
 }
 
 bool LuaMembers::Read(ILuaState& lua, Object& self, std::string_view key) const {
-    const Key* found = FindKey(*this, key);
+    const Key* found = FindKey(lua, *this, key);
     if (found == nullptr || !found->read) {
         return false;
     }
@@ -141,7 +158,7 @@ bool LuaMembers::Read(ILuaState& lua, Object& self, std::string_view key) const 
 }
 
 bool LuaMembers::Write(ILuaState& lua, Object& self, std::string_view key) const {
-    const Key* found = FindKey(*this, key);
+    const Key* found = FindKey(lua, *this, key);
     if (found == nullptr || !found->write) {
         return false;
     }
