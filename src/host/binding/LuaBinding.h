@@ -203,7 +203,6 @@ public:
         this->_members.AddReader(key, LuaMembers::Refusal(warning, kNothingPushed));
     }
 
-
     // For a class that does not offer all that its base does.
     void DropInheritedKeys() { this->_members.DropKeys(); }
     void DropInheritedMethod(std::string_view name) { this->_members.DropMethod(name); }

@@ -107,8 +107,8 @@ int LuaBound::Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self) {
     if (self == nullptr) {
         return 0;
     }
-    const bool handled = bytes.data() != nullptr && (self->WidgetWriteOper(lua, bytes) ||
-                                                     WriteTextKey(lua, *self, bytes));
+    const bool handled = bytes.data() != nullptr &&
+                         (self->WidgetWriteOper(lua, bytes) || WriteTextKey(lua, *self, bytes));
     if (!handled) {
         lua.RawSet(1);
     }

@@ -17,7 +17,9 @@ struct LuaValue;
 
 // A value that always crosses as exactly one, so that pushing it needs no counting.
 template <typename T>
-concept PushedAsOne = requires { requires LuaValue<T>::kPushedAsOne; };
+concept PushedAsOne = requires {
+    requires LuaValue<T>::kPushedAsOne;
+};
 
 // The one way to the Lua state. Inside a host function it works on the calling coroutine's stack.
 // Whatever a script passes, no operation crashes or lets an error of Lua's own fly: it throws a
