@@ -26,6 +26,8 @@ const LuaThunk* KeepForTheRun(const LuaThunk& thunk) {
 // The longest text that Lua keeps only one copy of.
 constexpr std::size_t kLongestSharedText = 40;
 constexpr std::string_view kKeptKeys = "kept key texts";
+// The registry's table of them, the text and its value.
+constexpr int kSlotsToKeepText = 3;
 
 // Lua keeps one copy of each short text, and a copy of each found key is kept in the registry, so
 // that its address stands for that key alone while the state lives: a guess at a key's entry is
@@ -71,7 +73,7 @@ const char* KeepText(ILuaState& lua, std::string_view text) {
     if (found == members.Keys().end()) {
         return nullptr;
     }
-    if (key.size() <= kLongestSharedText) {
+    if (key.size() <= kLongestSharedText && lua.CheckStack(kSlotsToKeepText)) {
         const char* kept = KeepText(lua, key);
         GuessFor(members, kept) = {kept, &members, &found->second, LuaState::Epoch(),
                                    static_cast<std::uint32_t>(key.size())};
