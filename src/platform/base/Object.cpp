@@ -11,6 +11,14 @@
 #include <vector>
 
 namespace Vesk {
+namespace {
+
+// A crowd retired in one frame outgrows the cache, so each object is asked for a few destructors
+// ahead of its own. These lines hold all of a scene object and of most components.
+constexpr std::size_t kRetiredAhead = 8;
+constexpr std::size_t kRetiredBytes = 5 * Prefetch::kLine;
+
+} // namespace
 
 struct Object::Pool {
     std::vector<Slot> slots;
@@ -62,13 +70,20 @@ void Object::Retire(std::unique_ptr<Object> object) {
 }
 
 void Object::FreeRetired() {
+    FreeRetiredNow();
+    SlotPool::ReleaseIdle();
+}
+
+void Object::FreeRetiredNow() {
     auto& retired = ThePool().retired;
     // By index: a destructor may retire more.
     for (std::size_t i = 0; i < retired.size(); ++i) {
+        if (i + kRetiredAhead < retired.size()) {
+            Prefetch::Bytes(retired[i + kRetiredAhead].get(), kRetiredBytes);
+        }
         const std::unique_ptr<Object> last = std::move(retired[i]);
     }
     retired.clear();
-    SlotPool::ReleaseIdle();
 }
 
 std::size_t Object::LiveCount() {

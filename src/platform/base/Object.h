@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Prefetch.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,12 +38,22 @@ public:
             handle.slot < _slotCount && _slots[handle.slot].generation == handle.generation;
         return current ? _slots[handle.slot].object : nullptr;
     }
+    // Asks the cache for what resolving the handle reads, a few steps before a walk reaches it.
+    static void PrefetchSlot(Handle handle) {
+        if (handle.slot < _slotCount) {
+            Prefetch::ForReading(&_slots[handle.slot]);
+        }
+    }
 
     // Kills the object's handle now and keeps its memory until FreeRetired, so that calls that are
     // still running inside it can return.
     static void Retire(std::unique_ptr<Object> object);
     // At the end of each frame. Also gives back the chunks of the pool that have stayed empty.
     static void FreeRetired();
+    // Frees what has been retired so far, where no call can still be running inside any of it:
+    // between the destructions that are due at the end of a frame, so that a crowd destroyed
+    // together is freed while its memory is still in the cache.
+    static void FreeRetiredNow();
     static std::size_t LiveCount();
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Prefetch.h"
 #include "platform/base/SlotPool.h"
 #include "platform/scene/declaration/ComponentClass.h"
 #include "platform/scene/internal/Cloner.h"
@@ -365,6 +366,14 @@ void SceneObject::FindPoseWatchers() {
         if ((_components.begin()[i]->_hooks & HookBit(Hook::PoseChanged)) != 0) {
             _poseWatchers |= 1u << std::min(i, kLastPlace);
         }
+    }
+}
+
+// What ending and retiring each component reads first.
+void SceneObject::PrefetchComponents() const {
+    constexpr std::size_t kComponentBytes = 2 * Prefetch::kLine;
+    for (const auto& component : _components) {
+        Prefetch::Bytes(component.get(), kComponentBytes);
     }
 }
 

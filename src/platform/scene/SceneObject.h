@@ -255,6 +255,7 @@ private:
     friend class Component;
     friend class SceneGraph;
     friend class Template;
+    friend class Timeline;
 
     // A list of components to call, kept on a shared stack so that making one allocates nothing.
     class Snapshot {
@@ -312,6 +313,7 @@ private:
     void RetireAlone();
     void InvalidatePose();
     void FindPoseWatchers();
+    void PrefetchComponents() const;
     void UpdatePose() const;
     void ComposePose() const;
     const SceneObject* StepsToLocal(Stack& steps) const;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
+#include "platform/base/Prefetch.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/declaration/ComponentClass.h"
 
@@ -12,6 +13,13 @@ namespace {
 
 // A delay of 0.1f is a little more than five steps of 0.02, yet should end with the fifth.
 constexpr double kRoundingSlack = 1e-6;
+
+// A crowd destroyed in one frame outgrows the cache. Each victim is asked for in stages ahead of
+// its turn: its handle's slot, then what its own destruction reads first, then its components.
+constexpr std::size_t kSlotsAhead = 12;
+constexpr std::size_t kVictimsAhead = 8;
+constexpr std::size_t kPartsAhead = 4;
+constexpr std::size_t kVictimBytes = 2 * Prefetch::kLine;
 
 // A time that is not a number has passed.
 bool HasPassed(double time) {
@@ -139,6 +147,7 @@ void Timeline::DestroyLater(Object& victim, float delay) {
 void Timeline::RunDestructions() {
     // By index: what a destruction hook dooms goes in this frame too.
     for (std::size_t i = 0; i < _destructions.size(); ++i) {
+        PrefetchDestructions(i);
         if (!HasPassed(_destructions[i].due)) {
             continue;
         }
@@ -148,8 +157,25 @@ void Timeline::RunDestructions() {
         } else if (auto* component = Cast<Component>(victim)) {
             component->DestroyNow();
         }
+        // Every hook has returned, and nothing outside a hook keeps what they retired.
+        Object::FreeRetiredNow();
     }
     std::erase_if(_destructions, [](const Destruction& each) { return !each.victim; });
+}
+
+void Timeline::PrefetchDestructions(std::size_t next) const {
+    const std::size_t count = _destructions.size();
+    if (next + kSlotsAhead < count) {
+        Object::PrefetchSlot(_destructions[next + kSlotsAhead].victim.GetHandle());
+    }
+    if (next + kVictimsAhead < count) {
+        Prefetch::Bytes(_destructions[next + kVictimsAhead].victim.Get(), kVictimBytes);
+    }
+    if (next + kPartsAhead < count) {
+        if (const auto* object = Cast<SceneObject>(_destructions[next + kPartsAhead].victim.Get())) {
+            object->PrefetchComponents();
+        }
+    }
 }
 
 } // namespace Vesk

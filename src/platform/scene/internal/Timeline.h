@@ -53,6 +53,7 @@ private:
         double due;
     };
 
+    void PrefetchDestructions(std::size_t next) const;
     static void Resume(Task& task);
     static void Stop(Task& task);
 
