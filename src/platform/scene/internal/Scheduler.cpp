@@ -7,6 +7,12 @@ namespace {
 
 // What a component's hook and its Prefetch read first lies mostly in these.
 constexpr std::size_t kComponentBytesAhead = 256;
+// A crowd that, with its objects, outgrows the shared cache waits on memory for each component:
+// its first lines are then asked for this many components ahead, far enough to cover that wait.
+// Smaller crowds would only pay for the extra requests.
+constexpr std::size_t kFarCrowd = 32'768;
+constexpr std::size_t kFarAhead = 10;
+constexpr std::size_t kComponentBytesFar = 128;
 
 bool HasPhase(HookSet hooks, std::size_t phase) {
     return (hooks & HookBit(static_cast<Hook>(phase))) != 0;
@@ -52,10 +58,16 @@ void Scheduler::RunStarts() {
 }
 
 // A phase walks crowds of components that lie far apart in memory. Two ahead it asks for the
-// component itself, one ahead for what that one's hook will read.
-template <void (Component::*hook)()>
+// component itself, one ahead for what that one's hook will read. A crowd too large for the cache
+// also asks for each component far ahead, in a loop of its own, so that smaller ones pay nothing.
+template <void (Component::*hook)(), bool farAhead>
 void Scheduler::Walk(const std::vector<Component*>& members) {
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        if constexpr (farAhead) {
+            if (i + kFarAhead < count) {
+                Prefetch::Bytes(members[i + kFarAhead], kComponentBytesFar);
+            }
+        }
         if (i + 2 < count) {
             Prefetch::Bytes(members[i + 2], kComponentBytesAhead);
         }
@@ -65,6 +77,15 @@ void Scheduler::Walk(const std::vector<Component*>& members) {
         if (Component* component = members[i]) {
             component->Contain([component] { (component->*hook)(); });
         }
+    }
+}
+
+template <void (Component::*hook)()>
+void Scheduler::Walk(const std::vector<Component*>& members) {
+    if (members.size() > kFarCrowd) {
+        Walk<hook, true>(members);
+    } else {
+        Walk<hook, false>(members);
     }
 }
 

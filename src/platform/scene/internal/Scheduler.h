@@ -28,6 +28,8 @@ private:
 
     void JoinPhases(Component& component);
     void CloseHoles(std::size_t phase);
+    template <void (Component::*hook)(), bool farAhead>
+    static void Walk(const std::vector<Component*>& members);
     template <void (Component::*hook)()>
     static void Walk(const std::vector<Component*>& members);
 
