@@ -172,7 +172,8 @@ void Timeline::PrefetchDestructions(std::size_t next) const {
         Prefetch::Bytes(_destructions[next + kVictimsAhead].victim.Get(), kVictimBytes);
     }
     if (next + kPartsAhead < count) {
-        if (const auto* object = Cast<SceneObject>(_destructions[next + kPartsAhead].victim.Get())) {
+        Object* victim = _destructions[next + kPartsAhead].victim.Get();
+        if (const auto* object = Cast<SceneObject>(victim)) {
             object->PrefetchComponents();
         }
     }
