@@ -5,8 +5,8 @@
 namespace Vesk {
 namespace {
 
-// What a component's hook and its Prefetch read first lies mostly in these.
-constexpr std::size_t kComponentBytesAhead = 256;
+// What a component's hook and its Prefetch read lies mostly in these, in an actor too.
+constexpr std::size_t kComponentBytesAhead = 512;
 
 bool HasPhase(HookSet hooks, std::size_t phase) {
     return (hooks & HookBit(static_cast<Hook>(phase))) != 0;
