@@ -16,17 +16,24 @@ concept ComponentsOwn = std::is_same_v<Member, void (Component::*)()>;
     (requires { requires ComponentsOwn<decltype(&T::On##hook)>; } ? 0 : HookBit(Hook::hook))
 
 template <typename T>
+constexpr HookSet kPrefetchBitOf = requires {
+    requires std::is_same_v<decltype(&T::OnPrefetch), void (Component::*)() const>;
+}
+? 0 : HookBit(Hook::Prefetch);
+
+template <typename T>
 constexpr HookSet kHooksOf = VESK_HOOK_BIT(PhysicsStep) | VESK_HOOK_BIT(Frame) |
                              VESK_HOOK_BIT(Animate) | VESK_HOOK_BIT(AfterFrame) |
-                             VESK_HOOK_BIT(Gui) | VESK_HOOK_BIT(Start) | VESK_HOOK_BIT(PoseChanged);
+                             VESK_HOOK_BIT(Gui) | VESK_HOOK_BIT(Start) |
+                             VESK_HOOK_BIT(PoseChanged) | kPrefetchBitOf<T>;
 
 #undef VESK_HOOK_BIT
 
 template <typename T, typename Base>
 ComponentClass::Traits ComponentTraits(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>);
-    ComponentClass::Traits traits{name,        &typeid(T), &typeid(Base),
-                                  kHooksOf<T>, nullptr,    &DescribeInto<T>};
+    ComponentClass::Traits traits{name,      &typeid(T), &typeid(Base),   kHooksOf<T>,
+                                  sizeof(T), nullptr,    &DescribeInto<T>};
     if constexpr (std::is_default_constructible_v<T>) {
         traits.create = []() -> Component* { return new T; };
     }
