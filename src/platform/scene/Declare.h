@@ -15,17 +15,23 @@ concept ComponentsOwn = std::is_same_v<Member, void (Component::*)()>;
 #define VESK_HOOK_BIT(hook)                                                                        \
     (requires { requires ComponentsOwn<decltype(&T::On##hook)>; } ? 0 : HookBit(Hook::hook))
 
+template <typename Member>
+concept ComponentsOwnPrefetch = std::is_same_v<Member, void (Component::*)() const>;
+
 template <typename T>
-constexpr HookSet kPrefetchBitOf = requires {
-    requires std::is_same_v<decltype(&T::OnPrefetch), void (Component::*)() const>;
+constexpr HookSet PrefetchBitOf() {
+    if constexpr (requires { requires ComponentsOwnPrefetch<decltype(&T::OnPrefetch)>; }) {
+        return 0;
+    } else {
+        return HookBit(Hook::Prefetch);
+    }
 }
-? 0 : HookBit(Hook::Prefetch);
 
 template <typename T>
 constexpr HookSet kHooksOf = VESK_HOOK_BIT(PhysicsStep) | VESK_HOOK_BIT(Frame) |
                              VESK_HOOK_BIT(Animate) | VESK_HOOK_BIT(AfterFrame) |
                              VESK_HOOK_BIT(Gui) | VESK_HOOK_BIT(Start) |
-                             VESK_HOOK_BIT(PoseChanged) | kPrefetchBitOf<T>;
+                             VESK_HOOK_BIT(PoseChanged) | PrefetchBitOf<T>();
 
 #undef VESK_HOOK_BIT
 
