@@ -1,5 +1,6 @@
 #include "platform/base/Object.h"
 
+#include "platform/base/Prefetch.h"
 #include "platform/base/SlotPool.h"
 
 #include <cxxabi.h>

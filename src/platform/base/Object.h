@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/base/Prefetch.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,10 +36,11 @@ public:
             handle.slot < _slotCount && _slots[handle.slot].generation == handle.generation;
         return current ? _slots[handle.slot].object : nullptr;
     }
-    // Asks the cache for what resolving the handle reads, a few steps before a walk reaches it.
+
+    // Asks the cache for what resolving the handle reads, for a caller about to resolve many.
     static void PrefetchSlot(Handle handle) {
         if (handle.slot < _slotCount) {
-            Prefetch::ForReading(&_slots[handle.slot]);
+            __builtin_prefetch(&_slots[handle.slot]);
         }
     }
 
