@@ -7,6 +7,10 @@ namespace {
 
 // Where a component keeps its class and its hooks.
 constexpr std::size_t kComponentStart = 2 * Prefetch::kLine;
+// A crowd that, with its objects, outgrows the shared cache waits on memory for each component, so
+// a phase asks for each one this many ahead. Smaller crowds would only pay for the requests.
+constexpr std::size_t kFarCrowd = 32'768;
+constexpr std::size_t kFarAhead = 10;
 
 bool HasPhase(HookSet hooks, std::size_t phase) {
     return (hooks & HookBit(static_cast<Hook>(phase))) != 0;
@@ -59,10 +63,21 @@ void Scheduler::Walk(const Phase& phase) {
     }
     // By index and up to the count at the start: a hook may add members.
     const std::vector<Component*>& members = phase.members;
-    for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        if (Component* component = members[i]) {
+    const std::size_t count = members.size();
+    const auto visit = [&](std::size_t index) {
+        if (Component* component = members[index]) {
             component->Contain([component] { (component->*hook)(); });
         }
+    };
+    std::size_t i = 0;
+    if (count > kFarCrowd) {
+        for (; i + kFarAhead < count; ++i) {
+            Prefetch::Bytes(members[i + kFarAhead], kComponentStart);
+            visit(i);
+        }
+    }
+    for (; i < count; ++i) {
+        visit(i);
     }
 }
 
