@@ -11,6 +11,8 @@
 #include "support/LogCapture.h"
 #include "support/Near.h"
 
+#include <set>
+
 namespace Vesk {
 namespace {
 
@@ -216,6 +218,38 @@ TEST_F(SceneGraphTest, ReferencesLastUntilTheDelayHasPassedAndNeverComeBack) {
     Make("Reuser", &Make("Reuser"));
     EXPECT_FALSE(parent || child);
     EXPECT_THROW(child->Name(), Error);
+}
+
+// The destructions due at the end of a frame free each victim before the next one's hooks run, so
+// what those hooks make may take a victim's memory: handles still tell the two apart.
+TEST_F(SceneGraphTest, WhatACrowdMakesAsItGoesMayTakeItsMemoryAndStays) {
+    constexpr std::size_t kCrowd = 4;
+    std::vector<Ref<SceneObject>> crowd;
+    std::set<const SceneObject*> places;
+    for (std::size_t i = 0; i < kCrowd; ++i) {
+        places.insert(crowd.emplace_back(&Make("One")).Get());
+    }
+    std::vector<Ref<SceneObject>> newcomers;
+    Witness::onHook = [&](Witness&, std::string_view hook) {
+        if (hook == "destroy") {
+            newcomers.emplace_back(&SceneObject::Create("Newcomer"));
+        }
+    };
+    for (const Ref<SceneObject>& one : crowd) {
+        one->Destroy();
+    }
+    Step();
+    EXPECT_TRUE(std::ranges::none_of(crowd, [](const auto& one) { return bool(one); }));
+    ASSERT_EQ(newcomers.size(), kCrowd);
+    std::size_t inAVictimsPlace = 0;
+    for (const Ref<SceneObject>& newcomer : newcomers) {
+        ASSERT_TRUE(newcomer);
+        EXPECT_TRUE(newcomer->IsActiveInTree());
+        inAVictimsPlace += places.contains(newcomer.Get()) ? 1 : 0;
+    }
+    if (SlotPool::kPooled) {
+        EXPECT_GT(inAVictimsPlace, 0U);
+    }
 }
 
 TEST_F(SceneGraphTest, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
