@@ -44,8 +44,8 @@ public:
         }
     }
 
-    // Kills the object's handle now and keeps its memory until FreeRetired, so that calls that are
-    // still running inside it can return.
+    // Kills the object's handle now and keeps its memory until FreeRetired or FreeRetiredNow, so
+    // that calls that are still running inside it can return.
     static void Retire(std::unique_ptr<Object> object);
     // At the end of each frame. Also gives back the chunks of the pool that have stayed empty.
     static void FreeRetired();
