@@ -58,6 +58,44 @@ TEST_F(PanelTest, BatchesByDepthAndUploadsOnlyWhatChanged) {
     EXPECT_EQ(sprite.DrawCall(), panel->DrawCalls().back().get());
 }
 
+// Widgets that all move rebuild their mesh from a copy of their geometry, which a refill, a new
+// member and a departure must each bring up to date.
+TEST_F(PanelTest, AMovingBatchShowsEachRefillArrivalAndDeparture) {
+    UILabel& first = AddLabel("a");
+    UILabel& second = AddLabel("bb");
+    const auto expectMesh = [&](std::initializer_list<const UILabel*> shown, int step) {
+        std::vector<Vector3> expected;
+        for (const UILabel* label : shown) {
+            const Vector2 offset(label->Owner().LocalPosition());
+            for (const UIVertex& vertex : label->Geometry()) {
+                expected.emplace_back(vertex.position + offset, 0);
+            }
+        }
+        ASSERT_NE(first.DrawCall(), nullptr);
+        EXPECT_EQ(first.DrawCall()->GetMesh()->Positions(), expected) << step;
+    };
+    UILabel* third = nullptr;
+    for (int step = 0; step < 4; ++step) {
+        first.Owner().SetLocalPosition({step, 2.0f * step, 0});
+        second.Owner().SetLocalPosition({-step, 30, 0});
+        if (step == 1) {
+            first.SetText("a longer text");
+        } else if (step == 2) {
+            third = &AddLabel("ccc");
+        } else if (step == 3) {
+            second.Owner().SetActive(false);
+        }
+        Step();
+        if (step < 2) {
+            expectMesh({&first, &second}, step);
+        } else if (step == 2) {
+            expectMesh({&first, &second, third}, step);
+        } else {
+            expectMesh({&first, third}, step);
+        }
+    }
+}
+
 TEST_F(PanelTest, WidgetsFindTheirPanelAndInheritItsAlpha) {
     UISprite& loose = UITools::AddSprite(nullptr, atlas, "white");
     Step();

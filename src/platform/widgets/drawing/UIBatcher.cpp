@@ -102,6 +102,7 @@ void UIBatcher::Fill(UIWidget& widget) {
     widget.Settle();
     widget._needsFill = false;
     widget._batch.outdated = true;
+    widget._batch.refilled = true;
     widget._geometry.clear();
     widget.OnFill(widget._geometry);
 

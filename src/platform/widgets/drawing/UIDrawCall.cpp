@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/core/UIWidget.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Vesk {
@@ -30,7 +31,10 @@ void UIDrawCall::Assign(std::span<UIWidget* const> widgets) {
         _surface = surface;
         _material = nullptr;
     }
-    _changed |= !std::ranges::equal(widgets, _widgets);
+    if (!std::ranges::equal(widgets, _widgets)) {
+        _changed = true;
+        _copyStale = true;
+    }
     _widgets.assign(widgets.begin(), widgets.end());
     for (UIWidget* widget : widgets) {
         widget->_batch.drawCall = this;
@@ -48,6 +52,7 @@ void UIDrawCall::AssignModel(UIWidget& widget) {
 
 void UIDrawCall::Clear() {
     _widgets.clear();
+    _copyStale = true;
     _surface = {};
     _material = nullptr;
     _showsModel = false;
@@ -76,6 +81,24 @@ MeshRenderer& UIDrawCall::GetRenderer() {
     return *_renderer;
 }
 
+bool UIDrawCall::NeedsCopy() const {
+    return _copyStale || std::ranges::any_of(_widgets, [](const UIWidget* widget) {
+               return widget->_batch.refilled;
+           });
+}
+
+void UIDrawCall::CopyGeometry() {
+    _copied.clear();
+    _copyStarts.clear();
+    for (UIWidget* widget : _widgets) {
+        widget->_batch.refilled = false;
+        _copyStarts.push_back(_copied.size());
+        _copied.insert(_copied.end(), widget->Geometry().begin(), widget->Geometry().end());
+    }
+    _copyStarts.push_back(_copied.size());
+    _copyStale = false;
+}
+
 void UIDrawCall::UpdateMesh() {
     if (_showsModel || !std::exchange(_changed, false)) {
         return;
@@ -83,10 +106,10 @@ void UIDrawCall::UpdateMesh() {
     if (!_mesh) {
         _mesh = std::make_shared<Mesh>();
     }
-    std::size_t count = 0;
-    for (const UIWidget* widget : _widgets) {
-        count += widget->Geometry().size();
+    if (NeedsCopy()) {
+        CopyGeometry();
     }
+    const std::size_t count = _copied.size();
     const auto start = [count](auto& array) {
         array.resize(count);
         return array.begin();
@@ -95,15 +118,17 @@ void UIDrawCall::UpdateMesh() {
     auto uv = start(_mesh->EditUvs());
     auto color = start(_mesh->EditColors());
 
-    for (UIWidget* widget : _widgets) {
-        UIWidget::Batching& state = widget->_batch;
+    for (std::size_t i = 0; i < _widgets.size(); ++i) {
+        UIWidget::Batching& state = _widgets[i]->_batch;
         state.outdated = false;
         const Color scale = Color{1, 1, 1, state.alpha} / 255;
         const glm::mat3 toPanel = state.toPanel;
         // Neighbours mostly share a colour, which is then converted once.
         ColorBytes bytes{};
         Color tint{0, 0, 0, 0};
-        for (const UIVertex& vertex : widget->Geometry()) {
+        const auto vertices =
+            std::span(_copied).subspan(_copyStarts[i], _copyStarts[i + 1] - _copyStarts[i]);
+        for (const UIVertex& vertex : vertices) {
             if (std::bit_cast<std::uint32_t>(vertex.color) != std::bit_cast<std::uint32_t>(bytes)) {
                 bytes = vertex.color;
                 tint = Color::FromVector(Vector4(bytes[0], bytes[1], bytes[2], bytes[3])) * scale;

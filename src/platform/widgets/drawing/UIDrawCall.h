@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/core/UIGeometry.h"
 #include "platform/widgets/core/UISurface.h"
 #include "platform/widgets/drawing/UIClipping.h"
 #include "platform/widgets/drawing/UIParticleData.h"
@@ -44,7 +45,17 @@ private:
     MeshRenderer& GetRenderer();
     void UpdateMaterial(const UIClipping& clipping);
 
+    // Whether the copy of the widgets' geometry is older than they are.
+    bool NeedsCopy() const;
+    void CopyGeometry();
+
     std::vector<UIWidget*> _widgets; // only compared, once any of them has left the panel
+    // The widgets' geometry, one after another, and where each one's begins, with the end last. A
+    // crowd of widgets that all move rebuilds the mesh in every frame, and one walk through this
+    // costs less than visiting each widget's own array.
+    std::vector<UIVertex> _copied;
+    std::vector<std::size_t> _copyStarts;
+    bool _copyStale = true;
     UISurface _surface;
     bool _changed = false;
     int _queue = 0;
