@@ -7,6 +7,7 @@
 #include "hud/panels/UIActorHeadPanel.h"
 #include "input/InputManager.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Prefetch.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 
 namespace Vesk {
@@ -102,7 +103,15 @@ void Actor::Talk(std::string_view text, float seconds) {
     }
 }
 
+void Actor::Prefetch() const {
+    Prefetch::Bytes(_movementCtrl.get(), sizeof(ActorMovementCtrl));
+    Prefetch::ForWriting(Owner().LocalPoseAddress());
+}
+
 void Actor::OnFrame() {
+    if (_bMoving) {
+        _movementCtrl->PrefetchPath();
+    }
     Call_Update();
     if (_bMoving && IsAlive()) {
         _movementCtrl->Update(Clock::Delta());

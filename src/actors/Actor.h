@@ -142,6 +142,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void Prefetch() const override;
     void OnDestroy() override;
 
 private:

@@ -24,6 +24,21 @@ Test:Case("a proxy has class methods, properties and raw fields", function()
     Test:Equal(box.position.x, 1)
 end)
 
+Test:Case("a key is the text up to its first NUL, and a raw field keeps the whole string", function()
+    local box = Spawn("Nul")
+    for _, case in ipairs({
+        {key = "layer\0", value = 3, layer = 3},
+        {key = "layer\0tail", value = 4, layer = 4},
+        {key = "\0layer", value = 5, layer = 4, raw = 5},
+        {key = "own\0field", value = 6, layer = 4, raw = 6},
+    }) do
+        box[case.key] = case.value
+        Test:Equal({box.layer, rawget(box, case.key)}, {case.layer, case.raw}, case.key)
+        Test:Equal(box[case.key], case.value, case.key)
+    end
+    Test:Equal({box["childCount\0x"], box["name\0"]}, {1, "Nul"})
+end)
+
 Test:Case("the parent key keeps the local pose, and SetParent the world pose", function()
     local cart, load = Spawn("Cart"), Spawn("Load")
     cart:SetLocalPosition(10, 0, 0)

@@ -1,5 +1,7 @@
 #include "support/AllocationCounter.h"
 
+#include "platform/base/SlotPool.h"
+
 #include <dlfcn.h>
 
 namespace {
@@ -11,6 +13,11 @@ using Allocate = void* (*)(std::size_t);
 // The runtime's own operator still does the work, so a sanitizer loses none of its checks.
 Allocate Original(const char* mangledName) {
     return reinterpret_cast<Allocate>(dlsym(RTLD_NEXT, mangledName));
+}
+
+// The blocks that scene objects and components take from their pool count as well.
+std::size_t Total() {
+    return allocations + Vesk::SlotPool::TakenCount();
 }
 
 // Counts once, although the array form may call the plain one.
@@ -35,10 +42,10 @@ void* operator new[](std::size_t size) {
 
 namespace Vesk::Testing {
 
-AllocationCounter::AllocationCounter() : _start(allocations) {}
+AllocationCounter::AllocationCounter() : _start(Total()) {}
 
 std::size_t AllocationCounter::Count() const {
-    return allocations - _start;
+    return Total() - _start;
 }
 
 } // namespace Vesk::Testing

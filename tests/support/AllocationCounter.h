@@ -4,7 +4,8 @@
 
 namespace Vesk::Testing {
 
-// Counts this thread's C++ allocations from its construction on, under the sanitizers too.
+// Counts this thread's C++ allocations from its construction on, under the sanitizers too,
+// with the blocks taken from the pool of scene objects and components.
 class AllocationCounter {
 public:
     AllocationCounter();

@@ -3,6 +3,7 @@
 #include "actors/movement/ModifiersCtrl.h"
 #include "host/tables/Util.h"
 #include "platform/base/Log.h"
+#include "platform/base/Prefetch.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/scene/SceneObject.h"
 
@@ -116,6 +117,11 @@ void ActorMovementCtrl::ProcessPath(std::span<const Vector3> OriginPathPoints) {
     }
     m_curUseTime = 0;
     m_moveUpdateTimes = 0;
+}
+
+void ActorMovementCtrl::PrefetchPath() const {
+    Prefetch::ForReading(m_pathList.data());
+    Prefetch::ForReading(m_timeList.data());
 }
 
 void ActorMovementCtrl::Update(float deltaTime) {

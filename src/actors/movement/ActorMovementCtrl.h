@@ -42,6 +42,8 @@ public:
     void MoveTo(Vector3 vDstPos, PFNPathFindResult pfnOnFind, PFNActorMoveEnd pfnOnEnd,
                 PFNActorMoveUpdate pfnMoveUpdate);
     void Update(float deltaTime);
+    // Asks the cache for the path, ahead of an update.
+    void PrefetchPath() const;
     // Forgets the path, the request, the callbacks and the locked direction.
     void ResetDeFault();
 

@@ -39,6 +39,8 @@ public:
                 return lua.Push(locate(object).*getter);
             };
             _members.AddReader(key, LuaThunk(read));
+        } else if constexpr (kSeesState<Getter>) {
+            _members.AddReader(key, Counted(Body(getter)));
         } else {
             _members.AddReader(key, Thunk(getter));
         }
@@ -51,7 +53,11 @@ public:
         const auto write = [setter, locate = _locate](ILuaState& lua, Object* object) {
             return Assign(setter, lua, locate, object) == StoreRaw::No ? 1 : 0;
         };
-        _members.AddWriter(key, LuaThunk(write));
+        if constexpr (kSeesState<Setter>) {
+            _members.AddWriter(key, Balanced(write));
+        } else {
+            _members.AddWriter(key, LuaThunk(write));
+        }
     }
 
     template <typename Getter, typename Setter>
@@ -69,11 +75,47 @@ protected:
     LuaMembers& _members;
 
 private:
+    // Only a function that sees the state can leave the stack other than its result says.
+    template <typename Function>
+    static constexpr bool kSeesState = [] {
+        if constexpr (std::is_member_object_pointer_v<Function>) {
+            return false;
+        } else {
+            return LuaInvoke::Shape<Self, Function>::kSeesState;
+        }
+    }();
+
+    // A reader that says exactly how many values it left.
+    template <typename Read>
+    static LuaThunk Counted(Read read) {
+        return LuaThunk([read](ILuaState& lua, Object* object) {
+            const int top = lua.GetTop();
+            read(lua, object);
+            return lua.GetTop() - top;
+        });
+    }
+
+    // A writer that leaves the stack as it found it.
+    template <typename Write>
+    static LuaThunk Balanced(Write write) {
+        return LuaThunk([write](ILuaState& lua, Object* object) {
+            const int top = lua.GetTop();
+            const int handled = write(lua, object);
+            lua.SetTop(top);
+            return handled;
+        });
+    }
+
+    template <typename Function>
+    auto Body(Function function) const {
+        return [function, locate = _locate](ILuaState& lua, Object* object) {
+            return LuaInvoke::CallAndPush<Self>(function, lua, kFirstArgument, locate, object);
+        };
+    }
+
     template <typename Function>
     LuaThunk Thunk(Function function) const {
-        return LuaThunk([function, locate = _locate](ILuaState& lua, Object* object) {
-            return LuaInvoke::CallAndPush<Self>(function, lua, kFirstArgument, locate, object);
-        });
+        return LuaThunk(Body(function));
     }
 
     template <typename Setter>
@@ -96,7 +138,7 @@ private:
 // A dead self, or one of another class, ends the call with a warning.
 template <typename T>
 struct LocateSelf {
-    T& operator()(Object* object) const { return Require(Cast<T>(object)); }
+    T& operator()(Object* object) const { return Require(CastScripted<T>(object)); }
 };
 
 // What a class's `static void Bind(LuaBinding<T>& bind)` fills in. A base's members are inherited.
@@ -155,15 +197,19 @@ public:
 
     // Keys that only log a warning: nothing is stored, and a read gives nil.
     void RefuseWrite(std::string_view key, const char* warning) {
-        this->_members.AddWriter(key, LuaMembers::Refusal(warning));
+        this->_members.AddWriter(key, LuaMembers::Refusal(warning, kHandled));
     }
     void RefuseRead(std::string_view key, const char* warning) {
-        this->_members.AddReader(key, LuaMembers::Refusal(warning));
+        this->_members.AddReader(key, LuaMembers::Refusal(warning, kNothingPushed));
     }
 
     // For a class that does not offer all that its base does.
     void DropInheritedKeys() { this->_members.DropKeys(); }
     void DropInheritedMethod(std::string_view name) { this->_members.DropMethod(name); }
+
+private:
+    static constexpr int kHandled = 1;
+    static constexpr int kNothingPushed = 0;
 };
 
 template <typename T>

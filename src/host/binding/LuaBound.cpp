@@ -12,6 +12,18 @@ LuaBound* ClosureOwner(ILuaState& lua) {
     return Cast<LuaBound>(lua.ToUserData(ILuaState::UpvalueIndex(1)));
 }
 
+// A key is the text up to its first NUL. No declared key holds one, so the whole string is asked
+// first, and the text only when that fails: most keys then cost no search for a NUL.
+std::string_view TextOf(std::string_view bytes) {
+    return bytes.substr(0, bytes.find('\0'));
+}
+
+// The second try of a key that holds a NUL.
+bool WriteTextKey(ILuaState& lua, LuaBound& self, std::string_view bytes) {
+    const std::string_view key = TextOf(bytes);
+    return key.size() != bytes.size() && self.WidgetWriteOper(lua, key);
+}
+
 } // namespace
 
 bool LuaBound::WidgetReadOper(ILuaState& lua, std::string_view key) {
@@ -71,11 +83,18 @@ int LuaBound::Lua_WriteOwnKey(ILuaState& lua) {
 }
 
 int LuaBound::Lua_ObjectMetaReader(ILuaState& lua, LuaBound* self) {
-    const auto key = lua.ToString(2);
-    if (self == nullptr || !key) {
+    const std::string_view bytes = lua.ToBytes(2);
+    if (self == nullptr || bytes.data() == nullptr) {
         return 0;
     }
-    return self->WidgetReadOper(lua, *key) ? 1 : self->ReadOtherKey(lua, *key);
+    if (self->WidgetReadOper(lua, bytes)) {
+        return 1;
+    }
+    const std::string_view key = TextOf(bytes);
+    if (key.size() != bytes.size() && self->WidgetReadOper(lua, key)) {
+        return 1;
+    }
+    return self->ReadOtherKey(lua, key);
 }
 
 int LuaBound::Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self) {
@@ -84,8 +103,13 @@ int LuaBound::Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self) {
         lua.SetTop(kWrittenValue);
     }
     // Scripts rely on this: reading the key as text stores a numeric one under its text.
-    const auto key = lua.ToString(2);
-    if (self != nullptr && !(key && self->WidgetWriteOper(lua, *key))) {
+    const std::string_view bytes = lua.ToBytes(2);
+    if (self == nullptr) {
+        return 0;
+    }
+    const bool handled = bytes.data() != nullptr &&
+                         (self->WidgetWriteOper(lua, bytes) || WriteTextKey(lua, *self, bytes));
+    if (!handled) {
         lua.RawSet(1);
     }
     return 0;

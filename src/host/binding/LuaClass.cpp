@@ -1,6 +1,7 @@
 #include "host/binding/LuaClass.h"
 
 #include "host/lua/LuaContex.h"
+#include "host/lua/LuaState.h"
 #include "host/lua/LuaValue.h"
 #include "platform/base/Log.h"
 
@@ -22,50 +23,95 @@ const LuaThunk* KeepForTheRun(const LuaThunk& thunk) {
     return &thunks.emplace_back(thunk);
 }
 
-// Lua keeps one copy of each short text, so a key's address is a cheap guess at its entry. Only a
-// guess, since the address of a collected text is used again.
-const LuaMembers::Key* FindKey(const LuaMembers& members, std::string_view key) {
-    struct Guess {
-        const LuaMembers* members;
-        std::string_view name;
-        const LuaMembers::Key* key;
-    };
-    static std::array<Guess, 512> guesses{};
+// The longest text that Lua keeps only one copy of.
+constexpr std::size_t kLongestSharedText = 40;
+constexpr std::string_view kKeptKeys = "kept key texts";
+// The registry's table of them, the text and its value.
+constexpr int kSlotsToKeepText = 3;
+
+// Lua keeps one copy of each short text, and a copy of each found key is kept in the registry, so
+// that its address stands for that key alone while the state lives: a guess at a key's entry is
+// right when its address, length, class and state are.
+struct Guess {
+    const char* text;
+    const LuaMembers* members;
+    const LuaMembers::Key* key;
+    std::uint32_t epoch;
+    std::uint32_t size;
+};
+
+std::array<Guess, 512> guesses{};
+
+Guess& GuessFor(const LuaMembers& members, const char* text) {
     const auto mixed =
-        std::bit_cast<std::uintptr_t>(key.data()) ^ std::bit_cast<std::uintptr_t>(&members);
-    Guess& guess = guesses[mixed / alignof(std::max_align_t) % guesses.size()];
-    if (guess.members != &members || guess.name != key) {
-        const auto found = members.Keys().find(key);
-        if (found == members.Keys().end()) {
-            return nullptr;
-        }
-        guess = {&members, found->first, &found->second};
-    }
-    return guess.key;
+        std::bit_cast<std::uintptr_t>(text) ^ std::bit_cast<std::uintptr_t>(&members);
+    return guesses[mixed / alignof(std::max_align_t) % guesses.size()];
 }
 
-// Most readers push one value and most writers none, so the stack rarely needs setting.
-void KeepHeight(ILuaState& lua, int top) {
-    if (lua.GetTop() != top) {
-        lua.SetTop(top);
+// Lua's one copy of the text, which the state keeps from now on.
+const char* KeepText(ILuaState& lua, std::string_view text) {
+    const int top = lua.GetTop();
+    lua.GetField(kLuaRegistryIndex, kKeptKeys);
+    if (!lua.IsTable(-1)) {
+        lua.Pop(1);
+        lua.NewTable();
+        lua.PushValue(-1);
+        lua.SetField(kLuaRegistryIndex, kKeptKeys);
     }
+    lua.PushBytes(text);
+    const char* kept = lua.ToBytes(-1).data();
+    lua.PushBoolean(true);
+    lua.RawSet(-3);
+    lua.SetTop(top);
+    return kept;
+}
+
+// Apart, so that a right guess, the common case, costs no more than a few compares.
+[[gnu::noinline]] const LuaMembers::Key* LookUpKey(ILuaState& lua, const LuaMembers& members,
+                                                   std::string_view key) {
+    const auto found = members.Keys().find(key);
+    if (found == members.Keys().end()) {
+        return nullptr;
+    }
+    if (key.size() <= kLongestSharedText && lua.CheckStack(kSlotsToKeepText)) {
+        const char* kept = KeepText(lua, key);
+        GuessFor(members, kept) = {kept, &members, &found->second, LuaState::Epoch(),
+                                   static_cast<std::uint32_t>(key.size())};
+    }
+    return &found->second;
+}
+
+const LuaMembers::Key* FindKey(ILuaState& lua, const LuaMembers& members, std::string_view key) {
+    const Guess& guess = GuessFor(members, key.data());
+    if (guess.text == key.data() && guess.size == key.size() && guess.members == &members &&
+        guess.epoch == LuaState::Epoch()) {
+        return guess.key;
+    }
+    return LookUpKey(lua, members, key);
+}
+
+// A method entered from Lua finds self in argument 1, or in its closure.
+int CallShared(ILuaState& lua, const void* body) {
+    return (*static_cast<const LuaThunk*>(body))(lua, lua.ToUserDataField(1, nLuaRefName));
+}
+
+int CallBound(ILuaState& lua, const void* body) {
+    return (*static_cast<const LuaThunk*>(body))(lua, lua.ToUserData(lua.UpvalueIndex(1)));
 }
 
 } // namespace
 
-LuaThunk LuaMembers::Refusal(const char* warning) {
-    return LuaThunk([warning](ILuaState&, Object*) {
+LuaThunk LuaMembers::Refusal(const char* warning, int result) {
+    return LuaThunk([warning, result](ILuaState&, Object*) {
         Log::Write(Log::Level::Warning, warning);
-        return 1;
+        return result;
     });
 }
 
 void LuaMembers::AddMethod(std::string_view name, const LuaThunk& thunk) {
     const LuaThunk* body = KeepForTheRun(thunk);
-    const HostFunction shared(
-        [body](ILuaState& lua) { return (*body)(lua, lua.ToUserDataField(1, nLuaRefName)); });
-    const HostFunction bound(
-        [body](ILuaState& lua) { return (*body)(lua, lua.ToUserData(lua.UpvalueIndex(1))); });
+    const HostFunction shared = HostFunction::Direct<CallShared>(body);
+    const HostFunction bound = HostFunction::Direct<CallBound>(body);
     DropMethod(name);
     _methods.push_back({name, shared, bound});
     _ownNames.push_back(name);
@@ -101,25 +147,24 @@ void LuaMembers::Install(LuaContex& context, const Object* self) const {
 }
 
 bool LuaMembers::Read(ILuaState& lua, Object& self, std::string_view key) const {
-    const Key* found = FindKey(*this, key);
+    const Key* found = FindKey(lua, *this, key);
     if (found == nullptr || !found->read) {
         return false;
     }
-    const int top = lua.GetTop();
-    found->read(lua, &self);
-    KeepHeight(lua, top + 1);
+    // Most readers push one value, so the stack rarely needs setting.
+    const int pushed = found->read(lua, &self);
+    if (pushed != 1) {
+        lua.SetTop(lua.GetTop() + 1 - pushed);
+    }
     return true;
 }
 
 bool LuaMembers::Write(ILuaState& lua, Object& self, std::string_view key) const {
-    const Key* found = FindKey(*this, key);
+    const Key* found = FindKey(lua, *this, key);
     if (found == nullptr || !found->write) {
         return false;
     }
-    const int top = lua.GetTop();
-    const bool handled = found->write(lua, &self) != 0;
-    KeepHeight(lua, top);
-    return handled;
+    return found->write(lua, &self) != 0;
 }
 
 void LuaMembers::CleanUp(Object& self) const {

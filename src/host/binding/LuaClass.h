@@ -29,14 +29,15 @@ public:
         HostFunction bound;  // holds self in its closure
     };
 
-    // A writer's thunk pushes nothing, and returns 0 to have the value stored raw as well.
+    // A reader's thunk returns exactly how many values it pushed. A writer's thunk leaves the stack
+    // as it found it, and returns 0 to have the value stored raw as well.
     struct Key {
         LuaThunk read;
         LuaThunk write;
     };
 
-    // A reader or writer that only logs the warning.
-    static LuaThunk Refusal(const char* warning);
+    // A reader or writer that only logs the warning, and returns `result`.
+    static LuaThunk Refusal(const char* warning, int result);
 
     void SetLuaName(std::string_view name) { _luaName = name; }
     // A name that a base has declared is taken over.

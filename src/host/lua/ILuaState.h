@@ -15,6 +15,12 @@ namespace Vesk {
 template <typename T>
 struct LuaValue;
 
+// A value that always crosses as exactly one, so that pushing it needs no counting.
+template <typename T>
+concept PushedAsOne = requires {
+    requires LuaValue<T>::kPushedAsOne;
+};
+
 // The one way to the Lua state. Inside a host function it works on the calling coroutine's stack.
 // Whatever a script passes, no operation crashes or lets an error of Lua's own fly: it throws a
 // LuaError instead.
@@ -32,9 +38,14 @@ public:
     // Returns how many values it pushed, so that `return lua.Push(x, y);` ends a host function.
     template <typename... Values>
     int Push(const Values&... values) {
-        const int top = GetTop();
-        (LuaValue<std::decay_t<const Values>>::Push(*this, values), ...);
-        return GetTop() - top;
+        if constexpr ((PushedAsOne<std::decay_t<const Values>> && ...)) {
+            (LuaValue<std::decay_t<const Values>>::Push(*this, values), ...);
+            return sizeof...(Values);
+        } else {
+            const int top = GetTop();
+            (LuaValue<std::decay_t<const Values>>::Push(*this, values), ...);
+            return GetTop() - top;
+        }
     }
 
     template <typename T>

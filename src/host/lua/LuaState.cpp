@@ -13,19 +13,6 @@ namespace {
 
 std::array<char, LuaAPI::NativeBufferSize> NativeBuffer;
 
-// Points the bridge at the calling coroutine for the length of a host function.
-class CallerScope {
-public:
-    CallerScope(lua_State*& current, lua_State* caller)
-        : _current(current), _previous(std::exchange(current, caller)) {}
-    CallerScope(const CallerScope&) = delete;
-    ~CallerScope() { _current = _previous; }
-
-private:
-    lua_State*& _current;
-    lua_State* _previous;
-};
-
 // The registry's list of free references lives at a key of its own, which the first release would
 // add. Added now, it makes every release a plain store, which cannot run out of memory: a
 // reference may then be released in a destructor.
@@ -59,7 +46,7 @@ void LuaState::Close() {
 }
 
 int LuaState::Lua_DispatchFun(lua_State* state) {
-    return Dispatch(state, CallByNumber);
+    return Lua_DispatchTo<CallByNumber>(state);
 }
 
 int LuaState::CallByNumber(ILuaState& lua) {
@@ -67,24 +54,18 @@ int LuaState::CallByNumber(ILuaState& lua) {
     return HostFunction::Call(std::bit_cast<std::uintptr_t>(function), lua);
 }
 
-int LuaState::Dispatch(lua_State* state, int (*function)(ILuaState&)) {
-    // The scripts' finalisers run while the core closes, after the bridge.
-    if (m_instance == nullptr) {
-        return 0;
-    }
-    const CallerScope scope(m_instance->m_lua, state);
-    try {
-        return function(*m_instance);
-    } catch (const LuaError& error) {
-        lua_settop(state, 0);
-        luaL_where(state, 1);
-        lua_pushstring(state, error.what());
-    } catch (const std::exception& error) {
-        lua_settop(state, 0);
-        luaL_where(state, 1);
+bool LuaState::PushError(lua_State* state, const std::exception& error) {
+    lua_settop(state, 0);
+    luaL_where(state, 1);
+    if (dynamic_cast<const LuaError*>(&error) == nullptr) {
         Log::Warning("{}{}", lua_tostring(state, -1), error.what());
-        return 0;
+        return false;
     }
+    lua_pushstring(state, error.what());
+    return true;
+}
+
+int LuaState::RaiseError(lua_State* state) {
     lua_concat(state, 2);
     return lua_error(state);
 }

@@ -2,7 +2,9 @@
 
 #include "host/lua/ILuaState.h"
 
+#include <exception>
 #include <memory>
+#include <utility>
 
 namespace Vesk {
 
@@ -23,13 +25,53 @@ public:
     // The C function behind every host function. A host error becomes a warning and no results.
     static int Lua_DispatchFun(lua_State* state);
     // The same for a function fixed when compiled, which needs no looking up.
+    // Here, so that the function is called without a jump through a pointer.
     template <int (*Function)(ILuaState&)>
     static int Lua_DispatchTo(lua_State* state) {
-        return Dispatch(state, Function);
+        // The scripts' finalisers run while the core closes, after the bridge.
+        if (m_instance == nullptr) {
+            return 0;
+        }
+        const CallerScope scope(m_instance->m_lua, state);
+        try {
+            return Function(*m_instance);
+        } catch (const std::exception& error) {
+            if (!PushError(state, error)) {
+                return 0;
+            }
+        }
+        // Raised once the exception is done with.
+        return RaiseError(state);
+    }
+
+    template <int (*Function)(ILuaState&, const void*)>
+    static int Lua_DispatchWith(lua_State* state) {
+        return Lua_DispatchTo<CallWithDatum<Function>>(state);
     }
 
 private:
-    static int Dispatch(lua_State* state, int (*function)(ILuaState&));
+    template <int (*Function)(ILuaState&, const void*)>
+    static int CallWithDatum(ILuaState& lua) {
+        return Function(lua, lua.ToPointer(ILuaState::UpvalueIndex(0)));
+    }
+
+    // Points the bridge at the calling coroutine for the length of a host function.
+    class CallerScope {
+    public:
+        CallerScope(lua_State*& current, lua_State* caller)
+            : _current(current), _previous(std::exchange(current, caller)) {}
+        CallerScope(const CallerScope&) = delete;
+        ~CallerScope() { _current = _previous; }
+
+    private:
+        lua_State*& _current;
+        lua_State* _previous;
+    };
+
+    // A LuaError becomes a Lua error in the caller, pushed here to be raised; any other, a warning
+    // and no results.
+    static bool PushError(lua_State* state, const std::exception& error);
+    static int RaiseError(lua_State* state);
     static int CallByNumber(ILuaState& lua);
     static int Lua_Panic(lua_State* state);
 
@@ -40,6 +82,11 @@ private:
 template <int (*Function)(ILuaState&)>
 HostFunction HostFunction::Direct() {
     return HostFunction(Function, &LuaState::Lua_DispatchTo<Function>);
+}
+
+template <int (*Function)(ILuaState&, const void*)>
+HostFunction HostFunction::Direct(const void* datum) {
+    return HostFunction(datum, &LuaState::Lua_DispatchWith<Function>);
 }
 
 // The static side of the bridge: its factory, and the limit on text that passes to Lua.

@@ -61,7 +61,12 @@ public:
     // looking up its number. LuaState.h defines it.
     template <int (*Function)(ILuaState&)>
     static HostFunction Direct();
+    // The same for a family of functions that share one body and differ in a datum, such as the
+    // methods of classes. The datum must last for the run.
+    template <int (*Function)(ILuaState&, const void* datum)>
+    static HostFunction Direct(const void* datum);
 
+    // What the closure holds first: the number, or the datum of a direct function.
     std::uintptr_t Number() const { return _number; }
     // None for the entry that looks the number up.
     Entry DirectEntry() const { return _entry; }
@@ -71,6 +76,8 @@ public:
 private:
     HostFunction(int (*function)(ILuaState&), Entry entry)
         : _number(Register(Body(function))), _entry(entry) {}
+    HostFunction(const void* datum, Entry entry)
+        : _number(reinterpret_cast<std::uintptr_t>(datum)), _entry(entry) {}
 
     static std::uintptr_t Register(const Body& body);
 

@@ -2,6 +2,8 @@
 
 #include "platform/math/Curve.h"
 
+#include <lua.hpp>
+
 namespace Vesk {
 namespace {
 
@@ -44,8 +46,13 @@ void ForEachField(Keyframe& key, const auto& visit) {
 
 } // namespace
 
+// The commonest arguments of methods, read straight from the state.
 Xyz LuaValue<Xyz>::Read(ILuaState& lua, int index) {
-    return Vector3(lua.ToFloat(index), lua.ToFloat(index + 1), lua.ToFloat(index + 2));
+    lua_State* state = lua.GetLuaPtr();
+    const auto coordinate = [&](int at) {
+        return static_cast<float>(lua_tonumberx(state, at, nullptr));
+    };
+    return Vector3(coordinate(index), coordinate(index + 1), coordinate(index + 2));
 }
 
 void LuaValue<Xyz>::Push(ILuaState& lua, const Xyz& vector) {

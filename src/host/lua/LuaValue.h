@@ -13,7 +13,8 @@
 #include <vector>
 
 // How C++ types cross to and from Lua. A LuaValue has Read, Push or both; kType, the Lua type at
-// which a std::optional of it is taken; and kWidth, when it stands for more than one value.
+// which a std::optional of it is taken; kWidth, when it stands for more than one value; and
+// kPushedAsOne, when its Push always pushes exactly one.
 namespace Vesk {
 
 class Curve;
@@ -38,11 +39,13 @@ struct LuaValue<Xyz> {
 
 template <>
 struct LuaValue<std::nullptr_t> {
+    static constexpr bool kPushedAsOne = true;
     static void Push(ILuaState& lua, std::nullptr_t) { lua.PushNil(); }
 };
 
 template <>
 struct LuaValue<bool> {
+    static constexpr bool kPushedAsOne = true;
     static constexpr LuaType kType = LuaType::Boolean;
 
     static bool Read(ILuaState& lua, int index) { return lua.ToBoolean(index); }
@@ -55,6 +58,7 @@ concept LuaInteger = std::integral<T> || std::is_enum_v<T>;
 
 template <LuaInteger T>
 struct LuaValue<T> {
+    static constexpr bool kPushedAsOne = true;
     static constexpr LuaType kType = LuaType::Number;
 
     static T Read(ILuaState& lua, int index) { return static_cast<T>(lua.ToInteger64(index)); }
@@ -65,6 +69,7 @@ struct LuaValue<T> {
 
 template <std::floating_point T>
 struct LuaValue<T> {
+    static constexpr bool kPushedAsOne = true;
     static constexpr LuaType kType = LuaType::Number;
 
     static T Read(ILuaState& lua, int index) { return static_cast<T>(lua.ToNumber(index)); }
@@ -78,6 +83,7 @@ concept LuaText = std::same_as<T, std::string> || std::same_as<T, std::string_vi
 
 template <LuaText T>
 struct LuaValue<T> {
+    static constexpr bool kPushedAsOne = true;
     static constexpr LuaType kType = LuaType::String;
 
     static T Read(ILuaState& lua, int index) { return T(lua.ToText(index)); }
@@ -89,6 +95,7 @@ struct LuaValue<T> {
 // is an error in the calling script.
 template <typename T>
 struct LuaValueTable {
+    static constexpr bool kPushedAsOne = true;
     static constexpr LuaType kType = LuaType::Table;
 
     static T Read(ILuaState& lua, int index);
@@ -173,10 +180,22 @@ struct LuaValue<T> {
     static void Push(ILuaState& lua, const T& object) { object.PushThis(lua); }
 };
 
+// Cast, for the objects of scripts: most are of exactly the class asked for, which is then told
+// without a call.
+template <typename T>
+T* CastScripted(Object* object) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        if (object != nullptr && &typeid(*object) == &typeid(T)) {
+            return static_cast<T*>(object);
+        }
+    }
+    return Cast<T>(object);
+}
+
 template <HasLuaTable T>
 struct LuaValue<T*> {
     static T* Read(ILuaState& lua, int index) {
-        T* object = Cast<T>(lua.ToUserDataField(index, nLuaRefName));
+        T* object = CastScripted<T>(lua.ToUserDataField(index, nLuaRefName));
         return object != nullptr && object->AnswersToTable() ? object : nullptr;
     }
     static void Push(ILuaState& lua, const T* object) {

@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/base/Prefetch.h"
+
 #include "platform/animation/clips/AnimationClip.h"
 #include "platform/animation/controllers/AnimatorController.h"
 #include "platform/base/Clock.h"
@@ -134,6 +136,11 @@ void Animator::OnAnimate() {
     _events.Send(*this);
 }
 
+void Animator::Prefetch() const {
+    Prefetch::ForReading(_layers.data());
+    _blender.Prefetch();
+}
+
 bool Animator::Prepare() {
     if (_controller && _layers.empty() && _parameters.empty()) {
         for (const StateGraph::Parameter& parameter : _controller->Graph().parameters) {
@@ -200,6 +207,7 @@ bool Animator::NeedsPose() {
 }
 
 void Animator::WritePose() {
+    _blender.PrefetchTargets();
     for (const LayerPlayback& layer : _layers) {
         for (const LayerPlayback::Playing& playing : layer.Blend()) {
             if (const auto& clip = _controller->ClipOf(*playing.state)) {

@@ -65,6 +65,7 @@ public:
 protected:
     void OnEnable() override;
     void OnAnimate() override;
+    void Prefetch() const override;
 
 private:
     using Type = StateGraph::Parameter::Type;

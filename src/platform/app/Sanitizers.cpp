@@ -1,22 +1,8 @@
 // Keeps the libraries' own faults out of the sanitizers' reports, in every sanitized program.
 
-#ifdef __SANITIZE_ADDRESS__
-#define VESK_CHECKS_LEAKS
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VESK_CHECKS_LEAKS
-#endif
-#endif
+#include "platform/base/Sanitizers.h"
 
-#ifdef __SANITIZE_THREAD__
-#define VESK_CHECKS_THREADS
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define VESK_CHECKS_THREADS
-#endif
-#endif
-
-#ifdef VESK_CHECKS_LEAKS
+#ifdef VESK_CHECKS_ADDRESSES
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:vorbis_info_init\n"; // libsndfile, on a truncated Ogg file

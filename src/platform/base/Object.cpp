@@ -1,5 +1,7 @@
 #include "platform/base/Object.h"
 
+#include "platform/base/SlotPool.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -66,6 +68,7 @@ void Object::FreeRetired() {
         const std::unique_ptr<Object> last = std::move(retired[i]);
     }
     retired.clear();
+    SlotPool::ReleaseIdle();
 }
 
 std::size_t Object::LiveCount() {

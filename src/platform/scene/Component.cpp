@@ -1,12 +1,30 @@
 #include "platform/scene/Component.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/SlotPool.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/declaration/ComponentClass.h"
 #include "platform/scene/internal/Scheduler.h"
 #include "platform/scene/internal/Timeline.h"
 
 namespace Vesk {
+
+void* Component::operator new(std::size_t size) {
+    return SlotPool::Take(size, alignof(Component));
+}
+
+void* Component::operator new(std::size_t size, std::align_val_t alignment) {
+    return SlotPool::Take(size, static_cast<std::size_t>(alignment));
+}
+
+void Component::operator delete(void* block, std::size_t size) noexcept {
+    SlotPool::Give(block, size, alignof(Component));
+}
+
+void Component::operator delete(void* block, std::size_t size,
+                                std::align_val_t alignment) noexcept {
+    SlotPool::Give(block, size, static_cast<std::size_t>(alignment));
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled != enabled) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <string_view>
 
 namespace Vesk {
@@ -32,6 +33,12 @@ constexpr HookSet HookBit(Hook hook) {
 // VESK_COMPONENT (see Declare.h). Owner() is not known in the constructor: use OnCreate.
 class Component : public Object {
 public:
+    // From the pool for objects that come and go in crowds (see SlotPool).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+
     SceneObject& Owner() const { return *_owner; }
     const ComponentClass& Class() const { return *_class; }
 
@@ -95,6 +102,9 @@ public:
     // The world pose has changed for the first time since anyone read it. It reaches disabled
     // components too. Only take a note here, and read the pose when it is needed.
     virtual void OnPoseChanged() {}
+    // Asks the cache for what the next hook will read; it must change nothing. A phase calls it
+    // on the component after the one it runs, so that their cache misses overlap with that work.
+    virtual void Prefetch() const {}
 
 private:
     friend class Cloner;

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/SlotPool.h"
 #include "platform/scene/declaration/ComponentClass.h"
 #include "platform/scene/internal/Cloner.h"
 #include "platform/scene/internal/Timeline.h"
@@ -53,6 +54,17 @@ void SceneObject::Snapshot::Append(const SceneObject& object) {
     for (const auto& component : object._components) {
         SnapshotStack().push_back(component.get());
         ++_size;
+    }
+}
+
+void SceneObject::Snapshot::AppendPoseWatchers(const SceneObject& object) {
+    constexpr std::size_t kLastPlace = kPoseWatcherPlaces - 1;
+    const std::size_t count = object._components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((object._poseWatchers & (1u << std::min(i, kLastPlace))) != 0) {
+            SnapshotStack().push_back(object._components.begin()[i].get());
+            ++_size;
+        }
     }
 }
 
@@ -128,6 +140,16 @@ bool SceneObject::TreeWalk::Reaches(const SceneObject& object) const {
 SceneObject::SceneObject(std::string_view name) : _name(name) {}
 
 SceneObject::~SceneObject() = default;
+
+static_assert(alignof(SceneObject) <= SlotPool::kCacheLine);
+
+void* SceneObject::operator new(std::size_t size) {
+    return SlotPool::Take(size, SlotPool::kCacheLine);
+}
+
+void SceneObject::operator delete(void* block, std::size_t size) noexcept {
+    SlotPool::Give(block, size, SlotPool::kCacheLine);
+}
 
 SceneObject& SceneObject::Create(std::string_view name, SceneObject* parent) {
     auto& object = *new SceneObject(name);
@@ -329,15 +351,34 @@ Component& SceneObject::Attach(const ComponentClass& type) {
     component._owner = this;
     component._class = &type;
     component._hooks = type.Hooks();
-    _poseWatched |= (type.Hooks() & HookBit(Hook::PoseChanged)) != 0;
+    if ((component._hooks & HookBit(Hook::PoseChanged)) != 0) {
+        const std::size_t place = std::min(_components.size(), kPoseWatcherPlaces) - 1;
+        _poseWatchers |= 1u << place;
+    }
     return component;
+}
+
+void SceneObject::FindPoseWatchers() {
+    constexpr std::size_t kLastPlace = kPoseWatcherPlaces - 1;
+    _poseWatchers = 0;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if ((_components.begin()[i]->_hooks & HookBit(Hook::PoseChanged)) != 0) {
+            _poseWatchers |= 1u << std::min(i, kLastPlace);
+        }
+    }
 }
 
 void SceneObject::Remove(Component& component) {
     const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     if (found != _components.end()) {
+        const auto place =
+            std::min<std::size_t>(found - _components.begin(), kPoseWatcherPlaces - 1);
         Retire(std::move(*found));
         _components.erase(found);
+        // Those behind it have moved up a place.
+        if ((_poseWatchers >> place) != 0) {
+            FindPoseWatchers();
+        }
     }
 }
 

@@ -48,6 +48,10 @@ public:
 
     // An empty object with the identity as its local pose.
     static SceneObject& Create(std::string_view name, SceneObject* parent = nullptr);
+    // Each object starts on a cache line of its own, from the pool for objects that come and go in
+    // crowds (see SlotPool).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // Copies this subtree, of a template or live: declared fields only, with the references inside
     // it re-linked. The copy has this object's local pose, or the given world pose.
@@ -139,9 +143,9 @@ public:
     const Vector3& LocalScale() const { return _localScale; }
     void SetLocalScale(const Vector3& scale);
     void ResetLocalPose();
-    // Asks the cache for what a write of the local pose reads, so that a caller about to pose
-    // many scattered objects waits for their memory once rather than once for each.
-    void PrefetchLocalPose() const;
+    // Where the local pose lies, and what writing it reads, all in one cache line: for a caller
+    // about to pose many scattered objects to prefetch, so that it waits for their memory once.
+    const void* LocalPoseAddress() const { return &_localRotation; }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);
@@ -261,6 +265,7 @@ private:
         ~Snapshot();
 
         void Append(const SceneObject& object);
+        void AppendPoseWatchers(const SceneObject& object);
         std::size_t Size() const { return _size; }
         Component& At(std::size_t index) const;
         // None unless the component is between its creation and its destruction.
@@ -306,6 +311,7 @@ private:
     void RetireTree();
     void RetireAlone();
     void InvalidatePose();
+    void FindPoseWatchers();
     void UpdatePose() const;
     void ComposePose() const;
     const SceneObject* StepsToLocal(Stack& steps) const;
@@ -325,15 +331,21 @@ private:
     bool _static = false;
     bool _kept = false;
     bool _dying = false;
-    bool _poseWatched = false;
-    mutable bool _poseStale = true;
-    mutable bool _flattened = false; // an axis of scale 0 here or above
-    mutable std::uint32_t _poseVersion = 0;
 
+    // The pose comes next, in the two cache lines that follow: the world pose, then the local pose
+    // with what posing reads and writes. Turning a bone touches one line of an object that starts
+    // on a line, and composing a pose two.
+    alignas(16) mutable Matrix4 _localToWorld{1};
     Vector3 _localPosition{0};
+    // Which components hear of pose changes, by place: the last bit stands for all from there on.
+    static constexpr std::size_t kPoseWatcherPlaces = 8;
+    std::uint8_t _poseWatchers = 0;
+    mutable bool _poseStale = true;
+    mutable bool _childPosed = false; // a child's pose may be fresh; if not, all are stale
+    mutable bool _flattened = false;  // an axis of scale 0 here or above
     Quaternion _localRotation = Math::kIdentity;
     Vector3 _localScale{1};
-    mutable Matrix4 _localToWorld{1};
+    mutable std::uint32_t _poseVersion = 0;
     mutable Quaternion _rotation = Math::kIdentity;
 
     std::string _name;

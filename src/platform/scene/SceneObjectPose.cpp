@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Vesk {
 namespace {
@@ -59,12 +60,6 @@ void SceneObject::ResetLocalPose() {
     SetLocalPosition(Vector3(0));
     SetLocalRotation(Math::kIdentity);
     SetLocalScale(Vector3(1));
-}
-
-void SceneObject::PrefetchLocalPose() const {
-    constexpr int kForWriting = 1;
-    __builtin_prefetch(&_poseStale, kForWriting);
-    __builtin_prefetch(&_localRotation, kForWriting);
 }
 
 Vector3 SceneObject::Position() const {
@@ -195,13 +190,14 @@ void SceneObject::RotateAround(const Vector3& point, const Vector3& axis, float 
     SetRotation(turn * Rotation());
 }
 
-// Below a stale object everything is stale already, so moving it again costs nothing. The whole
-// subtree is marked before the first hook hears of it.
+// Below a stale object everything is stale already, so moving it again costs nothing, and the walk
+// goes only below objects that may have a fresh child. The whole subtree is marked before the first
+// hook hears of it.
 void SceneObject::InvalidatePose() {
     if (_poseStale) {
         return;
     }
-    if (_children.Count() == 0 && !_poseWatched) {
+    if (_children.Count() == 0 && _poseWatchers == 0) {
         _poseStale = true;
         return;
     }
@@ -211,10 +207,12 @@ void SceneObject::InvalidatePose() {
     while (SceneObject* each = pending.Pop()) {
         if (!each->_poseStale) {
             each->_poseStale = true;
-            if (each->_poseWatched) {
-                watchers.Append(*each);
+            if (each->_poseWatchers != 0) {
+                watchers.AppendPoseWatchers(*each);
             }
-            pending.PushChildren(*each);
+            if (std::exchange(each->_childPosed, false)) {
+                pending.PushChildren(*each);
+            }
         }
     }
     for (std::size_t i = 0; i < watchers.Size(); ++i) {
@@ -252,6 +250,7 @@ void SceneObject::ComposePose() const {
         _localToWorld = _parent->_localToWorld * _localToWorld;
         _rotation = _parent->_rotation * _rotation;
         _flattened |= _parent->_flattened;
+        _parent->_childPosed = true;
     }
     _poseStale = false;
     ++_poseVersion;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
+#include "platform/base/SlotPool.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Declare.h"
 #include "platform/scene/Template.h"
@@ -107,6 +108,19 @@ private:
 
 VESK_COMPONENT(Witness, Component);
 
+// Counts the changes of its object's pose that it hears of.
+class PoseListener : public Component {
+public:
+    static void Describe(Fields<PoseListener>&) {}
+
+    int heard = 0;
+
+protected:
+    void OnPoseChanged() override { ++heard; }
+};
+
+VESK_COMPONENT(PoseListener, Component);
+
 class SceneGraphTest : public Testing::AppTest {
 protected:
     void SetUp() override {
@@ -208,6 +222,66 @@ TEST_F(SceneGraphTest, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
     EXPECT_THAT(child.PointToLocal(child.PointToWorld({1, 2, 3})), Near({1, 2, 3}));
 }
 
+// Whichever poses were read since, a move reaches every descendant: against positions summed
+// along the chain, over random moves and reads in a tree with branches and depth.
+TEST_F(SceneGraphTest, AMoveReachesEveryDescendantWhateverWasReadBetween) {
+    constexpr int kSteps = 4000;
+    constexpr int kParents[] = {-1, 0, 1, 2, 1, 0, 5, 3};
+    std::vector<SceneObject*> tree;
+    for (const int parent : kParents) {
+        tree.push_back(&SceneObject::Create("Node", parent < 0 ? nullptr : tree[parent]));
+    }
+    const auto expected = [&](int node) {
+        Vector3 sum(0);
+        for (; node >= 0; node = kParents[node]) {
+            sum += tree[node]->LocalPosition();
+        }
+        return sum;
+    };
+    Random::Seed(7);
+    for (int step = 0; step < kSteps; ++step) {
+        const int node = Random::Range(0, static_cast<int>(tree.size()));
+        if (Random::Value() < 0.3f) {
+            tree[node]->SetLocalPosition(Vector3(Random::Range(-8, 8)));
+        } else {
+            ASSERT_THAT(tree[node]->Position(), Near(expected(node))) << "step " << step;
+        }
+    }
+}
+
+// Listeners among other components, one far down the list, hear every move once, also after a
+// component before them has gone.
+TEST_F(SceneGraphTest, EveryPoseListenerHearsOfAMoveWhereverItStands) {
+    constexpr int kOthers = 10;
+    SceneObject& object = SceneObject::Create("Listened");
+    std::vector<Component*> others;
+    for (int i = 0; i < kOthers; ++i) {
+        others.push_back(&object.Add<Witness>());
+    }
+    const Ref<PoseListener> early = &object.Add<PoseListener>();
+    for (int i = 0; i < kOthers; ++i) {
+        object.Add<Witness>();
+    }
+    const Ref<PoseListener> late = &object.Add<PoseListener>();
+    const auto move = [&](float x) {
+        object.Position();
+        object.SetLocalPosition({x, 0, 0});
+        return std::pair(early->heard, late->heard);
+    };
+    EXPECT_EQ(move(1), std::pair(1, 1));
+    for (Component* other : others) {
+        other->Destroy();
+    }
+    Step();
+    EXPECT_EQ(move(2), std::pair(2, 2));
+    early->Destroy();
+    Step();
+    EXPECT_EQ(late->heard, 2);
+    object.Position();
+    object.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(late->heard, 3);
+}
+
 TEST_F(SceneGraphTest, APoseSurvivesAScaleOfZeroAndValuesThatAreNotFinite) {
     SceneObject& flat = Make("Flat");
     flat.SetLocalScale(Math::kZero);
@@ -292,6 +366,25 @@ TEST_F(SceneGraphTest, ASteadyFrameAllocatesNothing) {
     const Testing::AllocationCounter steady;
     Step(10);
     EXPECT_EQ(steady.Count(), 0U);
+}
+
+// Each object starts on a cache line of its own, and a crowd's memory goes back once it is gone.
+TEST_F(SceneGraphTest, ACrowdSitsOnCacheLinesAndGivesItsMemoryBack) {
+    constexpr int kCrowd = 2000;
+    Step(SlotPool::kFramesIdle + 1);
+    const std::size_t chunks = SlotPool::ChunkCount();
+    SceneObject& root = Make("Root");
+    for (int i = 0; i < kCrowd; ++i) {
+        const SceneObject& one = Make("One", &root);
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(&one) % SlotPool::kCacheLine, 0U);
+    }
+    Step();
+    if (SlotPool::kPooled) {
+        EXPECT_GT(SlotPool::ChunkCount(), chunks);
+    }
+    root.Destroy();
+    Step(SlotPool::kFramesIdle + 2);
+    EXPECT_EQ(SlotPool::ChunkCount(), chunks);
 }
 
 // What a hook may do to a victim, with a bystander to hand.

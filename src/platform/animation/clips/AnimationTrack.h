@@ -10,7 +10,7 @@ namespace Vesk {
 
 // How one property of one object changes over time. Every value is up to four numbers.
 struct AnimationTrack {
-    enum class Property {
+    enum class Property : std::uint8_t {
         Position,
         Rotation,    // quaternions as x, y, z, w
         EulerAngles, // degrees, so that two keys can describe a full turn

@@ -2,6 +2,7 @@
 
 #include "platform/animation/clips/AnimatedField.h"
 #include "platform/animation/clips/AnimationClip.h"
+#include "platform/base/Prefetch.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/declaration/ComponentClass.h"
 
@@ -44,11 +45,12 @@ void PoseBlender::Add(SceneObject& root, const AnimationClip& clip, float phase,
 }
 
 void PoseBlender::EndLayer(float weight) {
-    for (Channel& channel : _channels) {
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        Channel& channel = _channels[i];
         if (channel.weight <= 0) {
             continue;
         }
-        const Vector4 below = channel.moved ? channel.value : channel.rest;
+        const Vector4 below = channel.moved ? channel.value : _rests[i].value;
         const Vector4 layer = channel.sum / channel.weight;
         const float share = channel.weight * weight;
         channel.value =
@@ -59,28 +61,47 @@ void PoseBlender::EndLayer(float weight) {
     }
 }
 
-// A skeleton's bones lie scattered over memory: asking for all of them before writing any lets
-// their cache misses overlap.
 void PoseBlender::Write() {
-    for (const Channel& channel : _channels) {
-        Object* target = channel.target.Get();
-        if (target && !channel.field && (channel.moved || channel.wasMoved)) {
-            static_cast<const SceneObject*>(target)->PrefetchLocalPose();
-        }
-    }
-    for (Channel& channel : _channels) {
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        Channel& channel = _channels[i];
         Object* target = channel.target.Get();
         if (target && (channel.moved || channel.wasMoved)) {
-            WriteChannel(channel, *target, channel.moved ? channel.value : channel.rest);
+            WriteChannel(i, *target);
         }
         channel.wasMoved = std::exchange(channel.moved, false);
+    }
+}
+
+void PoseBlender::Prefetch() const {
+    Prefetch::ForReading(_bindings.data());
+    Prefetch::Lines(std::span(_channels));
+    Prefetch::Lines(std::span(_poses));
+}
+
+// A skeleton's bones, and their handles' slots, lie apart in memory: asking for all of them before
+// sampling lets their cache misses overlap with each other and with the sampling.
+void PoseBlender::PrefetchTargets() const {
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        Object::PrefetchSlot(_channels[i].target.GetHandle());
+        Prefetch::ForWriting(_poses[i]);
     }
 }
 
 void PoseBlender::Unbind() {
     _bindings.clear();
     // The living channels stay: read again, their rest values would be in mid-movement.
-    std::erase_if(_channels, [](const Channel& channel) { return !channel.target; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        if (_channels[i].target) {
+            _channels[kept] = _channels[i];
+            _rests[kept] = _rests[i];
+            _poses[kept] = _poses[i];
+            ++kept;
+        }
+    }
+    _channels.resize(kept);
+    _rests.resize(kept);
+    _poses.resize(kept);
 }
 
 PoseBlender::Binding& PoseBlender::Bind(SceneObject& root, const AnimationClip& clip, Mask mask) {
@@ -97,58 +118,62 @@ PoseBlender::Binding& PoseBlender::Bind(SceneObject& root, const AnimationClip& 
             continue;
         }
         if (const auto channel = MakeChannel(*object, track)) {
-            binding.links.push_back({&track, FindOrAdd(*channel), 0});
+            binding.links.push_back({&track, FindOrAdd(channel->first, channel->second), 0});
         }
     }
     return binding;
 }
 
-std::optional<PoseBlender::Channel> PoseBlender::MakeChannel(SceneObject& object,
-                                                             const AnimationTrack& track) {
+std::optional<std::pair<PoseBlender::Channel, PoseBlender::Rest>>
+PoseBlender::MakeChannel(SceneObject& object, const AnimationTrack& track) {
     Channel channel{.property = track.property, .target = &object};
     switch (track.property) {
     case Property::Position:
-        channel.rest = Vector4(object.LocalPosition(), 0);
-        return channel;
+        return std::pair(channel, Rest{Vector4(object.LocalPosition(), 0)});
     case Property::Scale:
-        channel.rest = Vector4(object.LocalScale(), 0);
-        return channel;
+        return std::pair(channel, Rest{Vector4(object.LocalScale(), 0)});
     case Property::Rotation:
     case Property::EulerAngles:
         channel.property = Property::Rotation;
-        channel.rest = RotationToKey(object.LocalRotation());
-        return channel;
+        return std::pair(channel, Rest{RotationToKey(object.LocalRotation())});
     case Property::Field:
         break;
     }
 
     const ComponentClass* type = ComponentClass::Find(track.className);
     Component* component = type ? object.Get(*type) : nullptr;
-    channel.field = component ? component->Class().Declared().FindField(track.fieldName) : nullptr;
-    const auto rest = channel.field ? ReadAnimatedField(*component, *channel.field) : std::nullopt;
+    const Field* field =
+        component ? component->Class().Declared().FindField(track.fieldName) : nullptr;
+    const auto rest = field ? ReadAnimatedField(*component, *field) : std::nullopt;
     if (!rest) {
         return std::nullopt;
     }
     channel.target = component;
-    channel.rest = *rest;
-    return channel;
+    return std::pair(channel, Rest{*rest, field});
 }
 
-std::uint32_t PoseBlender::FindOrAdd(const Channel& channel) {
-    const auto found = std::ranges::find_if(_channels, [&](const Channel& known) {
-        return known.target.GetHandle() == channel.target.GetHandle() &&
-               known.property == channel.property && known.field == channel.field;
-    });
-    const auto index = static_cast<std::uint32_t>(found - _channels.begin());
-    if (found == _channels.end()) {
-        _channels.push_back(channel);
+std::uint32_t PoseBlender::FindOrAdd(const Channel& channel, const Rest& rest) {
+    std::uint32_t index = 0;
+    for (; index < _channels.size(); ++index) {
+        const Channel& known = _channels[index];
+        if (known.target.GetHandle() == channel.target.GetHandle() &&
+            known.property == channel.property && _rests[index].field == rest.field) {
+            return index;
+        }
     }
+    _channels.push_back(channel);
+    _rests.push_back(rest);
+    const Object* target = channel.target.Get();
+    _poses.push_back(rest.field ? static_cast<const void*>(target)
+                                : static_cast<const SceneObject*>(target)->LocalPoseAddress());
     return index;
 }
 
-void PoseBlender::WriteChannel(const Channel& channel, Object& target, const Vector4& value) {
-    if (channel.field) {
-        WriteAnimatedField(static_cast<Component&>(target), *channel.field, value);
+void PoseBlender::WriteChannel(std::size_t index, Object& target) const {
+    const Channel& channel = _channels[index];
+    const Vector4& value = channel.moved ? channel.value : _rests[index].value;
+    if (channel.property == Property::Field) {
+        WriteAnimatedField(static_cast<Component&>(target), *_rests[index].field, value);
         return;
     }
     auto& object = static_cast<SceneObject&>(target);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vesk {
@@ -31,20 +32,30 @@ public:
     // A property that no clip moves any more gets back the value it had at first.
     void Write();
 
+    // Ask the cache for what a frame reads, so that it arrives while other work runs: first the
+    // channels, then, once those are there, their targets' poses.
+    void Prefetch() const;
+    void PrefetchTargets() const;
+
     // Makes every clip look for its targets anew.
     void Unbind();
 
 private:
-    // One animated property of one object or component.
+    // One animated property of one object or component: what each frame reads and writes. A
+    // skeleton's channels are walked in every frame, so they are kept small.
     struct Channel {
-        Vector4 rest{};
         Vector4 value{};
         Vector4 sum{};
         float weight = 0;
+        AnimationTrack::Property property{};
         bool moved = false;
         bool wasMoved = false;
-        AnimationTrack::Property property{};
         Ref<Object> target;
+    };
+
+    // What a frame reads of a channel only when no clip moves it, or when it is a field.
+    struct Rest {
+        Vector4 value{};
         const Field* field = nullptr;
     };
 
@@ -61,11 +72,16 @@ private:
     };
 
     Binding& Bind(SceneObject& root, const AnimationClip& clip, Mask mask);
-    static std::optional<Channel> MakeChannel(SceneObject& object, const AnimationTrack& track);
-    std::uint32_t FindOrAdd(const Channel& channel);
-    static void WriteChannel(const Channel& channel, Object& target, const Vector4& value);
+    static std::optional<std::pair<Channel, Rest>> MakeChannel(SceneObject& object,
+                                                               const AnimationTrack& track);
+    std::uint32_t FindOrAdd(const Channel& channel, const Rest& rest);
+    void WriteChannel(std::size_t index, Object& target) const;
 
     std::vector<Channel> _channels;
+    std::vector<Rest> _rests; // one for each channel
+    // For each channel, where its target keeps the pose, to prefetch; never read through, since
+    // the target may be gone.
+    std::vector<const void*> _poses;
     std::vector<Binding> _bindings;
 };
 

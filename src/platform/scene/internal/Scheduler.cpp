@@ -1,7 +1,12 @@
 #include "platform/scene/internal/Scheduler.h"
 
+#include "platform/base/Prefetch.h"
+
 namespace Vesk {
 namespace {
+
+// What a component's hook and its Prefetch read lies mostly in these, in an actor too.
+constexpr std::size_t kComponentBytesAhead = 512;
 
 bool HasPhase(HookSet hooks, std::size_t phase) {
     return (hooks & HookBit(static_cast<Hook>(phase))) != 0;
@@ -46,9 +51,17 @@ void Scheduler::RunStarts() {
     _starting.clear();
 }
 
+// A phase walks crowds of components that lie far apart in memory. Two ahead it asks for the
+// component itself, one ahead for what that one's hook will read.
 template <void (Component::*hook)()>
 void Scheduler::Walk(const std::vector<Component*>& members) {
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        if (i + 2 < count) {
+            Prefetch::Bytes(members[i + 2], kComponentBytesAhead);
+        }
+        if (const Component* next = i + 1 < count ? members[i + 1] : nullptr) {
+            next->Prefetch();
+        }
         if (Component* component = members[i]) {
             component->Contain([component] { (component->*hook)(); });
         }
