@@ -103,7 +103,7 @@ void Actor::Talk(std::string_view text, float seconds) {
     }
 }
 
-void Actor::Prefetch() const {
+void Actor::OnPrefetch() const {
     Prefetch::Bytes(_movementCtrl.get(), sizeof(ActorMovementCtrl));
     Prefetch::ForWriting(Owner().LocalPoseAddress());
 }

@@ -142,7 +142,7 @@ public:
 
 protected:
     void OnFrame() override;
-    void Prefetch() const override;
+    void OnPrefetch() const override;
     void OnDestroy() override;
 
 private:

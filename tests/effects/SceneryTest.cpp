@@ -59,6 +59,31 @@ TEST_F(EffectScenery, ABlobLiesOnTheGroundAndFadesWithHeight) {
     EXPECT_EQ(batch.getNumShadows(), 0);
 }
 
+// Straight down on to flat ground, a corner of the quad lies exactly below its corner object.
+TEST_F(EffectScenery, ABlobFollowsItsCornersBitForBitAsItsOwnerMovesAndTurns) {
+    PlaceFloor({0, 0, 0}, 10);
+    FS_ShadowSimple& shadow = SpawnShadow();
+    SceneObject& owner = shadow.Owner();
+    Step(2);
+    SceneObject& caster = Require(owner.FindChild("shadowSimple"));
+    // One corner that has been moved elsewhere is followed too.
+    SceneObject& stand = Spawn(R"({"position": [1, 0, 2], "rotation": [0, 90, 0]})");
+    Require(caster.FindChild("c3")).SetParent(&stand, Keep::WorldPose);
+    for (const float turn : {0.0f, 37.3f, 212.9f}) {
+        owner.SetPosition({turn / 100, 0.3f, -turn / 70});
+        owner.SetEuler({0, turn, 0});
+        Step();
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = fmt::format("c{}", i);
+            const SceneObject* corner =
+                caster.FindChild(name) != nullptr ? caster.FindChild(name) : stand.FindChild(name);
+            const Vector3 above = Require(corner).Position();
+            EXPECT_EQ(shadow.Quad().corners.at(i).x, above.x) << turn << " " << i;
+            EXPECT_EQ(shadow.Quad().corners.at(i).z, above.z) << turn << " " << i;
+        }
+    }
+}
+
 TEST_F(EffectScenery, AThousandBlobsAreOneMeshThatIsRebuiltWithoutAllocating) {
     PlaceFloor({0, 0, 0}, 10);
     const SceneObject& first = SpawnShadow().Owner();

@@ -139,10 +139,21 @@ Quaternion FS_ShadowSimple::FacingTheLight() const {
     return Math::LookRotation(ahead, -lightDirection);
 }
 
+// The corners' own world poses are never needed, and composing four of them for every shadow in
+// every frame costs a crowd more than their few bytes. This is the same product, bit for bit.
+Vector3 FS_ShadowSimple::CornerPosition(const SceneObject& corner) const {
+    if (corner.Parent() != shadowCaster.Get()) {
+        return corner.Position();
+    }
+    const Matrix4 local =
+        Math::Compose(corner.LocalPosition(), corner.LocalRotation(), corner.LocalScale());
+    return (shadowCaster->LocalToWorld() * local)[3];
+}
+
 bool FS_ShadowSimple::ProjectCorners(const Plane& shadowPlane) {
     const bool spreads = useLightSource && isPerspectiveProjection;
     for (std::size_t i = 0; i < cornerGOs.size(); ++i) {
-        const Vector3 corner = cornerGOs[i]->Position();
+        const Vector3 corner = CornerPosition(*cornerGOs[i]);
         const Ray ray = spreads ? Ray(lightSource->Position(), corner - lightSource->Position())
                                 : Ray(corner, lightDirection);
         const auto distance =

@@ -55,6 +55,7 @@ private:
     bool UpdateLightDirection();
     void PrepareCaster();
     Quaternion FacingTheLight() const;
+    Vector3 CornerPosition(const SceneObject& corner) const;
     bool ProjectCorners(const Plane& shadowPlane);
     bool IsCulled(const Bounds& bounds) const;
 

@@ -11,8 +11,7 @@ namespace {
 constexpr int kRootDepth = 1;
 constexpr float kLeastHeightChange = 0.01f;
 
-std::optional<float> ColliderHeight(const SceneObject& object) {
-    auto* collider = object.Get<Collider>();
+std::optional<float> ColliderHeight(const Collider* collider) {
     return collider != nullptr ? std::optional(collider->WorldBounds().Size().y) : std::nullopt;
 }
 
@@ -21,7 +20,7 @@ std::optional<float> ColliderHeight(const SceneObject& object) {
 VESK_LUA_CLASS(ObjectPanel, LuaBase);
 
 ObjectPanel::ObjectPanel(SceneObject& refObject)
-    : m_refObject(&refObject), m_height(ColliderHeight(refObject).value_or(1)) {}
+    : m_refObject(&refObject), m_height(ColliderHeight(refObject.Get<Collider>()).value_or(1)) {}
 
 SceneObject* ObjectPanel::panelRoot() {
     if (!_objroot && VUIManager::GetRoot() != nullptr) {
@@ -37,8 +36,17 @@ void ObjectPanel::DestroyPanel() {
     Destroy();
 }
 
+const Collider* ObjectPanel::FindCollider() {
+    const Collider* collider = _collider.Get();
+    if (collider == nullptr) {
+        _collider = m_refObject->Get<Collider>();
+        collider = _collider.Get();
+    }
+    return collider;
+}
+
 float ObjectPanel::GetRefObjHight() {
-    const float height = ColliderHeight(*m_refObject).value_or(m_height);
+    const float height = ColliderHeight(FindCollider()).value_or(m_height);
     if (std::abs(height - m_height) >= kLeastHeightChange) {
         m_height = height;
     }

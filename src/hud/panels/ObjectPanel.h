@@ -7,6 +7,7 @@
 
 namespace Vesk {
 
+class Collider;
 class SceneObject;
 
 // Scripts ask for these by number. Any other gives a plain ObjectPanel.
@@ -47,7 +48,12 @@ protected:
 private:
     inline static Ref<SceneObject> _objroot;
 
+    // The followed object's first collider, kept so that every frame need not search its
+    // components: they are only ever added after it.
+    const Collider* FindCollider();
+
     float m_height = 1;
+    Ref<Collider> _collider;
 };
 
 } // namespace Vesk

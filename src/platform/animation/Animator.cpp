@@ -136,7 +136,7 @@ void Animator::OnAnimate() {
     _events.Send(*this);
 }
 
-void Animator::Prefetch() const {
+void Animator::OnPrefetch() const {
     Prefetch::ForReading(_layers.data());
     _blender.Prefetch();
 }

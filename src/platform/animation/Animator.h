@@ -65,7 +65,7 @@ public:
 protected:
     void OnEnable() override;
     void OnAnimate() override;
-    void Prefetch() const override;
+    void OnPrefetch() const override;
 
 private:
     using Type = StateGraph::Parameter::Type;

@@ -37,6 +37,13 @@ public:
         return current ? _slots[handle.slot].object : nullptr;
     }
 
+    // Asks the cache for what resolving the handle reads, for a caller about to resolve many.
+    static void PrefetchSlot(Handle handle) {
+        if (handle.slot < _slotCount) {
+            __builtin_prefetch(&_slots[handle.slot]);
+        }
+    }
+
     // Kills the object's handle now and keeps its memory until FreeRetired, so that calls that are
     // still running inside it can return.
     static void Retire(std::unique_ptr<Object> object);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 // Asking the cache for memory ahead of reading it. A request changes nothing a program can see,
@@ -17,11 +18,12 @@ inline void ForWriting(const void* address) {
     __builtin_prefetch(address, 1);
 }
 
-// Every cache line of a stretch of memory.
+// Every cache line of a stretch of memory, which may reach past the end of an object. Counted as
+// a number, since a pointer may not point there.
 inline void Bytes(const void* start, std::size_t size) {
-    const auto* bytes = static_cast<const std::byte*>(start);
-    for (std::size_t offset = 0; offset < size; offset += kLine) {
-        ForReading(bytes + offset);
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    for (std::size_t offset = 0; address != 0 && offset < size; offset += kLine) {
+        ForReading(reinterpret_cast<const void*>(address + offset));
     }
 }
 

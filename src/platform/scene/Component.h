@@ -18,7 +18,16 @@ template <typename T>
 class Fields;
 
 // The hooks that cost something to deliver. Only classes that override one are visited for it.
-enum class Hook : std::uint8_t { PhysicsStep, Frame, Animate, AfterFrame, Gui, Start, PoseChanged };
+enum class Hook : std::uint8_t {
+    PhysicsStep,
+    Frame,
+    Animate,
+    AfterFrame,
+    Gui,
+    Start,
+    PoseChanged,
+    Prefetch,
+};
 
 // The hooks up to Gui are the phases of a frame.
 constexpr std::size_t kPhaseCount = static_cast<std::size_t>(Hook::Gui) + 1;
@@ -102,9 +111,10 @@ public:
     // The world pose has changed for the first time since anyone read it. It reaches disabled
     // components too. Only take a note here, and read the pose when it is needed.
     virtual void OnPoseChanged() {}
-    // Asks the cache for what the next hook will read; it must change nothing. A phase calls it
-    // on the component after the one it runs, so that their cache misses overlap with that work.
-    virtual void Prefetch() const {}
+    // Asks the cache for what the next hook will read, and changes nothing. A phase calls it on
+    // the component after the one it runs, once the component itself is in the cache, so that
+    // their cache misses overlap with that work.
+    virtual void OnPrefetch() const {}
 
 private:
     friend class Cloner;

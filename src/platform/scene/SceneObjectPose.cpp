@@ -1,5 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
+#include "platform/base/Prefetch.h"
+
 #include <cmath>
 #include <utility>
 
@@ -20,6 +22,13 @@ bool HasZeroAxis(const Vector3& scale) {
 Vector3 Reciprocal(const Vector3& scale) {
     const auto invert = [](float value) { return value != 0 ? 1 / value : 0; };
     return {invert(scale.x), invert(scale.y), invert(scale.z)};
+}
+
+// So that the children's cache misses overlap rather than follow one another.
+void PrefetchChildPoses(const SceneObject& parent) {
+    for (const SceneObject& child : parent.Children()) {
+        Prefetch::ForWriting(child.LocalPoseAddress());
+    }
 }
 
 } // namespace
@@ -211,6 +220,7 @@ void SceneObject::InvalidatePose() {
                 watchers.AppendPoseWatchers(*each);
             }
             if (std::exchange(each->_childPosed, false)) {
+                PrefetchChildPoses(*each);
                 pending.PushChildren(*each);
             }
         }

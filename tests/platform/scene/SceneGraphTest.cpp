@@ -121,6 +121,21 @@ protected:
 
 VESK_COMPONENT(PoseListener, Component);
 
+// Says when it is asked to prefetch and when its frame hook runs.
+class Prefetcher : public Component {
+public:
+    static void Describe(Fields<Prefetcher>&) {}
+
+    static inline std::vector<std::string> heard;
+    std::string name;
+
+protected:
+    void OnPrefetch() const override { heard.push_back("prefetch " + name); }
+    void OnFrame() override { heard.push_back("frame " + name); }
+};
+
+VESK_COMPONENT(Prefetcher, Component);
+
 class SceneGraphTest : public Testing::AppTest {
 protected:
     void SetUp() override {
@@ -220,6 +235,20 @@ TEST_F(SceneGraphTest, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
     parent.SetPosition({1, 12, 3});
     EXPECT_THAT(child.Position(), Near({5, 16, 7}));
     EXPECT_THAT(child.PointToLocal(child.PointToWorld({1, 2, 3})), Near({1, 2, 3}));
+}
+
+// A phase asks each component that prefetches to do so just before the turn of the one ahead of
+// it, and plain ones are passed by.
+TEST_F(SceneGraphTest, APhaseAsksTheNextComponentToPrefetch) {
+    for (const char* name : {"a", "b", "c"}) {
+        SceneObject::Create(name).Add<Prefetcher>().name = name;
+        Make("Plain");
+    }
+    Step();
+    Prefetcher::heard.clear();
+    Step();
+    EXPECT_THAT(Prefetcher::heard,
+                ElementsAre("prefetch b", "frame a", "prefetch c", "frame b", "frame c"));
 }
 
 // Whichever poses were read since, a move reaches every descendant: against positions summed

@@ -58,6 +58,56 @@ TEST_F(PanelTest, BatchesByDepthAndUploadsOnlyWhatChanged) {
     EXPECT_EQ(sprite.DrawCall(), panel->DrawCalls().back().get());
 }
 
+// Widgets that all move rebuild their mesh from a copy of their geometry, which a refill, a new
+// member, a fade and a departure must each bring up to date.
+TEST_F(PanelTest, AMovingBatchShowsEachRefillArrivalFadeAndDeparture) {
+    UILabel& first = AddLabel("a");
+    UILabel& second = AddLabel("bb");
+    const auto expectMesh = [&](std::initializer_list<const UILabel*> shown, int step) {
+        std::vector<Vector3> positions;
+        std::vector<Vector2> uvs;
+        std::vector<float> alphas;
+        for (const UILabel* label : shown) {
+            const Vector2 offset(label->Owner().LocalPosition());
+            for (const UIVertex& vertex : label->Geometry()) {
+                positions.emplace_back(vertex.position + offset, 0);
+                uvs.push_back(vertex.uv);
+                alphas.push_back(label->FinalAlpha() * vertex.color[3] / 255);
+            }
+        }
+        ASSERT_NE(first.DrawCall(), nullptr);
+        const Mesh& mesh = *first.DrawCall()->GetMesh();
+        EXPECT_EQ(mesh.Positions(), positions) << step;
+        EXPECT_EQ(mesh.Uvs(), uvs) << step;
+        ASSERT_EQ(mesh.Colors().size(), alphas.size()) << step;
+        for (std::size_t i = 0; i < alphas.size(); ++i) {
+            EXPECT_NEAR(mesh.Colors()[i].a, alphas[i], 1e-6f) << step << " " << i;
+        }
+    };
+    UILabel* third = nullptr;
+    for (int step = 0; step < 5; ++step) {
+        first.Owner().SetLocalPosition({step, 2.0f * step, 0});
+        second.Owner().SetLocalPosition({-step, 30, 0});
+        if (step == 1) {
+            first.SetText("a longer text");
+        } else if (step == 2) {
+            third = &AddLabel("ccc");
+        } else if (step == 3) {
+            first.SetAlpha(0.5f);
+        } else if (step == 4) {
+            second.Owner().SetActive(false);
+        }
+        Step();
+        if (step < 2) {
+            expectMesh({&first, &second}, step);
+        } else if (step < 4) {
+            expectMesh({&first, &second, third}, step);
+        } else {
+            expectMesh({&first, third}, step);
+        }
+    }
+}
+
 TEST_F(PanelTest, WidgetsFindTheirPanelAndInheritItsAlpha) {
     UISprite& loose = UITools::AddSprite(nullptr, atlas, "white");
     Step();

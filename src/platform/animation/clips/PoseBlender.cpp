@@ -78,11 +78,12 @@ void PoseBlender::Prefetch() const {
     Prefetch::Lines(std::span(_poses));
 }
 
-// A skeleton's bones lie apart in memory: asking for all of them before sampling lets their cache
-// misses overlap with each other and with the sampling.
+// A skeleton's bones, and their handles' slots, lie apart in memory: asking for all of them before
+// sampling lets their cache misses overlap with each other and with the sampling.
 void PoseBlender::PrefetchTargets() const {
-    for (const void* pose : _poses) {
-        Prefetch::ForWriting(pose);
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        Object::PrefetchSlot(_channels[i].target.GetHandle());
+        Prefetch::ForWriting(_poses[i]);
     }
 }
 

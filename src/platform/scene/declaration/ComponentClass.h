@@ -18,6 +18,7 @@ public:
         const std::type_info* type;
         const std::type_info* base;
         HookSet hooks;
+        std::size_t size;       // of an object of the class
         Component* (*create)(); // none for an abstract class
         void (*describe)(Declaration& declaration);
     };
@@ -34,6 +35,7 @@ public:
 
     std::string_view Name() const { return _traits.name; }
     HookSet Hooks() const { return _traits.hooks; }
+    std::size_t Size() const { return _traits.size; }
     // None when the base is Component itself.
     const ComponentClass* Base() const;
     bool IsA(const ComponentClass& other) const;

@@ -5,8 +5,8 @@
 namespace Vesk {
 namespace {
 
-// What a component's hook and its Prefetch read first lies mostly in these.
-constexpr std::size_t kComponentBytesAhead = 256;
+// Where a component keeps its class and its hooks.
+constexpr std::size_t kComponentStart = 2 * Prefetch::kLine;
 
 bool HasPhase(HookSet hooks, std::size_t phase) {
     return (hooks & HookBit(static_cast<Hook>(phase))) != 0;
@@ -51,16 +51,41 @@ void Scheduler::RunStarts() {
     _starting.clear();
 }
 
-// A phase walks crowds of components that lie far apart in memory. Two ahead it asks for the
-// component itself, one ahead for what that one's hook will read.
 template <void (Component::*hook)()>
-void Scheduler::Walk(const std::vector<Component*>& members) {
+void Scheduler::Walk(const Phase& phase) {
+    if (phase.prefetches) {
+        WalkPrefetching<hook>(phase.members);
+        return;
+    }
+    // By index and up to the count at the start: a hook may add members.
+    const std::vector<Component*>& members = phase.members;
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        if (i + 2 < count) {
-            Prefetch::Bytes(members[i + 2], kComponentBytesAhead);
+        if (Component* component = members[i]) {
+            component->Contain([component] { (component->*hook)(); });
         }
-        if (const Component* next = i + 1 < count ? members[i + 1] : nullptr) {
-            next->Prefetch();
+    }
+}
+
+// A phase may walk crowds of components that lie far apart in memory. For those that prefetch,
+// it asks the cache three ahead for the start of the component, two ahead for all of it, and one
+// ahead for what its hook will read.
+template <void (Component::*hook)()>
+void Scheduler::WalkPrefetching(const std::vector<Component*>& members) {
+    const std::size_t count = members.size();
+    const auto prefetching = [&](std::size_t index) -> const Component* {
+        const Component* component = index < count ? members[index] : nullptr;
+        const bool asks = component && (component->_hooks & HookBit(Hook::Prefetch)) != 0;
+        return asks ? component : nullptr;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 < count) {
+            Prefetch::Bytes(members[i + 3], kComponentStart);
+        }
+        if (const Component* ahead = prefetching(i + 2)) {
+            Prefetch::Bytes(ahead, ahead->Class().Size());
+        }
+        if (const Component* next = prefetching(i + 1)) {
+            next->OnPrefetch();
         }
         if (Component* component = members[i]) {
             component->Contain([component] { (component->*hook)(); });
@@ -69,7 +94,7 @@ void Scheduler::Walk(const std::vector<Component*>& members) {
 }
 
 void Scheduler::Run(Hook phase) {
-    static constexpr std::array<void (*)(const std::vector<Component*>&), kPhaseCount> kWalks = {
+    static constexpr std::array<void (*)(const Phase&), kPhaseCount> kWalks = {
         Walk<&Component::OnPhysicsStep>, Walk<&Component::OnFrame>, Walk<&Component::OnAnimate>,
         Walk<&Component::OnAfterFrame>, Walk<&Component::OnGui>};
 
@@ -80,7 +105,7 @@ void Scheduler::Run(Hook phase) {
         CloseHoles(index);
     }
     ++list.walks;
-    kWalks[index](list.members);
+    kWalks[index](list);
     --list.walks;
 }
 
@@ -90,6 +115,7 @@ void Scheduler::JoinPhases(Component& component) {
             auto& members = _phases[phase].members;
             component._phaseSlots[phase] = static_cast<std::uint32_t>(members.size());
             members.push_back(&component);
+            _phases[phase].prefetches |= (component._hooks & HookBit(Hook::Prefetch)) != 0;
         }
     }
 }
@@ -97,8 +123,10 @@ void Scheduler::JoinPhases(Component& component) {
 void Scheduler::CloseHoles(std::size_t phase) {
     auto& members = _phases[phase].members;
     std::erase(members, nullptr);
+    _phases[phase].prefetches = false;
     for (std::uint32_t slot = 0; slot < members.size(); ++slot) {
         members[slot]->_phaseSlots[phase] = slot;
+        _phases[phase].prefetches |= (members[slot]->_hooks & HookBit(Hook::Prefetch)) != 0;
     }
     _phases[phase].hasHoles = false;
 }

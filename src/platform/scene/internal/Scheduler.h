@@ -23,13 +23,16 @@ private:
     struct Phase {
         std::vector<Component*> members;
         bool hasHoles = false;
+        bool prefetches = false; // some member asks to prefetch
         int walks = 0;
     };
 
     void JoinPhases(Component& component);
     void CloseHoles(std::size_t phase);
     template <void (Component::*hook)()>
-    static void Walk(const std::vector<Component*>& members);
+    static void Walk(const Phase& phase);
+    template <void (Component::*hook)()>
+    static void WalkPrefetching(const std::vector<Component*>& members);
 
     std::array<Phase, kPhaseCount> _phases;
     std::vector<Ref<Component>> _starting;

@@ -138,6 +138,7 @@ private:
         float alpha = 0;
         bool waitsForPanel = false;
         bool outdated = true; // its draw call has older vertices
+        bool refilled = true; // its draw call holds an older copy of its geometry
     };
 
     void AnnounceResize();

@@ -102,6 +102,7 @@ void UIBatcher::Fill(UIWidget& widget) {
     widget.Settle();
     widget._needsFill = false;
     widget._batch.outdated = true;
+    widget._batch.refilled = true;
     widget._geometry.clear();
     widget.OnFill(widget._geometry);
 
@@ -133,6 +134,17 @@ void UIBatcher::UpdateDrawCalls() {
     }
 }
 
+// Moving the whole panel changes the version, but not the pose inside the panel. Right under the
+// panel, the local pose is all that counts, and reading it costs less than bringing the world pose
+// up to date: a crowd's head panels move every widget in every frame.
+bool UIBatcher::IsPoseInPanelStale(UIWidget& widget) const {
+    if (widget.Owner().Parent() == &_panel.Owner()) {
+        return true;
+    }
+    const std::uint32_t version = widget.Owner().PoseVersion();
+    return std::exchange(widget._batch.poseVersion, version) != version;
+}
+
 // Notes what has become of a widget since the last update.
 void UIBatcher::Track(UIWidget& widget) {
     UIWidget::Batching& state = widget._batch;
@@ -144,9 +156,7 @@ void UIBatcher::Track(UIWidget& widget) {
     if (widget.HasGeometry()) {
         const float alpha = widget.FinalAlpha();
         state.outdated |= std::exchange(state.alpha, alpha) != alpha;
-        // Moving the whole panel changes the version, but not the pose inside the panel.
-        const std::uint32_t version = widget.Owner().PoseVersion();
-        if (std::exchange(state.poseVersion, version) != version) {
+        if (IsPoseInPanelStale(widget)) {
             const Matrix4 pose = RelativePose(widget.Owner(), &_panel.Owner());
             const glm::mat3 toPanel{Vector3(pose[0]), Vector3(pose[1]), Vector3(pose[3])};
             state.outdated |= std::exchange(state.toPanel, toPanel) != toPanel;

@@ -36,6 +36,7 @@ public:
 private:
     void Add(UIWidget& widget);
     void Fill(UIWidget& widget);
+    bool IsPoseInPanelStale(UIWidget& widget) const;
     void Track(UIWidget& widget);
     void CloseHoles();
     void Regroup();

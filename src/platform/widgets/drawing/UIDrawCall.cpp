@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/core/UIWidget.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Vesk {
@@ -30,7 +31,10 @@ void UIDrawCall::Assign(std::span<UIWidget* const> widgets) {
         _surface = surface;
         _material = nullptr;
     }
-    _changed |= !std::ranges::equal(widgets, _widgets);
+    if (!std::ranges::equal(widgets, _widgets)) {
+        _changed = true;
+        _copyStale = true;
+    }
     _widgets.assign(widgets.begin(), widgets.end());
     for (UIWidget* widget : widgets) {
         widget->_batch.drawCall = this;
@@ -48,6 +52,8 @@ void UIDrawCall::AssignModel(UIWidget& widget) {
 
 void UIDrawCall::Clear() {
     _widgets.clear();
+    _copyStale = true;
+    _paintStale = true;
     _surface = {};
     _material = nullptr;
     _showsModel = false;
@@ -76,44 +82,103 @@ MeshRenderer& UIDrawCall::GetRenderer() {
     return *_renderer;
 }
 
+bool UIDrawCall::NeedsCopy() const {
+    return _copyStale || std::ranges::any_of(_widgets, [](const UIWidget* widget) {
+               return widget->_batch.refilled;
+           });
+}
+
+void UIDrawCall::CopyGeometry() {
+    _copied.clear();
+    _copiedPositions.clear();
+    _copyStarts.clear();
+    for (UIWidget* widget : _widgets) {
+        widget->_batch.refilled = false;
+        _copyStarts.push_back(_copied.size());
+        _copied.insert(_copied.end(), widget->Geometry().begin(), widget->Geometry().end());
+    }
+    _copyStarts.push_back(_copied.size());
+    for (const UIVertex& vertex : _copied) {
+        _copiedPositions.push_back(vertex.position);
+    }
+    _copyStale = false;
+    _paintStale = true;
+}
+
+std::span<const UIVertex> UIDrawCall::CopyOf(std::size_t widget) const {
+    return std::span(_copied).subspan(_copyStarts[widget],
+                                      _copyStarts[widget + 1] - _copyStarts[widget]);
+}
+
+bool UIDrawCall::NeedsPaint() const {
+    if (_paintStale || _paintedAlphas.size() != _widgets.size()) {
+        return true;
+    }
+    for (std::size_t i = 0; i < _widgets.size(); ++i) {
+        if (_widgets[i]->_batch.alpha != _paintedAlphas[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void UIDrawCall::UpdateMesh() {
     if (_showsModel || !std::exchange(_changed, false)) {
         return;
     }
     if (!_mesh) {
         _mesh = std::make_shared<Mesh>();
+        _paintStale = true;
     }
-    std::size_t count = 0;
-    for (const UIWidget* widget : _widgets) {
-        count += widget->Geometry().size();
+    if (NeedsCopy()) {
+        CopyGeometry();
     }
-    const auto start = [count](auto& array) {
+    WritePositions();
+    if (NeedsPaint()) {
+        WritePaint();
+    }
+    _mesh->SetQuadIndices(static_cast<int>(_copied.size() / 4));
+}
+
+void UIDrawCall::WritePositions() {
+    std::vector<Vector3>& positions = _mesh->EditPositions();
+    positions.resize(_copied.size());
+    auto position = positions.begin();
+    for (std::size_t i = 0; i < _widgets.size(); ++i) {
+        UIWidget::Batching& state = _widgets[i]->_batch;
+        state.outdated = false;
+        const glm::mat3 toPanel = state.toPanel;
+        for (std::size_t v = _copyStarts[i]; v < _copyStarts[i + 1]; ++v) {
+            *position++ = toPanel * Vector3(_copiedPositions[v], 1);
+        }
+    }
+}
+
+void UIDrawCall::WritePaint() {
+    const auto start = [count = _copied.size()](auto& array) {
         array.resize(count);
         return array.begin();
     };
-    auto position = start(_mesh->EditPositions());
     auto uv = start(_mesh->EditUvs());
     auto color = start(_mesh->EditColors());
-
-    for (UIWidget* widget : _widgets) {
-        UIWidget::Batching& state = widget->_batch;
-        state.outdated = false;
-        const Color scale = Color{1, 1, 1, state.alpha} / 255;
-        const glm::mat3 toPanel = state.toPanel;
+    _paintedAlphas.clear();
+    for (std::size_t i = 0; i < _widgets.size(); ++i) {
+        const float alpha = _widgets[i]->_batch.alpha;
+        _paintedAlphas.push_back(alpha);
+        const Color scale = Color{1, 1, 1, alpha} / 255;
         // Neighbours mostly share a colour, which is then converted once.
         ColorBytes bytes{};
         Color tint{0, 0, 0, 0};
-        for (const UIVertex& vertex : widget->Geometry()) {
+        for (const UIVertex& vertex : CopyOf(i)) {
             if (std::bit_cast<std::uint32_t>(vertex.color) != std::bit_cast<std::uint32_t>(bytes)) {
                 bytes = vertex.color;
                 tint = Color::FromVector(Vector4(bytes[0], bytes[1], bytes[2], bytes[3])) * scale;
             }
-            *position++ = toPanel * Vector3(vertex.position, 1);
             *uv++ = vertex.uv;
             *color++ = tint;
         }
     }
-    _mesh->SetQuadIndices(static_cast<int>(count / 4));
+    _paintStale = false;
 }
 
 void UIDrawCall::UpdateModel() {

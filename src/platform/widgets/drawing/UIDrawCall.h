@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/core/UIGeometry.h"
 #include "platform/widgets/core/UISurface.h"
 #include "platform/widgets/drawing/UIClipping.h"
 #include "platform/widgets/drawing/UIParticleData.h"
@@ -44,7 +45,26 @@ private:
     MeshRenderer& GetRenderer();
     void UpdateMaterial(const UIClipping& clipping);
 
+    // Whether the copy of the widgets' geometry is older than they are.
+    bool NeedsCopy() const;
+    void CopyGeometry();
+    // Whether the mesh's texture coordinates and colours are older than the copy and the alphas.
+    bool NeedsPaint() const;
+    void WritePositions();
+    void WritePaint();
+    std::span<const UIVertex> CopyOf(std::size_t widget) const;
+
     std::vector<UIWidget*> _widgets; // only compared, once any of them has left the panel
+    // The widgets' geometry, one after another, with its positions apart, and where each widget's
+    // begins, with the end last. A crowd of widgets that all move rebuilds its mesh in every frame:
+    // these walks through memory cost less than visiting each widget's own array, and only the
+    // positions are written again while the rest stays the same.
+    std::vector<UIVertex> _copied;
+    std::vector<Vector2> _copiedPositions;
+    std::vector<std::size_t> _copyStarts;
+    bool _copyStale = true;
+    std::vector<float> _paintedAlphas; // of each widget, in the mesh's colours
+    bool _paintStale = true;
     UISurface _surface;
     bool _changed = false;
     int _queue = 0;
