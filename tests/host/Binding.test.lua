@@ -39,6 +39,16 @@ Test:Case("a key is the text up to its first NUL, and a raw field keeps the whol
     Test:Equal({box["childCount\0x"], box["name\0"]}, {1, "Nul"})
 end)
 
+Test:Case("__newindex called by a script sees the table, the key and the value, and no more", function()
+    local box = Spawn("Caller")
+    local write = getmetatable(box).__newindex
+    box.layer = 6
+    write(box, "layer")
+    write(box, "own")
+    write(box, "spare", 7, "extra")
+    Test:Equal({box.layer, rawget(box, "own"), rawget(box, "spare")}, {0, nil, 7})
+end)
+
 Test:Case("the parent key keeps the local pose, and SetParent the world pose", function()
     local cart, load = Spawn("Cart"), Spawn("Load")
     cart:SetLocalPosition(10, 0, 0)

@@ -3,16 +3,13 @@
 // All that the source file of a script-visible class needs to declare it; docs/scripting.md has
 // examples. Headers need only their base class.
 
+#include "host/binding/LuaBound.h"
 #include "host/binding/LuaClass.h"
 #include "host/binding/LuaInvoke.h"
 #include "host/lua/LuaCallback.h"
 #include "platform/scene/Declare.h"
 
 namespace Vesk {
-
-// A method's arguments follow self; a written value follows the table and the key.
-constexpr int kFirstArgument = 2;
-constexpr int kWrittenValue = 3;
 
 // Declares members that act on a `Self`, which `Locate` finds from the bound object.
 //

@@ -26,18 +26,31 @@ bool WriteTextKey(ILuaState& lua, LuaBound& self, std::string_view bytes) {
 
 } // namespace
 
+// Both ends are calls that return at once, so that the common case saves no registers.
 bool LuaBound::WidgetReadOper(ILuaState& lua, std::string_view key) {
-    return Members().Read(lua, _self, key);
+    if (_members == nullptr) [[unlikely]] {
+        return ReadFirstKey(lua, key);
+    }
+    return _members->Read(lua, _self, key);
 }
 
 bool LuaBound::WidgetWriteOper(ILuaState& lua, std::string_view key) {
-    return Members().Write(lua, _self, key);
+    if (_members == nullptr) [[unlikely]] {
+        return WriteFirstKey(lua, key);
+    }
+    return _members->Write(lua, _self, key);
 }
 
-const LuaMembers& LuaBound::Members() const {
-    if (_members == nullptr) {
-        _members = &LuaClass::Of(typeid(*this)).Members();
-    }
+bool LuaBound::ReadFirstKey(ILuaState& lua, std::string_view key) {
+    return FindMembers().Read(lua, _self, key);
+}
+
+bool LuaBound::WriteFirstKey(ILuaState& lua, std::string_view key) {
+    return FindMembers().Write(lua, _self, key);
+}
+
+const LuaMembers& LuaBound::FindMembers() const {
+    _members = &LuaClass::Of(typeid(*this)).Members();
     return *_members;
 }
 
@@ -97,22 +110,10 @@ int LuaBound::Lua_ObjectMetaReader(ILuaState& lua, LuaBound* self) {
     return self->ReadOtherKey(lua, key);
 }
 
-int LuaBound::Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self) {
-    // Lua passes exactly the table, the key and the value; a script that calls this may not.
-    if (lua.GetTop() != kWrittenValue) {
-        lua.SetTop(kWrittenValue);
-    }
-    // Scripts rely on this: reading the key as text stores a numeric one under its text.
-    const std::string_view bytes = lua.ToBytes(2);
-    if (self == nullptr) {
-        return 0;
-    }
-    const bool handled = bytes.data() != nullptr &&
-                         (self->WidgetWriteOper(lua, bytes) || WriteTextKey(lua, *self, bytes));
-    if (!handled) {
+void LuaBound::WriteOtherKey(ILuaState& lua, LuaBound& self, std::string_view bytes) {
+    if (bytes.data() == nullptr || !WriteTextKey(lua, self, bytes)) {
         lua.RawSet(1);
     }
-    return 0;
 }
 
 } // namespace Vesk

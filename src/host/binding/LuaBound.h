@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/lua/ILuaState.h"
 #include "host/lua/LuaRef.h"
 #include "host/lua/LuaTypes.h"
 
@@ -11,6 +12,10 @@ class LuaMembers;
 class Object;
 template <typename T>
 class LuaBinding;
+
+// A method's arguments follow self; a written value follows the table and the key.
+constexpr int kFirstArgument = 2;
+constexpr int kWrittenValue = 3;
 
 // What LuaObject and LuaBase share: a Lua table that leads back to the object, and property keys
 // that are looked up in the rows that the class's Bind has declared.
@@ -28,7 +33,7 @@ protected:
     explicit LuaBound(Object& self) : _self(self) {}
     ~LuaBound() = default;
 
-    const LuaMembers& Members() const;
+    const LuaMembers& Members() const { return _members != nullptr ? *_members : FindMembers(); }
 
     // Builds a table that holds the object's own methods and has a metatable of its own.
     void BindOwnTable();
@@ -41,16 +46,36 @@ protected:
     // Releases the declared callbacks, then the table.
     void Unbind();
 
-    // The bodies of __index and __newindex. Both do nothing for no object.
+    // The bodies of __index and __newindex. Both do nothing for no object. The writer is here, so
+    // that each entry from Lua has it in place.
     static int Lua_ObjectMetaReader(ILuaState& lua, LuaBound* self);
-    static int Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self);
+    static int Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self) {
+        // Lua passes exactly the table, the key and the value; a script that calls this may not.
+        if (lua.GetTop() != kWrittenValue) {
+            lua.SetTop(kWrittenValue);
+        }
+        // Scripts rely on this: reading the key as text stores a numeric one under its text.
+        const std::string_view bytes = lua.ToBytes(2);
+        if (self != nullptr && (bytes.data() == nullptr || !self->WidgetWriteOper(lua, bytes))) {
+            WriteOtherKey(lua, *self, bytes);
+        }
+        return 0;
+    }
 
     LuaRef _luaIndex;
 
 private:
+    // A key that holds a NUL is asked again up to it; what no writer takes is stored in the table.
+    static void WriteOtherKey(ILuaState& lua, LuaBound& self, std::string_view bytes);
+
     // Those of the own table, which holds the object in its closure.
     static int Lua_ReadOwnKey(ILuaState& lua);
     static int Lua_WriteOwnKey(ILuaState& lua);
+
+    const LuaMembers& FindMembers() const;
+    // The first key asked of an object finds its members, apart from the common case.
+    [[gnu::noinline]] bool ReadFirstKey(ILuaState& lua, std::string_view key);
+    [[gnu::noinline]] bool WriteFirstKey(ILuaState& lua, std::string_view key);
 
     Object& _self;
     mutable const LuaMembers* _members = nullptr;

@@ -7,6 +7,9 @@
 namespace Vesk {
 namespace {
 
+// An object's table holds its back-pointer, and is its own metatable with __index and __newindex.
+constexpr int kOwnFields = 3;
+
 // Methods are found here, in Lua; only what is no method costs a call into the host.
 constexpr std::string_view kReaderText = "\r\n"
                                          "function _G.{0}(tb,key)\r\n"
@@ -89,6 +92,15 @@ void LuaObject::RegistClass(ILuaState& lua, const std::type_info& type) {
     }
 }
 
+// Each is the whole body of its entry from Lua, and compiled into it.
+[[gnu::always_inline]] inline int LuaObject::Lua_ReadSharedKey(ILuaState& lua) {
+    return Lua_ObjectMetaReader(lua, ObjectThis(lua));
+}
+
+[[gnu::always_inline]] inline int LuaObject::Lua_WriteSharedKey(ILuaState& lua) {
+    return Lua_ObjectMetaWriter(lua, ObjectThis(lua));
+}
+
 void LuaObject::RegistGlobals(ILuaState& lua) {
     static const HostFunction reader = HostFunction::Direct<Lua_ReadSharedKey>();
     lua.PushHostFunction(reader);
@@ -104,14 +116,6 @@ HostFunction LuaObject::SharedWriter() {
     return writer;
 }
 
-int LuaObject::Lua_ReadSharedKey(ILuaState& lua) {
-    return Lua_ObjectMetaReader(lua, ObjectThis(lua));
-}
-
-int LuaObject::Lua_WriteSharedKey(ILuaState& lua) {
-    return Lua_ObjectMetaWriter(lua, ObjectThis(lua));
-}
-
 std::string_view LuaObject::GetLuaClassName() const {
     return Members().LuaName();
 }
@@ -122,7 +126,8 @@ void LuaObject::RefLua() {
     }
     ILuaState& lua = *LuaContex::Current()->Lua();
     const LuaStackGuard guard(lua);
-    lua.NewTable();
+    // Made to the size of what it holds, so that it is built without growing.
+    lua.CreateTable(0, kOwnFields);
     PutBackPointer(lua);
     lua.GetGlobal(GetMetaReadMethod(GetLuaClassName()));
     lua.SetField(-2, "__index");

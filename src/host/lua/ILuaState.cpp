@@ -128,6 +128,10 @@ const void* ILuaState::ToPointer(int index) const {
     return lua_topointer(m_lua, index);
 }
 
+const void* ILuaState::ToRawUserData(int index) const {
+    return lua_touserdata(m_lua, index);
+}
+
 Object* ILuaState::ToUserData(int index) const {
     // A handle, the common case, needs one question to Lua.
     void* handle = lua_touserdata(m_lua, index);

@@ -123,6 +123,9 @@ public:
     // The whole string, NULs included.
     std::string_view ToBytes(int index);
     const void* ToPointer(int index) const;
+    // The address that a user data holds, light or full, as it stands; none for any other value.
+    // Cheaper than ToPointer, which tells apart every kind of value.
+    const void* ToRawUserData(int index) const;
     // The object behind a light user data, if it still lives. Throws for a value with no pointer.
     Object* ToUserData(int index) const;
     // The same for the light user data under that key of a table; none for anything else.

@@ -29,12 +29,13 @@ public:
     template <int (*Function)(ILuaState&)>
     static int Lua_DispatchTo(lua_State* state) {
         // The scripts' finalisers run while the core closes, after the bridge.
-        if (m_instance == nullptr) {
+        LuaState* const instance = m_instance;
+        if (instance == nullptr) {
             return 0;
         }
-        const CallerScope scope(m_instance->m_lua, state);
+        const CallerScope scope(instance->m_lua, state);
         try {
-            return Function(*m_instance);
+            return Function(*instance);
         } catch (const std::exception& error) {
             if (!PushError(state, error)) {
                 return 0;
@@ -52,7 +53,7 @@ public:
 private:
     template <int (*Function)(ILuaState&, const void*)>
     static int CallWithDatum(ILuaState& lua) {
-        return Function(lua, lua.ToPointer(ILuaState::UpvalueIndex(0)));
+        return Function(lua, lua.ToRawUserData(ILuaState::UpvalueIndex(0)));
     }
 
     // Points the bridge at the calling coroutine for the length of a host function.
