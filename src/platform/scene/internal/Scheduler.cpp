@@ -7,8 +7,13 @@ namespace {
 
 // Where a component keeps its class and its hooks.
 constexpr std::size_t kComponentStart = 2 * Prefetch::kLine;
+// How far ahead a walk asks the cache for the start of each component: when components prefetch,
+// for their class two ahead and for what their hooks read one ahead.
+constexpr std::size_t kStartAhead = 3;
+constexpr std::size_t kWholeAhead = 2;
+constexpr std::size_t kHookDataAhead = 1;
 // A crowd that, with its objects, outgrows the shared cache waits on memory for each component, so
-// a phase asks for each one this many ahead. Smaller crowds would only pay for the requests.
+// a phase asks for the start of each one this far ahead. Smaller crowds would only pay for it.
 constexpr std::size_t kFarCrowd = 32'768;
 constexpr std::size_t kFarAhead = 10;
 
@@ -55,52 +60,44 @@ void Scheduler::RunStarts() {
     _starting.clear();
 }
 
+// By index and up to the count at the start: a hook may add members.
 template <void (Component::*hook)()>
 void Scheduler::Walk(const Phase& phase) {
-    if (phase.prefetches) {
-        WalkPrefetching<hook>(phase.members);
+    const std::vector<Component*>& members = phase.members;
+    if (phase.prefetches || members.size() > kFarCrowd) {
+        WalkAhead<hook>(members, phase.prefetches);
         return;
     }
-    // By index and up to the count at the start: a hook may add members.
-    const std::vector<Component*>& members = phase.members;
-    const std::size_t count = members.size();
-    const auto visit = [&](std::size_t index) {
-        if (Component* component = members[index]) {
+    for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        if (Component* component = members[i]) {
             component->Contain([component] { (component->*hook)(); });
         }
-    };
-    std::size_t i = 0;
-    if (count > kFarCrowd) {
-        for (; i + kFarAhead < count; ++i) {
-            Prefetch::Bytes(members[i + kFarAhead], kComponentStart);
-            visit(i);
-        }
-    }
-    for (; i < count; ++i) {
-        visit(i);
     }
 }
 
-// A phase may walk crowds of components that lie far apart in memory. For those that prefetch,
-// it asks the cache three ahead for the start of the component, two ahead for all of it, and one
-// ahead for what its hook will read.
+// A walk over components that lie far apart in memory asks the cache for each ahead of its turn,
+// so that its misses overlap with the work of those before it. Those that prefetch are asked for
+// the whole of themselves, and then for what their hook will read.
 template <void (Component::*hook)()>
-void Scheduler::WalkPrefetching(const std::vector<Component*>& members) {
+void Scheduler::WalkAhead(const std::vector<Component*>& members, bool prefetches) {
     const std::size_t count = members.size();
+    const std::size_t startAhead = prefetches ? kStartAhead : kFarAhead;
     const auto prefetching = [&](std::size_t index) -> const Component* {
         const Component* component = index < count ? members[index] : nullptr;
         const bool asks = component && (component->_hooks & HookBit(Hook::Prefetch)) != 0;
         return asks ? component : nullptr;
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 3 < count) {
-            Prefetch::Bytes(members[i + 3], kComponentStart);
+        if (i + startAhead < count) {
+            Prefetch::Bytes(members[i + startAhead], kComponentStart);
         }
-        if (const Component* ahead = prefetching(i + 2)) {
-            Prefetch::Bytes(ahead, ahead->Class().Size());
-        }
-        if (const Component* next = prefetching(i + 1)) {
-            next->OnPrefetch();
+        if (prefetches) {
+            if (const Component* ahead = prefetching(i + kWholeAhead)) {
+                Prefetch::Bytes(ahead, ahead->Class().Size());
+            }
+            if (const Component* next = prefetching(i + kHookDataAhead)) {
+                next->OnPrefetch();
+            }
         }
         if (Component* component = members[i]) {
             component->Contain([component] { (component->*hook)(); });

@@ -32,7 +32,7 @@ private:
     template <void (Component::*hook)()>
     static void Walk(const Phase& phase);
     template <void (Component::*hook)()>
-    static void WalkPrefetching(const std::vector<Component*>& members);
+    static void WalkAhead(const std::vector<Component*>& members, bool prefetches);
 
     std::array<Phase, kPhaseCount> _phases;
     std::vector<Ref<Component>> _starting;
