@@ -12,6 +12,10 @@
 
 namespace Vesk {
 
+// A type known from itself alone, such as a lambda that captures nothing.
+template <typename T>
+concept HoldsNothing = std::is_empty_v<T> && std::is_default_constructible_v<T>;
+
 // Declares members that act on a `Self`, which `Locate` finds from the bound object.
 //
 // A function here is a method of Self, or a function or captureless lambda that takes `Self&` first
@@ -27,7 +31,8 @@ public:
     template <typename Function>
     void Method(std::string_view name, Function function) {
         if constexpr (kStateless<Function>) {
-            _members.AddMethod(name, EntryOf<Function, SharedSelf>(), EntryOf<Function, BoundSelf>());
+            _members.AddMethod(name, EntryOf<Function, SharedSelf>(),
+                               EntryOf<Function, BoundSelf>());
         } else {
             _members.AddMethod(name, Thunk(function));
         }
@@ -108,13 +113,10 @@ private:
         });
     }
 
-    // A function and a Locate that hold nothing, such as lambdas that capture nothing, are known
-    // from their types alone: such a method is compiled into entries of its own, which Lua enters
-    // without reading a body from the closure.
+    // A method whose function and Locate hold nothing is compiled into entries of its own, which
+    // Lua enters without reading a body from the closure.
     template <typename Function>
-    static constexpr bool kStateless =
-        std::is_empty_v<Function> && std::is_default_constructible_v<Function> &&
-        std::is_empty_v<Locate> && std::is_default_constructible_v<Locate>;
+    static constexpr bool kStateless = (HoldsNothing<Function> && HoldsNothing<Locate>);
 
     // A method finds self in its first argument, or in its closure.
     static Object* SharedSelf(ILuaState& lua) { return lua.ToUserDataField(1, nLuaRefName); }
