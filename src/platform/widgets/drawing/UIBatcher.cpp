@@ -90,7 +90,8 @@ bool UIBatcher::FillWidgets() {
     bool filled = false;
     for (std::size_t i = 0; i < _widgets.size() && _panel.IsRunning(); ++i) {
         UIWidget* widget = _widgets[i];
-        if (widget && (widget->_needsFill || widget->IsGeometryStale()) && widget->IsVisible()) {
+        if (widget && (widget->_batch.needsFill || widget->IsGeometryStale()) &&
+            widget->IsVisible()) {
             widget->Contain([&] { Fill(*widget); });
             filled = true;
         }
@@ -100,7 +101,7 @@ bool UIBatcher::FillWidgets() {
 
 void UIBatcher::Fill(UIWidget& widget) {
     widget.Settle();
-    widget._needsFill = false;
+    widget._batch.needsFill = false;
     widget._batch.outdated = true;
     widget._batch.refilled = true;
     widget._geometry.clear();
