@@ -2,6 +2,7 @@
 
 #include "effects/shadows/FS_ShadowManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/Prefetch.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/materials/Material.h"
 #include "platform/scene/Declare.h"
@@ -56,6 +57,16 @@ void FS_ShadowSimple::OnCreate() {
     }
     if (isStatic) {
         CalculateShadowGeometry();
+    }
+}
+
+void FS_ShadowSimple::OnPrefetch() const {
+    Object::PrefetchSlot(shadowCaster.GetHandle());
+    for (const Ref<SceneObject>& corner : cornerGOs) {
+        Object::PrefetchSlot(corner.GetHandle());
+    }
+    for (const void* line : _linesAhead) {
+        Prefetch::ForReading(line);
     }
 }
 
@@ -129,6 +140,19 @@ void FS_ShadowSimple::PrepareCaster() {
     }
     shadowCaster = &caster;
     _girth = m_size;
+    NoteWhereCornersLie();
+}
+
+void FS_ShadowSimple::NoteWhereCornersLie() {
+    auto line = _linesAhead.begin();
+    const auto note = [&line](const SceneObject& object) {
+        *line++ = &object;
+        *line++ = object.LocalPoseAddress();
+    };
+    note(*shadowCaster);
+    for (const Ref<SceneObject>& corner : cornerGOs) {
+        note(*corner);
+    }
 }
 
 Quaternion FS_ShadowSimple::FacingTheLight() const {

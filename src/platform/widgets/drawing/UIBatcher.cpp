@@ -1,5 +1,6 @@
 #include "platform/widgets/drawing/UIBatcher.h"
 
+#include "platform/base/Prefetch.h"
 #include "platform/scene/RelativePose.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/core/UIPanel.h"
@@ -20,6 +21,28 @@ bool IsDrawn(const UIWidget& widget) {
 }
 
 } // namespace
+
+// A crowd's widgets outgrow the cache, and each lies in memory of its own: asking for those a few
+// places ahead lets their lines arrive together instead of one after another.
+void UIBatcher::PrefetchWidget(std::size_t slot) const {
+    if (slot >= _widgets.size() || _widgets[slot] == nullptr) {
+        return;
+    }
+    const UIWidget& widget = *_widgets[slot];
+    Prefetch::ForReading(&widget);
+    Prefetch::ForReading(reinterpret_cast<const std::byte*>(&widget) + Prefetch::kLine);
+    Prefetch::ForReading(&widget._geometry);
+    Prefetch::ForReading(&widget._batch);
+}
+
+// Tracking a widget reads where its object stands.
+void UIBatcher::PrefetchPose(std::size_t slot) const {
+    if (slot < _widgets.size() && _widgets[slot] != nullptr) {
+        const SceneObject& object = _widgets[slot]->Owner();
+        Prefetch::ForReading(&object);
+        Prefetch::ForReading(object.LocalPoseAddress());
+    }
+}
 
 void UIBatcher::Enlist(UIWidget& widget) {
     if (widget.IsRunning() && !std::exchange(widget._batch.waitsForPanel, true)) {
@@ -89,6 +112,7 @@ void UIBatcher::CloseHoles() {
 bool UIBatcher::FillWidgets() {
     bool filled = false;
     for (std::size_t i = 0; i < _widgets.size() && _panel.IsRunning(); ++i) {
+        PrefetchWidget(i + kWidgetsAhead);
         UIWidget* widget = _widgets[i];
         if (widget && (widget->_batch.needsFill || widget->IsGeometryStale()) &&
             widget->IsVisible()) {
@@ -118,8 +142,9 @@ void UIBatcher::UpdateDrawCalls() {
     if (!_panel.IsRunning()) {
         return;
     }
-    for (UIWidget* widget : _widgets) {
-        if (widget) {
+    for (std::size_t i = 0; i < _widgets.size(); ++i) {
+        PrefetchPose(i + kWidgetsAhead);
+        if (UIWidget* widget = _widgets[i]) {
             Track(*widget);
         }
     }
