@@ -57,7 +57,8 @@ private:
     bool UpdateLightDirection();
     void PrepareCaster();
     Quaternion FacingTheLight() const;
-    Vector3 CornerPosition(const SceneObject& corner) const;
+    bool HangsUnderCaster(std::size_t index, const SceneObject& corner) const;
+    Vector3 CornerPosition(std::size_t index, const SceneObject& corner) const;
     bool ProjectCorners(const Plane& shadowPlane);
     bool IsCulled(const Bounds& bounds) const;
 
