@@ -142,7 +142,7 @@ TEST_F(PanelTest, MovedQuadsOfAnyShapeLandWhereTheirCornersDo) {
     third.corners = upright;
     const std::array<QuadsWidget*, 3> widgets{&first, &second, &third};
     second.Owner().SetLocalRotation(Math::FromEuler(0, 0, 30));
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
         for (std::size_t i = 0; i < widgets.size(); ++i) {
             widgets[i]->Owner().SetLocalPosition({0.1f * step + 7.3f * i, 0.37f - step, 0.2f});
         }
@@ -151,6 +151,12 @@ TEST_F(PanelTest, MovedQuadsOfAnyShapeLandWhereTheirCornersDo) {
             second.corners = upright;
             first.MarkAsChanged();
             second.MarkAsChanged();
+        } else if (step == 3) {
+            // No longer right under the panel, it goes by the pose of what it hangs under too.
+            SceneObject& holder = UITools::AddChild(root, "Holder");
+            holder.SetLocalPosition({4, -3, 0});
+            holder.SetLocalRotation(Math::FromEuler(0, 0, -20));
+            third.Owner().SetParent(&holder, Keep::LocalPose);
         }
         Step();
         std::vector<Vector3> positions;

@@ -133,9 +133,10 @@ private:
         float alpha = 0;
         UIDrawCall* drawCall = nullptr;
         std::optional<std::uint32_t> poseVersion{};
-        bool outdated = true;  // its draw call has older vertices
-        bool refilled = true;  // its draw call holds an older copy of its geometry
-        bool needsFill = true; // OnFill is to run at the next update
+        bool outdated = true;    // its draw call has older vertices
+        bool refilled = true;    // its draw call holds an older copy of its geometry
+        bool needsFill = true;   // OnFill is to run at the next update
+        bool underPanel = false; // its object hangs right under its panel's, as when it joined
         bool waitsForPanel = false;
         Ref<UIPanel> panel{};
         std::size_t slot = 0;

@@ -93,6 +93,8 @@ void UIBatcher::Add(UIWidget& widget) {
         CloseHoles();
     }
     widget._batch = {.panel = &_panel, .slot = _widgets.size(), .joinOrder = ++widgetsJoined};
+    // A new parent takes the widget out of its panel, so this holds until it joins again.
+    widget._batch.underPanel = widget.Owner().Parent() == &_panel.Owner();
     widget.MarkAsChanged();
     _widgets.push_back(&widget);
 }
@@ -164,11 +166,22 @@ void UIBatcher::UpdateDrawCalls() {
 // panel, the local pose is all that counts, and reading it costs less than bringing the world pose
 // up to date: a crowd's head panels move every widget in every frame.
 bool UIBatcher::IsPoseInPanelStale(UIWidget& widget) const {
-    if (widget.Owner().Parent() == &_panel.Owner()) {
+    if (widget._batch.underPanel) {
         return true;
     }
     const std::uint32_t version = widget.Owner().PoseVersion();
     return std::exchange(widget._batch.poseVersion, version) != version;
+}
+
+// For a widget right under its panel, the product that RelativePose forms for a child, without
+// reading the object's first cache line to learn that it is one.
+Matrix4 UIBatcher::PoseInPanel(const UIWidget& widget) const {
+    const SceneObject& object = widget.Owner();
+    if (widget._batch.underPanel) {
+        return Matrix4(1) *
+               Math::Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    }
+    return RelativePose(object, &_panel.Owner());
 }
 
 // Notes what has become of a widget since the last update.
@@ -183,7 +196,7 @@ void UIBatcher::Track(UIWidget& widget) {
         const float alpha = widget.FinalAlpha();
         state.outdated |= std::exchange(state.alpha, alpha) != alpha;
         if (IsPoseInPanelStale(widget)) {
-            const Matrix4 pose = RelativePose(widget.Owner(), &_panel.Owner());
+            const Matrix4 pose = PoseInPanel(widget);
             const glm::mat3 toPanel{Vector3(pose[0]), Vector3(pose[1]), Vector3(pose[3])};
             state.outdated |= std::exchange(state.toPanel, toPanel) != toPanel;
         }

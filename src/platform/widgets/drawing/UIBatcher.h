@@ -42,6 +42,7 @@ private:
     void Add(UIWidget& widget);
     void Fill(UIWidget& widget);
     bool IsPoseInPanelStale(UIWidget& widget) const;
+    Matrix4 PoseInPanel(const UIWidget& widget) const;
     void Track(UIWidget& widget);
     void CloseHoles();
     void Regroup();
