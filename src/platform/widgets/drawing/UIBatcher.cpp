@@ -23,7 +23,9 @@ bool IsDrawn(const UIWidget& widget) {
 } // namespace
 
 // A crowd's widgets outgrow the cache, and each lies in memory of its own: asking for those a few
-// places ahead lets their lines arrive together instead of one after another.
+// places ahead lets their lines arrive together instead of one after another. A frame reads the
+// first two lines of each, as of any component, and the two that hold its geometry's ends and what
+// the panel knew of it.
 void UIBatcher::PrefetchWidget(std::size_t slot) const {
     if (slot >= _widgets.size() || _widgets[slot] == nullptr) {
         return;
