@@ -5,6 +5,7 @@
 #include "host/tables/Util.h"
 #include "platform/physics/Physics.h"
 #include "world/entities/Entity.h"
+#include "world/scene/Fan.h"
 #include "world/triggers/DoorController.h"
 
 #include <algorithm>
@@ -22,13 +23,6 @@ constexpr float kWallClearance = 0.6f;
 Vector3 Heading(float degrees) {
     const float radians = MathUtil::ConvertToRadian(degrees);
     return {std::sin(radians), 0, std::cos(radians)};
-}
-
-// In degrees, clockwise from +z. A difference in height counts as a turn away from the z axis.
-float Bearing(Vector3 offset) {
-    const Vector3 direction = Math::Normalized(offset);
-    const float degrees = MathUtil::ConvertToDegree(MathUtil::ACos(direction.z));
-    return direction.x < 0 ? -degrees : degrees;
 }
 
 bool Blocks(const RayHit& hit) {
@@ -129,11 +123,9 @@ Scene::Neighbours Scene::SortedByDistance() {
 Scene::Neighbours Scene::QueryFan(int ignoredId, EntityTypeMask mask, Vector3 center, float radius,
                                   float fThea, float fDir) {
     GatherInCircle(ignoredId, mask, center, radius);
-    const Vector3 apex = center - Heading(fDir) * kFanSetback;
+    const Fan fan(center - Heading(fDir) * kFanSetback, fThea, fDir);
     std::erase_if(_lstEntities, [&](const Neighbour& neighbour) {
-        const float bearing = Bearing(neighbour.entity->Owner().LocalPosition() - apex);
-        const bool isInside = std::abs(Math::DeltaAngle(fDir, bearing)) < fThea / 2;
-        return !isInside;
+        return !fan.Contains(neighbour.entity->Owner().LocalPosition());
     });
     return SortedByDistance();
 }

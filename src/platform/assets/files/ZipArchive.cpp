@@ -1,39 +1,49 @@
 #include "platform/assets/files/ZipArchive.h"
 
+#include "platform/assets/files/ZipLibrary.h"
 #include "platform/base/Error.h"
-
-#include <zip.h>
+#include "platform/base/Modules.h"
 
 #include <algorithm>
 
 namespace Vesk {
 namespace {
 
+const ZipLibrary& Zip() {
+    return ZipLibrary::Get();
+}
+
 struct ZipError : zip_error_t {
-    ZipError() { zip_error_init(this); }
+    ZipError() { Zip().errorInit(this); }
     ZipError(ZipError&&) = delete;
-    ~ZipError() { zip_error_fini(this); }
+    ~ZipError() { Zip().errorFini(this); }
 };
 
 // Takes the source, which is null when making it failed.
 zip_t* OpenSource(zip_source_t* source, ZipError& error, std::string_view name) {
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip_t* archive = source ? Zip().open(source, ZIP_RDONLY, &error) : nullptr;
     if (!archive) {
-        zip_source_free(source);
-        throw Error("{}: not a readable zip file: {}", name, zip_error_strerror(&error));
+        Zip().freeSource(source);
+        throw Error("{}: not a readable zip file: {}", name, Zip().errorText(&error));
     }
     return archive;
 }
 
 } // namespace
 
+const ZipLibrary& ZipLibrary::Get() {
+    static const ZipLibrary& library =
+        *Modules::Find<decltype(VeskZipLibrary)>("libvesk_zip_library.so", "VeskZipLibrary")();
+    return library;
+}
+
 void ZipArchive::Closer::operator()(zip* archive) const {
-    zip_discard(archive);
+    Zip().discard(archive);
 }
 
 ZipArchive::ZipArchive(const std::filesystem::path& file) : _name(file.string()) {
     ZipError error;
-    _archive.reset(OpenSource(zip_source_file_create(file.c_str(), 0, -1, &error), error, _name));
+    _archive.reset(OpenSource(Zip().sourceFromFile(file.c_str(), 0, -1, &error), error, _name));
     ReadDirectory();
 }
 
@@ -44,17 +54,17 @@ ZipArchive::ZipArchive(std::string bytes, std::string_view name)
         throw Error("{}: not a readable zip file: it is empty", _name);
     }
     ZipError error;
-    zip_source_t* source = zip_source_buffer_create(_bytes.data(), _bytes.size(), 0, &error);
+    zip_source_t* source = Zip().sourceFromBytes(_bytes.data(), _bytes.size(), 0, &error);
     _archive.reset(OpenSource(source, error, _name));
     ReadDirectory();
 }
 
 void ZipArchive::ReadDirectory() {
-    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(_archive.get(), 0));
+    const auto count = static_cast<zip_uint64_t>(Zip().entryCount(_archive.get(), 0));
     for (zip_uint64_t index = 0; index < count; ++index) {
         zip_stat_t entry;
-        if (zip_stat_index(_archive.get(), index, 0, &entry) != 0) {
-            throw Error("{}: entry {}: {}", _name, index, zip_strerror(_archive.get()));
+        if (Zip().entryAt(_archive.get(), index, 0, &entry) != 0) {
+            throw Error("{}: entry {}: {}", _name, index, Zip().archiveErrorText(_archive.get()));
         }
         const std::string_view name = entry.name;
         if (!IsSafeName(name)) {
@@ -81,16 +91,16 @@ std::optional<std::string> ZipArchive::Read(std::string_view name) const {
     }
     const Entry& entry = found->second;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-        zip_fopen_index(_archive.get(), entry.index, 0), zip_fclose);
+        Zip().openEntry(_archive.get(), entry.index, 0), Zip().closeEntry);
     if (!file) {
-        throw Error("{}: {}", Describe(name), zip_strerror(_archive.get()));
+        throw Error("{}: {}", Describe(name), Zip().archiveErrorText(_archive.get()));
     }
 
     // The checksum is verified only by a read that meets the end.
     std::string bytes(entry.size, '\0');
     char beyondEnd = 0;
-    if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-        zip_fread(file.get(), &beyondEnd, 1) != 0) {
+    if (Zip().readEntry(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+        Zip().readEntry(file.get(), &beyondEnd, 1) != 0) {
         throw Error("{}: the packed data is damaged", Describe(name));
     }
     return bytes;

@@ -19,6 +19,11 @@ constexpr float kMinLeafSlack = 1e-3f;
 constexpr int kToleratedDepth = 40;
 constexpr int kIntolerableDepth = 200;
 constexpr int kRebuildGroupSize = 4;
+// A leaf that has left its box goes back into the tree from the nearest node above its old place
+// whose box its leaving did not shrink, this many levels higher, and not from the root: a collider
+// moves a little at a time, so its new place is near its old one, and a move then costs the same
+// in a crowd of any size. No answer depends on the shape of the tree.
+constexpr int kReinsertLevels = 0;
 
 int DepthOf(const btDbvtNode* node) {
     int depth = 0;
@@ -33,6 +38,10 @@ btDbvtVolume VolumeOf(const Bounds& bounds, float slack) {
 }
 
 } // namespace
+
+ColliderIndex::Layer::Layer() {
+    tree.m_lkhd = kReinsertLevels;
+}
 
 ColliderIndex& ColliderIndex::Instance() {
     // Never destroyed: colliders may outlast any static.

@@ -37,6 +37,8 @@ public:
 
 private:
     struct Layer {
+        Layer();
+
         btDbvt tree;
         std::vector<Collider*> stale;
     };
