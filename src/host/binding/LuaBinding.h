@@ -7,9 +7,14 @@
 #include "host/binding/LuaClass.h"
 #include "host/binding/LuaInvoke.h"
 #include "host/lua/LuaCallback.h"
+#include "host/lua/LuaState.h"
 #include "platform/scene/Declare.h"
 
 namespace Vesk {
+
+// A type known from itself alone, such as a lambda that captures nothing.
+template <typename T>
+concept HoldsNothing = std::is_empty_v<T> && std::is_default_constructible_v<T>;
 
 // Declares members that act on a `Self`, which `Locate` finds from the bound object.
 //
@@ -25,7 +30,12 @@ public:
 
     template <typename Function>
     void Method(std::string_view name, Function function) {
-        _members.AddMethod(name, Thunk(function));
+        if constexpr (kStateless<Function>) {
+            _members.AddMethod(name, EntryOf<Function, SharedSelf>(),
+                               EntryOf<Function, BoundSelf>());
+        } else {
+            _members.AddMethod(name, Thunk(function));
+        }
     }
 
     // A key's getter, or the data member itself.
@@ -92,15 +102,38 @@ private:
         });
     }
 
-    // A writer that leaves the stack as it found it.
+    // A writer that sees the table, the key and the value, and no more, and leaves them so.
     template <typename Write>
     static LuaThunk Balanced(Write write) {
         return LuaThunk([write](ILuaState& lua, Object* object) {
-            const int top = lua.GetTop();
+            lua.SetTop(kWrittenValue);
             const int handled = write(lua, object);
-            lua.SetTop(top);
+            lua.SetTop(kWrittenValue);
             return handled;
         });
+    }
+
+    // A method whose function and Locate hold nothing is compiled into entries of its own, which
+    // Lua enters without reading a body from the closure.
+    template <typename Function>
+    static constexpr bool kStateless = (HoldsNothing<Function> && HoldsNothing<Locate>);
+
+    // A method finds self in its first argument, or in its closure.
+    static Object* SharedSelf(ILuaState& lua) { return lua.ToUserDataField(1, nLuaRefName); }
+    static Object* BoundSelf(ILuaState& lua) { return lua.ToUserData(ILuaState::UpvalueIndex(1)); }
+
+    template <typename Function, Object* (*FindSelf)(ILuaState&)>
+    static int CallStateless(ILuaState& lua) {
+        return LuaInvoke::CallAndPush<Self>(Function{}, lua, kFirstArgument, Locate{},
+                                            FindSelf(lua));
+    }
+
+    // Made once for the run, however many classes inherit the method.
+    template <typename Function, Object* (*FindSelf)(ILuaState&)>
+    static HostFunction EntryOf() {
+        static const HostFunction entry =
+            HostFunction::Direct<&CallStateless<Function, FindSelf>>();
+        return entry;
     }
 
     template <typename Function>

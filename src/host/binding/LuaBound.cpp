@@ -1,6 +1,7 @@
 #include "host/binding/LuaBound.h"
 
 #include "host/binding/LuaBinding.h"
+#include "host/binding/LuaBoundEntries.h"
 #include "host/binding/LuaClass.h"
 #include "host/lua/LuaContex.h"
 #include "host/lua/LuaValue.h"
@@ -95,23 +96,17 @@ int LuaBound::Lua_WriteOwnKey(ILuaState& lua) {
     return Lua_ObjectMetaWriter(lua, ClosureOwner(lua));
 }
 
-int LuaBound::Lua_ObjectMetaReader(ILuaState& lua, LuaBound* self) {
-    const std::string_view bytes = lua.ToBytes(2);
-    if (self == nullptr || bytes.data() == nullptr) {
-        return 0;
-    }
-    if (self->WidgetReadOper(lua, bytes)) {
-        return 1;
-    }
+int LuaBound::ReadTextKey(ILuaState& lua, LuaBound& self, std::string_view bytes) {
     const std::string_view key = TextOf(bytes);
-    if (key.size() != bytes.size() && self->WidgetReadOper(lua, key)) {
+    if (key.size() != bytes.size() && self.WidgetReadOper(lua, key)) {
         return 1;
     }
-    return self->ReadOtherKey(lua, key);
+    return self.ReadOtherKey(lua, key);
 }
 
 void LuaBound::WriteOtherKey(ILuaState& lua, LuaBound& self, std::string_view bytes) {
     if (bytes.data() == nullptr || !WriteTextKey(lua, self, bytes)) {
+        lua.SetTop(kWrittenValue);
         lua.RawSet(1);
     }
 }

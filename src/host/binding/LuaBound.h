@@ -46,26 +46,17 @@ protected:
     // Releases the declared callbacks, then the table.
     void Unbind();
 
-    // The bodies of __index and __newindex. Both do nothing for no object. The writer is here, so
-    // that each entry from Lua has it in place.
-    static int Lua_ObjectMetaReader(ILuaState& lua, LuaBound* self);
-    static int Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self) {
-        // Lua passes exactly the table, the key and the value; a script that calls this may not.
-        if (lua.GetTop() != kWrittenValue) {
-            lua.SetTop(kWrittenValue);
-        }
-        // Scripts rely on this: reading the key as text stores a numeric one under its text.
-        const std::string_view bytes = lua.ToBytes(2);
-        if (self != nullptr && (bytes.data() == nullptr || !self->WidgetWriteOper(lua, bytes))) {
-            WriteOtherKey(lua, *self, bytes);
-        }
-        return 0;
-    }
+    // The bodies of __index and __newindex. Both do nothing for no object. LuaBoundEntries.h has
+    // them, so that each entry from Lua compiles them in.
+    static inline int Lua_ObjectMetaReader(ILuaState& lua, LuaBound* self);
+    static inline int Lua_ObjectMetaWriter(ILuaState& lua, LuaBound* self);
 
     LuaRef _luaIndex;
 
 private:
-    // A key that holds a NUL is asked again up to it; what no writer takes is stored in the table.
+    // A key that holds a NUL is asked again up to it. What no reader takes is asked of
+    // ReadOtherKey, and what no writer takes is stored in the table.
+    static int ReadTextKey(ILuaState& lua, LuaBound& self, std::string_view bytes);
     static void WriteOtherKey(ILuaState& lua, LuaBound& self, std::string_view bytes);
 
     // Those of the own table, which holds the object in its closure.

@@ -1,6 +1,7 @@
 #include "host/binding/LuaClass.h"
 
 #include "host/lua/LuaContex.h"
+#include "host/lua/LuaStack.h"
 #include "host/lua/LuaState.h"
 #include "host/lua/LuaValue.h"
 #include "platform/base/Log.h"
@@ -92,7 +93,8 @@ const LuaMembers::Key* FindKey(ILuaState& lua, const LuaMembers& members, std::s
 
 // A method entered from Lua finds self in argument 1, or in its closure.
 int CallShared(ILuaState& lua, const void* body) {
-    return (*static_cast<const LuaThunk*>(body))(lua, lua.ToUserDataField(1, nLuaRefName));
+    Object* self = LuaStack::ObjectField(lua.GetLuaPtr(), 1, nLuaRefName);
+    return (*static_cast<const LuaThunk*>(body))(lua, self);
 }
 
 int CallBound(ILuaState& lua, const void* body) {
@@ -110,8 +112,10 @@ LuaThunk LuaMembers::Refusal(const char* warning, int result) {
 
 void LuaMembers::AddMethod(std::string_view name, const LuaThunk& thunk) {
     const LuaThunk* body = KeepForTheRun(thunk);
-    const HostFunction shared = HostFunction::Direct<CallShared>(body);
-    const HostFunction bound = HostFunction::Direct<CallBound>(body);
+    AddMethod(name, HostFunction::Direct<CallShared>(body), HostFunction::Direct<CallBound>(body));
+}
+
+void LuaMembers::AddMethod(std::string_view name, HostFunction shared, HostFunction bound) {
     DropMethod(name);
     _methods.push_back({name, shared, bound});
     _ownNames.push_back(name);

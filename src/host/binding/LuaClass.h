@@ -29,8 +29,9 @@ public:
         HostFunction bound;  // holds self in its closure
     };
 
-    // A reader's thunk returns exactly how many values it pushed. A writer's thunk leaves the stack
-    // as it found it, and returns 0 to have the value stored raw as well.
+    // A reader's thunk returns exactly how many values it pushed. A writer's thunk reads the value
+    // at index 3, leaves the table, the key and the value where they were, and returns 0 to have
+    // the value stored raw as well.
     struct Key {
         LuaThunk read;
         LuaThunk write;
@@ -42,6 +43,8 @@ public:
     void SetLuaName(std::string_view name) { _luaName = name; }
     // A name that a base has declared is taken over.
     void AddMethod(std::string_view name, const LuaThunk& thunk);
+    // The same for a method compiled into entries of its own.
+    void AddMethod(std::string_view name, HostFunction shared, HostFunction bound);
     void AddReader(std::string_view key, const LuaThunk& thunk);
     void AddWriter(std::string_view key, const LuaThunk& thunk);
     void AddCleanUp(const InlineFunction<void(Object*)>& cleanUp);
@@ -58,7 +61,7 @@ public:
     void Install(LuaContex& context, const Object* self = nullptr) const;
     // Pushes exactly one value when the key is a property.
     bool Read(ILuaState& lua, Object& self, std::string_view key) const;
-    // Takes the value from index 3, and leaves the stack as it was.
+    // Takes the value from index 3, and leaves the table, the key and the value where they were.
     bool Write(ILuaState& lua, Object& self, std::string_view key) const;
     void CleanUp(Object& self) const;
 

@@ -1,6 +1,7 @@
 #include "host/binding/LuaObject.h"
 
 #include "host/binding/LuaBinding.h"
+#include "host/binding/LuaBoundEntries.h"
 #include "host/lua/LuaContex.h"
 #include "host/tables/Util.h"
 
@@ -20,6 +21,11 @@ constexpr std::string_view kReaderText = "\r\n"
 
 std::string GetMetaReadMethod(std::string_view className) {
     return fmt::format("{}_mr", className);
+}
+
+// What ObjectThis gives, read in place for the entries of keys.
+[[gnu::always_inline]] inline LuaObject* ProxyObject(ILuaState& lua) {
+    return CastScripted<LuaObject>(LuaStack::ObjectField(lua.GetLuaPtr(), 1, nLuaRefName));
 }
 
 } // namespace
@@ -94,11 +100,11 @@ void LuaObject::RegistClass(ILuaState& lua, const std::type_info& type) {
 
 // Each is the whole body of its entry from Lua, and compiled into it.
 [[gnu::always_inline]] inline int LuaObject::Lua_ReadSharedKey(ILuaState& lua) {
-    return Lua_ObjectMetaReader(lua, ObjectThis(lua));
+    return Lua_ObjectMetaReader(lua, ProxyObject(lua));
 }
 
 [[gnu::always_inline]] inline int LuaObject::Lua_WriteSharedKey(ILuaState& lua) {
-    return Lua_ObjectMetaWriter(lua, ObjectThis(lua));
+    return Lua_ObjectMetaWriter(lua, ProxyObject(lua));
 }
 
 void LuaObject::RegistGlobals(ILuaState& lua) {

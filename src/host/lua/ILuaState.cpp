@@ -1,8 +1,7 @@
 #include "host/lua/ILuaState.h"
 
+#include "host/lua/LuaStack.h"
 #include "host/lua/LuaState.h"
-
-#include <lua.hpp>
 
 #include <algorithm>
 #include <array>
@@ -21,10 +20,6 @@ std::string_view TagName(LuaType type) {
         "LUA_TNONE",   "LUA_TNIL",   "LUA_TBOOLEAN",  "LUA_TLIGHTUSERDATA", "LUA_TNUMBER",
         "LUA_TSTRING", "LUA_TTABLE", "LUA_TFUNCTION", "LUA_TUSERDATA",      "LUA_TTHREAD"};
     return kNames.at(static_cast<int>(type) - LUA_TNONE);
-}
-
-Object* ObjectAt(lua_State* state, int index) {
-    return Object::Resolve(std::bit_cast<Handle>(lua_touserdata(state, index)));
 }
 
 } // namespace
@@ -119,9 +114,7 @@ std::optional<std::string_view> ILuaState::ToString(int index) {
 }
 
 std::string_view ILuaState::ToBytes(int index) {
-    std::size_t size = 0;
-    const char* bytes = lua_tolstring(m_lua, index, &size);
-    return {bytes, size};
+    return LuaStack::Bytes(m_lua, index);
 }
 
 const void* ILuaState::ToPointer(int index) const {
@@ -142,13 +135,7 @@ Object* ILuaState::ToUserData(int index) const {
 }
 
 Object* ILuaState::ToUserDataField(int table, int key) const {
-    if (!lua_istable(m_lua, table)) {
-        return nullptr;
-    }
-    lua_rawgeti(m_lua, table, key);
-    Object* object = ObjectAt(m_lua, -1);
-    lua_pop(m_lua, 1);
-    return object;
+    return LuaStack::ObjectField(m_lua, table, key);
 }
 
 void ILuaState::PushNil() {

@@ -59,6 +59,19 @@ Test:Case("keys read what was written", function()
     Test:Equal({rawget(box, "tag"), box.position, box.SetParent}, {"mine"})
 end)
 
+Test:Case("__newindex called by a script gives writers that use the stack the value alone", function()
+    local box = Ui.Load(kBox).Box
+    local write = getmetatable(box).__newindex
+    box.alpha = 0.5
+    write(box, "color", {r = 0, g = 1, b = 0}, {a = 1})
+    write(box, "size", {width = 12, height = 14}, "extra")
+    Test:Equal({box.color, box.size}, {{r = 0, g = 1, b = 0, a = 0.5}, {width = 12, height = 14}})
+    write(box, "size")
+    Test:ExpectWarning("table excepted.")
+    write(box, "name")
+    Test:Equal({box.name, box.size, rawget(box, "size")}, {"", {width = 12, height = 14}})
+end)
+
 Test:Case("refused writes warn and store nothing", function()
     local box = Ui.Load(kBox).Box
     for key, warning in pairs({isHover = "ready only!", worldPos = "It's read only!",
