@@ -85,17 +85,19 @@ private:
     std::size_t Mixing();
     void WriteChannel(std::size_t index, Object& target, const Vector4& value) const;
 
+    // What every frame reads comes first, on as few cache lines as may be.
+
     // Each channel's target, as its handle resolved while Object::ExpiredCount() was _resolvedAt:
     // none once it has gone.
     std::vector<Object*> _targets;
-    std::vector<Kind> _kinds;     // of each channel
-    std::vector<Rest> _rests;     // of each channel
-    std::vector<Handle> _handles; // of each channel's target
+    std::vector<Kind> _kinds; // of each channel
     std::vector<Link> _links;
     std::vector<Binding> _bindings;
     std::uint64_t _resolvedAt = 0;
     // Where this blender's mixes start, from the first Add of a frame to the end of its Write.
     std::size_t _mixBase = kNotMixing;
+    std::vector<Rest> _rests;     // of each channel
+    std::vector<Handle> _handles; // of each channel's target
 };
 
 } // namespace Vesk
