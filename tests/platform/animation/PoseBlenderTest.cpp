@@ -190,18 +190,16 @@ private:
 
     static void WriteChannel(const Channel& channel, Object& target) {
         const Vector4& value = channel.moved ? channel.value : channel.rest;
-        auto& object = static_cast<SceneObject&>(target);
-        switch (channel.property) {
-        case Property::Field:
+        if (channel.property == Property::Field) {
             WriteAnimatedField(static_cast<Component&>(target), *channel.field, value);
-            break;
-        case Property::Position:
+            return;
+        }
+        auto& object = static_cast<SceneObject&>(target);
+        if (channel.property == Property::Position) {
             object.SetLocalPosition(Vector3(value));
-            break;
-        case Property::Scale:
+        } else if (channel.property == Property::Scale) {
             object.SetLocalScale(Vector3(value));
-            break;
-        default:
+        } else {
             object.SetLocalRotation(KeyToRotation(value));
         }
     }
