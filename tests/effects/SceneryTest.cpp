@@ -66,9 +66,11 @@ TEST_F(EffectScenery, ABlobFollowsItsCornersBitForBitAsItsOwnerMovesAndTurns) {
     SceneObject& owner = shadow.Owner();
     Step(2);
     SceneObject& caster = Require(owner.FindChild("shadowSimple"));
-    // One corner that has been moved elsewhere is followed too.
+    // Corners that have been moved elsewhere are followed too, and those after them in the list of
+    // the caster's children as well.
     SceneObject& stand = Spawn(R"({"position": [1, 0, 2], "rotation": [0, 90, 0]})");
     Require(caster.FindChild("c3")).SetParent(&stand, Keep::WorldPose);
+    Require(caster.FindChild("c1")).SetParent(&stand, Keep::WorldPose);
     for (const float turn : {0.0f, 37.3f, 212.9f}) {
         owner.SetPosition({turn / 100, 0.3f, -turn / 70});
         owner.SetEuler({0, turn, 0});

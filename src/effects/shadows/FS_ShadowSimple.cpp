@@ -2,6 +2,7 @@
 
 #include "effects/shadows/FS_ShadowManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/Prefetch.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/materials/Material.h"
 #include "platform/scene/Declare.h"
@@ -56,6 +57,16 @@ void FS_ShadowSimple::OnCreate() {
     }
     if (isStatic) {
         CalculateShadowGeometry();
+    }
+}
+
+void FS_ShadowSimple::OnPrefetch() const {
+    Object::PrefetchSlot(shadowCaster.GetHandle());
+    for (const Ref<SceneObject>& corner : cornerGOs) {
+        Object::PrefetchSlot(corner.GetHandle());
+    }
+    for (const void* line : _linesAhead) {
+        Prefetch::ForReading(line);
     }
 }
 
@@ -129,6 +140,19 @@ void FS_ShadowSimple::PrepareCaster() {
     }
     shadowCaster = &caster;
     _girth = m_size;
+    NoteWhereCornersLie();
+}
+
+void FS_ShadowSimple::NoteWhereCornersLie() {
+    auto line = _linesAhead.begin();
+    const auto note = [&line](const SceneObject& object) {
+        *line++ = &object;
+        *line++ = object.LocalPoseAddress();
+    };
+    note(*shadowCaster);
+    for (const Ref<SceneObject>& corner : cornerGOs) {
+        note(*corner);
+    }
 }
 
 Quaternion FS_ShadowSimple::FacingTheLight() const {
@@ -141,8 +165,8 @@ Quaternion FS_ShadowSimple::FacingTheLight() const {
 
 // The corners' own world poses are never needed, and composing four of them for every shadow in
 // every frame costs a crowd more than their few bytes. This is the same product, bit for bit.
-Vector3 FS_ShadowSimple::CornerPosition(const SceneObject& corner) const {
-    if (corner.Parent() != shadowCaster.Get()) {
+Vector3 FS_ShadowSimple::CornerPosition(std::size_t index, const SceneObject& corner) const {
+    if (!HangsUnderCaster(index, corner)) {
         return corner.Position();
     }
     const Matrix4 local =
@@ -150,10 +174,21 @@ Vector3 FS_ShadowSimple::CornerPosition(const SceneObject& corner) const {
     return (shadowCaster->LocalToWorld() * local)[3];
 }
 
+// The caster's list of children, which all four corners share, answers for the corner that stands
+// in its place there, without the corner's own first cache line.
+bool FS_ShadowSimple::HangsUnderCaster(std::size_t index, const SceneObject& corner) const {
+    const ChildList& children = shadowCaster->Children();
+    const auto place = static_cast<int>(index);
+    if (place < children.Count() && &children[place] == &corner) {
+        return true;
+    }
+    return corner.Parent() == shadowCaster.Get();
+}
+
 bool FS_ShadowSimple::ProjectCorners(const Plane& shadowPlane) {
     const bool spreads = useLightSource && isPerspectiveProjection;
     for (std::size_t i = 0; i < cornerGOs.size(); ++i) {
-        const Vector3 corner = CornerPosition(*cornerGOs[i]);
+        const Vector3 corner = CornerPosition(i, *cornerGOs[i]);
         const Ray ray = spreads ? Ray(lightSource->Position(), corner - lightSource->Position())
                                 : Ray(corner, lightDirection);
         const auto distance =

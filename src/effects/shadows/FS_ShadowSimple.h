@@ -48,14 +48,17 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnPrefetch() const override;
     void OnAfterFrame() override;
 
 private:
     void CalculateShadowGeometry();
+    void NoteWhereCornersLie();
     bool UpdateLightDirection();
     void PrepareCaster();
     Quaternion FacingTheLight() const;
-    Vector3 CornerPosition(const SceneObject& corner) const;
+    bool HangsUnderCaster(std::size_t index, const SceneObject& corner) const;
+    Vector3 CornerPosition(std::size_t index, const SceneObject& corner) const;
     bool ProjectCorners(const Plane& shadowPlane);
     bool IsCulled(const Bounds& bounds) const;
 
@@ -63,6 +66,9 @@ private:
     std::array<Ref<SceneObject>, 4> cornerGOs;
     float _girth = 0; // the size for which the corners were placed
     ShadowQuad _quad;
+    // Where the caster's and the corners' first line and local pose lay when they were made, only
+    // to ask the cache for them ahead: a crowd's shadows outgrow it.
+    std::array<const void*, 2 * 5> _linesAhead{};
 };
 
 } // namespace Vesk

@@ -6,6 +6,7 @@
 #include "platform/render/meshes/Mesh.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Declare.h"
+#include "platform/scene/RelativePose.h"
 #include "platform/widgets/WidgetFixture.h"
 #include "platform/widgets/drawing/UIDrawCall.h"
 
@@ -22,6 +23,21 @@ public:
 };
 
 VESK_COMPONENT(ModelWidget, UIWidget);
+
+// Draws the quads it is given, whatever their shape.
+class QuadsWidget : public UIWidget {
+public:
+    std::vector<Vector2> corners;
+
+protected:
+    void OnFill(UIGeometry& geometry) override {
+        for (const Vector2 corner : corners) {
+            geometry.push_back({corner, corner / 8.0f, {255, 255, 255, 255}});
+        }
+    }
+};
+
+VESK_COMPONENT(QuadsWidget, UIWidget);
 
 using PanelTest = WithWidgets<AppTest>;
 
@@ -105,6 +121,54 @@ TEST_F(PanelTest, AMovingBatchShowsEachRefillArrivalFadeAndDeparture) {
         } else {
             expectMesh({&first, third}, step);
         }
+    }
+}
+
+// A rectangle's copy keeps its edges and any other quad its corners; both land on the bits that
+// placing each corner on its own gives, next to each other and when a refill changes the shape.
+TEST_F(PanelTest, MovedQuadsOfAnyShapeLandWhereTheirCornersDo) {
+    const std::vector<Vector2> upright{{-1.5f, -2}, {-1.5f, 2.25f}, {3.1f, 2.25f}, {3.1f, -2}};
+    const std::vector<Vector2> slanted{{0, 0}, {0.5f, 3}, {4, 3}, {3.5f, 0}};
+    const std::vector<Vector2> mixed = [&] {
+        std::vector<Vector2> both = upright;
+        both.insert(both.end(), slanted.begin(), slanted.end());
+        return both;
+    }();
+    auto& first = UITools::AddWidget<QuadsWidget>(root);
+    auto& second = UITools::AddWidget<QuadsWidget>(root);
+    auto& third = UITools::AddWidget<QuadsWidget>(root);
+    first.corners = upright;
+    second.corners = mixed;
+    third.corners = upright;
+    const std::array<QuadsWidget*, 3> widgets{&first, &second, &third};
+    second.Owner().SetLocalRotation(Math::FromEuler(0, 0, 30));
+    for (int step = 0; step < 5; ++step) {
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            widgets[i]->Owner().SetLocalPosition({0.1f * step + 7.3f * i, 0.37f - step, 0.2f});
+        }
+        if (step == 2) {
+            first.corners = slanted;
+            second.corners = upright;
+            first.MarkAsChanged();
+            second.MarkAsChanged();
+        } else if (step == 3) {
+            // No longer right under the panel, it goes by the pose of what it hangs under too.
+            SceneObject& holder = UITools::AddChild(root, "Holder");
+            holder.SetLocalPosition({4, -3, 0});
+            holder.SetLocalRotation(Math::FromEuler(0, 0, -20));
+            third.Owner().SetParent(&holder, Keep::LocalPose);
+        }
+        Step();
+        std::vector<Vector3> positions;
+        for (const QuadsWidget* widget : widgets) {
+            const Matrix4 pose = RelativePose(widget->Owner(), root);
+            const glm::mat3 toPanel{Vector3(pose[0]), Vector3(pose[1]), Vector3(pose[3])};
+            for (const UIVertex& vertex : widget->Geometry()) {
+                positions.push_back(toPanel * Vector3(vertex.position, 1));
+            }
+        }
+        ASSERT_EQ(first.DrawCall(), third.DrawCall());
+        EXPECT_EQ(first.DrawCall()->GetMesh()->Positions(), positions) << step;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Signal.h"
+#include "platform/base/SlotPool.h"
 #include "platform/math/Bounds.h"
 #include "platform/widgets/core/UIRect.h"
 #include "platform/widgets/core/UISurface.h"
@@ -72,7 +73,7 @@ public:
     // It joins again at the next update, with a new draw call.
     void RemoveFromPanel();
     // Asks for OnFill at the next update.
-    void MarkAsChanged() { _needsFill = true; }
+    void MarkAsChanged() { _batch.needsFill = true; }
 
     virtual UISurface Surface() const { return {}; }
 
@@ -126,23 +127,30 @@ private:
     friend class UIBatcher;
     friend class UIDrawCall;
 
-    // What its panel knew of it at the last update.
+    // What its panel knew of it at the last update. What a frame reads comes first.
     struct Batching {
+        glm::mat3 toPanel{1}; // takes (x, y, 1)
+        float alpha = 0;
+        UIDrawCall* drawCall = nullptr;
+        std::optional<std::uint32_t> poseVersion{};
+        bool outdated = true;    // its draw call has older vertices
+        bool refilled = true;    // its draw call holds an older copy of its geometry
+        bool needsFill = true;   // OnFill is to run at the next update
+        bool underPanel = false; // its object hangs right under its panel's, as when it joined
+        bool waitsForPanel = false;
         Ref<UIPanel> panel{};
         std::size_t slot = 0;
         std::uint64_t joinOrder = 0;
-        UIDrawCall* drawCall = nullptr;
         UISurface surface{};
-        std::optional<std::uint32_t> poseVersion{};
-        glm::mat3 toPanel{1}; // takes (x, y, 1)
-        float alpha = 0;
-        bool waitsForPanel = false;
-        bool outdated = true; // its draw call has older vertices
-        bool refilled = true; // its draw call holds an older copy of its geometry
     };
 
     void AnnounceResize();
     glm::ivec2 WithAspect(glm::ivec2 size) const;
+
+    // What a frame reads of every widget lies in two cache lines: its rectangle's alpha and its
+    // geometry's ends in one, what its panel knew of it in the next.
+    UIGeometry _geometry;
+    alignas(SlotPool::kCacheLine) Batching _batch;
 
     int _width = 100;
     int _height = 100;
@@ -153,10 +161,6 @@ private:
     float _aspectRatio = 1;
     UIEdges _drawRegion{0, 0, 1, 1};
     bool _autoResizeCollider = false;
-
-    bool _needsFill = true;
-    UIGeometry _geometry;
-    Batching _batch;
 };
 
 VESK_ENUM_NAMES(UIWidget::AspectMode, Free, BasedOnWidth, BasedOnHeight)

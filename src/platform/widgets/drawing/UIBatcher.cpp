@@ -1,5 +1,6 @@
 #include "platform/widgets/drawing/UIBatcher.h"
 
+#include "platform/base/Prefetch.h"
 #include "platform/scene/RelativePose.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/core/UIPanel.h"
@@ -20,6 +21,30 @@ bool IsDrawn(const UIWidget& widget) {
 }
 
 } // namespace
+
+// A crowd's widgets outgrow the cache, and each lies in memory of its own: asking for those a few
+// places ahead lets their lines arrive together instead of one after another. A frame reads the
+// first two lines of each, as of any component, and the two that hold its geometry's ends and what
+// the panel knew of it.
+void UIBatcher::PrefetchWidget(std::size_t slot) const {
+    if (slot >= _widgets.size() || _widgets[slot] == nullptr) {
+        return;
+    }
+    const UIWidget& widget = *_widgets[slot];
+    Prefetch::ForReading(&widget);
+    Prefetch::ForReading(reinterpret_cast<const std::byte*>(&widget) + Prefetch::kLine);
+    Prefetch::ForReading(&widget._geometry);
+    Prefetch::ForReading(&widget._batch);
+}
+
+// Tracking a widget reads where its object stands.
+void UIBatcher::PrefetchPose(std::size_t slot) const {
+    if (slot < _widgets.size() && _widgets[slot] != nullptr) {
+        const SceneObject& object = _widgets[slot]->Owner();
+        Prefetch::ForReading(&object);
+        Prefetch::ForReading(object.LocalPoseAddress());
+    }
+}
 
 void UIBatcher::Enlist(UIWidget& widget) {
     if (widget.IsRunning() && !std::exchange(widget._batch.waitsForPanel, true)) {
@@ -70,6 +95,8 @@ void UIBatcher::Add(UIWidget& widget) {
         CloseHoles();
     }
     widget._batch = {.panel = &_panel, .slot = _widgets.size(), .joinOrder = ++widgetsJoined};
+    // A new parent takes the widget out of its panel, so this holds until it joins again.
+    widget._batch.underPanel = widget.Owner().Parent() == &_panel.Owner();
     widget.MarkAsChanged();
     _widgets.push_back(&widget);
 }
@@ -89,8 +116,10 @@ void UIBatcher::CloseHoles() {
 bool UIBatcher::FillWidgets() {
     bool filled = false;
     for (std::size_t i = 0; i < _widgets.size() && _panel.IsRunning(); ++i) {
+        PrefetchWidget(i + kWidgetsAhead);
         UIWidget* widget = _widgets[i];
-        if (widget && (widget->_needsFill || widget->IsGeometryStale()) && widget->IsVisible()) {
+        if (widget && (widget->_batch.needsFill || widget->IsGeometryStale()) &&
+            widget->IsVisible()) {
             widget->Contain([&] { Fill(*widget); });
             filled = true;
         }
@@ -100,7 +129,7 @@ bool UIBatcher::FillWidgets() {
 
 void UIBatcher::Fill(UIWidget& widget) {
     widget.Settle();
-    widget._needsFill = false;
+    widget._batch.needsFill = false;
     widget._batch.outdated = true;
     widget._batch.refilled = true;
     widget._geometry.clear();
@@ -117,8 +146,9 @@ void UIBatcher::UpdateDrawCalls() {
     if (!_panel.IsRunning()) {
         return;
     }
-    for (UIWidget* widget : _widgets) {
-        if (widget) {
+    for (std::size_t i = 0; i < _widgets.size(); ++i) {
+        PrefetchPose(i + kWidgetsAhead);
+        if (UIWidget* widget = _widgets[i]) {
             Track(*widget);
         }
     }
@@ -138,11 +168,22 @@ void UIBatcher::UpdateDrawCalls() {
 // panel, the local pose is all that counts, and reading it costs less than bringing the world pose
 // up to date: a crowd's head panels move every widget in every frame.
 bool UIBatcher::IsPoseInPanelStale(UIWidget& widget) const {
-    if (widget.Owner().Parent() == &_panel.Owner()) {
+    if (widget._batch.underPanel) {
         return true;
     }
     const std::uint32_t version = widget.Owner().PoseVersion();
     return std::exchange(widget._batch.poseVersion, version) != version;
+}
+
+// For a widget right under its panel, the product that RelativePose forms for a child, without
+// reading the object's first cache line to learn that it is one.
+Matrix4 UIBatcher::PoseInPanel(const UIWidget& widget) const {
+    const SceneObject& object = widget.Owner();
+    if (widget._batch.underPanel) {
+        return Matrix4(1) *
+               Math::Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    }
+    return RelativePose(object, &_panel.Owner());
 }
 
 // Notes what has become of a widget since the last update.
@@ -157,7 +198,7 @@ void UIBatcher::Track(UIWidget& widget) {
         const float alpha = widget.FinalAlpha();
         state.outdated |= std::exchange(state.alpha, alpha) != alpha;
         if (IsPoseInPanelStale(widget)) {
-            const Matrix4 pose = RelativePose(widget.Owner(), &_panel.Owner());
+            const Matrix4 pose = PoseInPanel(widget);
             const glm::mat3 toPanel{Vector3(pose[0]), Vector3(pose[1]), Vector3(pose[3])};
             state.outdated |= std::exchange(state.toPanel, toPanel) != toPanel;
         }

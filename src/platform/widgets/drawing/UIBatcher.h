@@ -34,9 +34,15 @@ public:
     void Close();
 
 private:
+    // Far enough for a few widgets' worth of work to hide a wait for memory.
+    static constexpr std::size_t kWidgetsAhead = 8;
+
+    void PrefetchWidget(std::size_t slot) const;
+    void PrefetchPose(std::size_t slot) const;
     void Add(UIWidget& widget);
     void Fill(UIWidget& widget);
     bool IsPoseInPanelStale(UIWidget& widget) const;
+    Matrix4 PoseInPanel(const UIWidget& widget) const;
     void Track(UIWidget& widget);
     void CloseHoles();
     void Regroup();

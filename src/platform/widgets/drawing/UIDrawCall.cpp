@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <ranges>
 
 namespace Vesk {
 namespace {
@@ -19,6 +20,54 @@ SceneObject& DrawCallHolder() {
         holder->KeepAcrossLevels();
     }
     return *holder;
+}
+
+using Quad = std::span<const UIVertex, 4>;
+
+auto QuadsOf(const UIGeometry& geometry) {
+    return std::views::iota(std::size_t{0}, geometry.size() / 4) |
+           std::views::transform(
+               [&geometry](std::size_t quad) { return Quad(geometry.data() + quad * 4, 4); });
+}
+
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// Bottom left, top left, top right, bottom right, as every rectangle is filled.
+bool IsUpright(Quad quad) {
+    return SameBits(quad[0].position.x, quad[1].position.x) &&
+           SameBits(quad[1].position.y, quad[2].position.y) &&
+           SameBits(quad[2].position.x, quad[3].position.x) &&
+           SameBits(quad[3].position.y, quad[0].position.y);
+}
+
+// Each corner goes through the same product as any other vertex, so that it lands on the same bits.
+Vector3 Place(const glm::mat3& toPanel, float x, float y) {
+    return toPanel * Vector3(x, y, 1);
+}
+
+Vector3* PlaceRectangles(const glm::mat3& toPanel, const float* edges, std::size_t count,
+                         Vector3* out) {
+    for (std::size_t quad = 0; quad < count; ++quad, edges += 4) {
+        const float left = edges[0];
+        const float bottom = edges[1];
+        const float right = edges[2];
+        const float top = edges[3];
+        *out++ = Place(toPanel, left, bottom);
+        *out++ = Place(toPanel, left, top);
+        *out++ = Place(toPanel, right, top);
+        *out++ = Place(toPanel, right, bottom);
+    }
+    return out;
+}
+
+Vector3* PlacePoints(const glm::mat3& toPanel, const float* points, std::size_t count,
+                     Vector3* out) {
+    for (std::size_t vertex = 0; vertex < count; ++vertex, points += 2) {
+        *out++ = Place(toPanel, points[0], points[1]);
+    }
+    return out;
 }
 
 } // namespace
@@ -90,22 +139,40 @@ bool UIDrawCall::NeedsCopy() const {
 
 void UIDrawCall::CopyGeometry() {
     _copied.clear();
-    _copiedPositions.clear();
+    _copiedShapes.clear();
+    _shapes.clear();
     _copyStarts.clear();
     for (UIWidget* widget : _widgets) {
         widget->_batch.refilled = false;
         _copyStarts.push_back(_copied.size());
-        _copied.insert(_copied.end(), widget->Geometry().begin(), widget->Geometry().end());
+        for (const UIVertex& vertex : widget->Geometry()) {
+            _copied.push_back({vertex.uv, vertex.color});
+        }
+        CopyShape(widget->Geometry());
     }
     _copyStarts.push_back(_copied.size());
-    for (const UIVertex& vertex : _copied) {
-        _copiedPositions.push_back(vertex.position);
-    }
     _copyStale = false;
     _paintStale = true;
 }
 
-std::span<const UIVertex> UIDrawCall::CopyOf(std::size_t widget) const {
+void UIDrawCall::CopyShape(const UIGeometry& geometry) {
+    const auto start = static_cast<std::uint32_t>(_copiedShapes.size());
+    const bool byEdges =
+        geometry.size() % 4 == 0 && std::ranges::all_of(QuadsOf(geometry), IsUpright);
+    _shapes.push_back({start, byEdges});
+    if (byEdges) {
+        for (const auto quad : QuadsOf(geometry)) {
+            _copiedShapes.insert(_copiedShapes.end(), {quad[0].position.x, quad[0].position.y,
+                                                       quad[2].position.x, quad[2].position.y});
+        }
+        return;
+    }
+    for (const UIVertex& vertex : geometry) {
+        _copiedShapes.insert(_copiedShapes.end(), {vertex.position.x, vertex.position.y});
+    }
+}
+
+std::span<const UIDrawCall::Paint> UIDrawCall::CopyOf(std::size_t widget) const {
     return std::span(_copied).subspan(_copyStarts[widget],
                                       _copyStarts[widget + 1] - _copyStarts[widget]);
 }
@@ -143,13 +210,17 @@ void UIDrawCall::UpdateMesh() {
 void UIDrawCall::WritePositions() {
     std::vector<Vector3>& positions = _mesh->EditPositions();
     positions.resize(_copied.size());
-    auto position = positions.begin();
+    Vector3* position = positions.data();
     for (std::size_t i = 0; i < _widgets.size(); ++i) {
         UIWidget::Batching& state = _widgets[i]->_batch;
         state.outdated = false;
         const glm::mat3 toPanel = state.toPanel;
-        for (std::size_t v = _copyStarts[i]; v < _copyStarts[i + 1]; ++v) {
-            *position++ = toPanel * Vector3(_copiedPositions[v], 1);
+        const float* shape = _copiedShapes.data() + _shapes[i].start;
+        const std::size_t vertexCount = _copyStarts[i + 1] - _copyStarts[i];
+        if (_shapes[i].byEdges) {
+            position = PlaceRectangles(toPanel, shape, vertexCount / 4, position);
+        } else {
+            position = PlacePoints(toPanel, shape, vertexCount, position);
         }
     }
 }
@@ -169,7 +240,7 @@ void UIDrawCall::WritePaint() {
         // Neighbours mostly share a colour, which is then converted once.
         ColorBytes bytes{};
         Color tint{0, 0, 0, 0};
-        for (const UIVertex& vertex : CopyOf(i)) {
+        for (const Paint& vertex : CopyOf(i)) {
             if (std::bit_cast<std::uint32_t>(vertex.color) != std::bit_cast<std::uint32_t>(bytes)) {
                 bytes = vertex.color;
                 tint = Color::FromVector(Vector4(bytes[0], bytes[1], bytes[2], bytes[3])) * scale;

@@ -48,19 +48,34 @@ private:
     // Whether the copy of the widgets' geometry is older than they are.
     bool NeedsCopy() const;
     void CopyGeometry();
+    void CopyShape(const UIGeometry& geometry);
     // Whether the mesh's texture coordinates and colours are older than the copy and the alphas.
     bool NeedsPaint() const;
     void WritePositions();
     void WritePaint();
-    std::span<const UIVertex> CopyOf(std::size_t widget) const;
+    // What a vertex keeps of its widget's geometry besides its position.
+    struct Paint {
+        Vector2 uv;
+        ColorBytes color;
+    };
+    std::span<const Paint> CopyOf(std::size_t widget) const;
+
+    // Where a widget's positions lie in the copy: four edges a quad when all of its quads are
+    // upright rectangles, as nearly all are, and else two numbers a vertex.
+    struct Shape {
+        std::uint32_t start = 0;
+        bool byEdges = false;
+    };
 
     std::vector<UIWidget*> _widgets; // only compared, once any of them has left the panel
     // The widgets' geometry, one after another, with its positions apart, and where each widget's
-    // begins, with the end last. A crowd of widgets that all move rebuilds its mesh in every frame:
-    // these walks through memory cost less than visiting each widget's own array, and only the
-    // positions are written again while the rest stays the same.
-    std::vector<UIVertex> _copied;
-    std::vector<Vector2> _copiedPositions;
+    // vertices begin, with the end last. A crowd of widgets that all move rebuilds its mesh in
+    // every frame: these walks through memory cost less than visiting each widget's own array,
+    // and only the positions are written again while the rest stays the same. A rectangle's four
+    // corners are kept as its four edges, which halves what each move reads.
+    std::vector<Paint> _copied;
+    std::vector<float> _copiedShapes;
+    std::vector<Shape> _shapes;
     std::vector<std::size_t> _copyStarts;
     bool _copyStale = true;
     std::vector<float> _paintedAlphas; // of each widget, in the mesh's colours

@@ -111,9 +111,14 @@ private:
     float PixelsPerUnit() const;
     DynamicFont* ActiveDynamicFont() const;
 
-    std::string _text;
+    // What the geometry was printed for, and the fonts, which a frame reads together to learn
+    // whether the geometry is stale.
+    Ref<UIRoot> _root;
+    float _printedDensity = 0;
+    int _printedGeneration = 0;
     std::shared_ptr<UIFont> _font;
     std::shared_ptr<DynamicFont> _trueTypeFont;
+    std::string _text;
     int _fontSize = 16;
     FontStyle _fontStyle = FontStyle::Normal;
     Overflow _overflow = Overflow::ShrinkContent;
@@ -134,10 +139,6 @@ private:
     TextLayout _layout;
     bool _needsLayout = true;
     bool _takingSizeOfText = false;
-    // What the geometry was printed for.
-    Ref<UIRoot> _root;
-    float _printedDensity = 0;
-    int _printedGeneration = 0;
 };
 
 VESK_ENUM_NAMES(UILabel::Overflow, ShrinkContent, ClampContent, ResizeFreely, ResizeHeight)
