@@ -137,7 +137,8 @@ void Animator::OnAnimate() {
 }
 
 void Animator::OnPrefetch() const {
-    Prefetch::ForReading(_layers.data());
+    Prefetch::Lines(std::span(_layers));
+    Prefetch::Lines(std::span(_parameters));
     _blender.Prefetch();
 }
 

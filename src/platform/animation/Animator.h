@@ -79,14 +79,15 @@ private:
     bool NeedsPose();
     void WritePose();
 
+    // What a frame reads, in the order it reads it; the blender's own part that it reads comes
+    // first, and the renderers are read only when the animator culls.
     std::shared_ptr<AnimatorController> _controller;
     float _speed = 1;
     Culling _culling = Culling::AlwaysAnimate;
-
     std::vector<double> _parameters;
     std::vector<LayerPlayback> _layers;
-    PoseBlender _blender;
     PassedEvents _events;
+    PoseBlender _blender;
     std::vector<Ref<Renderer>> _renderers;
     bool _renderersKnown = false;
 };

@@ -59,6 +59,7 @@ void Object::Expire() {
     }
     Slot& slot = _slots[_handle.slot];
     slot.object = nullptr;
+    ++_expiredCount;
     // A slot that has used up its generations is never handed out again.
     if (++slot.generation != 0) {
         ThePool().freeSlots.push_back(_handle.slot);

@@ -54,6 +54,10 @@ public:
     // together is freed while its memory is still in the cache.
     static void FreeRetiredNow();
     static std::size_t LiveCount();
+    // How many handles have died so far. While it stays the same, every pointer that a handle
+    // resolved to still points at that object, so a caller may keep the pointers in place of the
+    // handles and check this one number instead of each slot.
+    static std::uint64_t ExpiredCount() { return _expiredCount; }
 
 private:
     template <typename T>
@@ -87,6 +91,7 @@ private:
 
     inline static Slot* _slots = nullptr;
     inline static std::uint32_t _slotCount = 0;
+    inline static std::uint64_t _expiredCount = 0;
 
     Handle _handle;
     CastTable* _casts = nullptr;

@@ -22,8 +22,12 @@ inline void ForWriting(const void* address) {
 // a number, since a pointer may not point there.
 inline void Bytes(const void* start, std::size_t size) {
     const auto address = reinterpret_cast<std::uintptr_t>(start);
-    for (std::size_t offset = 0; address != 0 && offset < size; offset += kLine) {
-        ForReading(reinterpret_cast<const void*>(address + offset));
+    if (address == 0 || size == 0) {
+        return;
+    }
+    const std::uintptr_t last = (address + size - 1) & ~(kLine - 1);
+    for (std::uintptr_t line = address & ~(kLine - 1); line <= last; line += kLine) {
+        ForReading(reinterpret_cast<const void*>(line));
     }
 }
 

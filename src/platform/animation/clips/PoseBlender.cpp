@@ -14,6 +14,32 @@ namespace {
 
 using Property = AnimationTrack::Property;
 
+// What a frame works out for one channel.
+struct Mix {
+    Vector4 value{};
+    Vector4 sum{};
+    float weight = 0;
+    bool moved = false;
+};
+
+// The mixes of the blenders that are between the first Add of a frame and the end of its Write,
+// the latest on top, since the writes of one may set off another. Blenders mix in this memory one
+// after another, so it stays in the cache however large the crowd.
+struct MixStack {
+    std::vector<Mix> mixes;
+    std::size_t top = 0;
+};
+
+MixStack& Mixes() {
+    static MixStack stack;
+    return stack;
+}
+
+// Good until the stack grows.
+Mix* MixesFrom(std::size_t base) {
+    return Mixes().mixes.data() + base;
+}
+
 bool IsInMask(const SceneObject* object, const SceneObject& root, PoseBlender::Mask mask) {
     for (; object != root.Parent(); object = object->Parent()) {
         if (std::ranges::count(mask, object->Name()) > 0) {
@@ -30,112 +56,156 @@ Vector4 Aligned(Property property, const Vector4& value, const Vector4& other) {
 
 } // namespace
 
+// A channel's property follows from its tracks', so sampling reads no channel.
 void PoseBlender::Add(SceneObject& root, const AnimationClip& clip, float phase, float weight,
                       Mask mask) {
     const float time = phase * clip.Length();
-    for (Link& link : Bind(root, clip, mask).links) {
-        Vector4 sample = link.track->Sample(time, link.cursor);
-        if (link.track->property == Property::EulerAngles) {
-            sample = RotationToKey(Math::FromEuler(Vector3(sample)));
+    const Binding& binding = Bind(root, clip, mask);
+    const AnimationTracks& tracks = *binding.tracks;
+    Link* const links = _links.data() + binding.firstLink;
+    Mix* const mixes = MixesFrom(Mixing());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        Link& link = links[i];
+        if (link.channel == kNoChannel) {
+            continue;
         }
-        Channel& channel = _channels[link.channel];
-        channel.sum += Aligned(channel.property, sample, channel.sum) * weight;
-        channel.weight += weight;
+        const AnimationTrack& track = tracks[i];
+        Vector4 sample = track.Sample(time, link.cursor);
+        Property property = track.property;
+        if (property == Property::EulerAngles) {
+            sample = RotationToKey(Math::FromEuler(Vector3(sample)));
+            property = Property::Rotation;
+        }
+        Mix& mix = mixes[link.channel];
+        mix.sum += Aligned(property, sample, mix.sum) * weight;
+        mix.weight += weight;
     }
 }
 
 void PoseBlender::EndLayer(float weight) {
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        Channel& channel = _channels[i];
-        if (channel.weight <= 0) {
+    Mix* const mixes = MixesFrom(Mixing());
+    for (std::size_t i = 0; i < _kinds.size(); ++i) {
+        Mix& mix = mixes[i];
+        if (mix.weight <= 0) {
             continue;
         }
-        const Vector4 below = channel.moved ? channel.value : _rests[i].value;
-        const Vector4 layer = channel.sum / channel.weight;
-        const float share = channel.weight * weight;
-        channel.value =
-            share >= 1 ? layer : glm::mix(below, Aligned(channel.property, layer, below), share);
-        channel.moved = true;
-        channel.sum = {};
-        channel.weight = 0;
+        const Vector4 layer = mix.sum / mix.weight;
+        const float share = mix.weight * weight;
+        if (share >= 1) {
+            mix.value = layer;
+        } else {
+            const Vector4 below = mix.moved ? mix.value : _rests[i].value;
+            mix.value = glm::mix(below, Aligned(_kinds[i].property, layer, below), share);
+        }
+        mix.moved = true;
+        mix.sum = {};
+        mix.weight = 0;
     }
 }
 
 void PoseBlender::Write() {
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        Channel& channel = _channels[i];
-        Object* target = channel.target.Get();
-        if (target && (channel.moved || channel.wasMoved)) {
-            WriteChannel(i, *target);
+    const std::size_t base = Mixing();
+    const std::size_t count = _kinds.size();
+    // Also when a write fails, so that the next frame mixes from nothing.
+    const struct EndMixing {
+        PoseBlender& blender;
+        std::size_t base;
+        ~EndMixing() {
+            Mixes().top = base;
+            blender._mixBase = kNotMixing;
         }
-        channel.wasMoved = std::exchange(channel.moved, false);
+    } end{*this, base};
+
+    for (std::size_t i = 0; i < count && i < _kinds.size(); ++i) {
+        if (_resolvedAt != Object::ExpiredCount()) {
+            ResolveTargets();
+        }
+        // Read afresh for each channel: a write may set off another blender, which may grow the
+        // stack.
+        const Mix& mix = Mixes().mixes[base + i];
+        const bool moved = mix.moved;
+        if (_targets[i] && (moved || _kinds[i].wasMoved)) {
+            const Vector4 value = moved ? mix.value : _rests[i].value;
+            WriteChannel(i, *_targets[i], value);
+        }
+        _kinds[i].wasMoved = moved;
     }
 }
 
 void PoseBlender::Prefetch() const {
     Prefetch::ForReading(_bindings.data());
-    Prefetch::Lines(std::span(_channels));
-    Prefetch::Lines(std::span(_poses));
+    Prefetch::Lines(std::span(_targets));
+    Prefetch::Lines(std::span(_kinds));
+    Prefetch::Lines(std::span(_links));
 }
 
-// A skeleton's bones, and their handles' slots, lie apart in memory: asking for all of them before
-// sampling lets their cache misses overlap with each other and with the sampling.
-void PoseBlender::PrefetchTargets() const {
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        Object::PrefetchSlot(_channels[i].target.GetHandle());
-        Prefetch::ForWriting(_poses[i]);
+// A skeleton's bones lie apart in memory: asking for all of them before sampling lets their cache
+// misses overlap with each other and with the sampling.
+void PoseBlender::PrefetchTargets() {
+    if (_resolvedAt != Object::ExpiredCount()) {
+        ResolveTargets();
+    }
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        Object* target = _targets[i];
+        if (target == nullptr) {
+            continue;
+        }
+        const bool isField = _kinds[i].property == Property::Field;
+        Prefetch::ForWriting(isField ? target
+                                     : static_cast<SceneObject*>(target)->LocalPoseAddress());
     }
 }
 
 void PoseBlender::Unbind() {
     _bindings.clear();
+    _links.clear();
+    ResolveTargets();
     // The living channels stay: read again, their rest values would be in mid-movement.
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        if (_channels[i].target) {
-            _channels[kept] = _channels[i];
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        if (_targets[i]) {
+            _targets[kept] = _targets[i];
+            _kinds[kept] = _kinds[i];
             _rests[kept] = _rests[i];
-            _poses[kept] = _poses[i];
+            _handles[kept] = _handles[i];
             ++kept;
         }
     }
-    _channels.resize(kept);
+    _targets.resize(kept);
+    _kinds.resize(kept);
     _rests.resize(kept);
-    _poses.resize(kept);
+    _handles.resize(kept);
 }
 
-PoseBlender::Binding& PoseBlender::Bind(SceneObject& root, const AnimationClip& clip, Mask mask) {
-    for (Binding& binding : _bindings) {
+const PoseBlender::Binding& PoseBlender::Bind(SceneObject& root, const AnimationClip& clip,
+                                              Mask mask) {
+    for (const Binding& binding : _bindings) {
         if (binding.tracks == clip.Tracks() && binding.mask == mask.data()) {
             return binding;
         }
     }
 
-    Binding& binding = _bindings.emplace_back(Binding{clip.Tracks(), mask.data()});
+    const auto first = static_cast<std::uint32_t>(_links.size());
+    const Binding& binding = _bindings.emplace_back(Binding{clip.Tracks(), mask.data(), first});
     for (const AnimationTrack& track : *binding.tracks) {
         SceneObject* object = track.path.empty() ? &root : root.FindChild(track.path);
-        if (!object || !IsInMask(object, root, mask)) {
-            continue;
-        }
-        if (const auto channel = MakeChannel(*object, track)) {
-            binding.links.push_back({&track, FindOrAdd(channel->first, channel->second), 0});
-        }
+        const bool moves = object && IsInMask(object, root, mask);
+        const auto channel = moves ? MakeChannel(*object, track) : std::nullopt;
+        _links.push_back({channel ? FindOrAdd(*channel) : kNoChannel, 0});
     }
     return binding;
 }
 
-std::optional<std::pair<PoseBlender::Channel, PoseBlender::Rest>>
-PoseBlender::MakeChannel(SceneObject& object, const AnimationTrack& track) {
-    Channel channel{.property = track.property, .target = &object};
+std::optional<PoseBlender::NewChannel> PoseBlender::MakeChannel(SceneObject& object,
+                                                                const AnimationTrack& track) {
     switch (track.property) {
     case Property::Position:
-        return std::pair(channel, Rest{Vector4(object.LocalPosition(), 0)});
+        return NewChannel{&object, track.property, {Vector4(object.LocalPosition(), 0)}};
     case Property::Scale:
-        return std::pair(channel, Rest{Vector4(object.LocalScale(), 0)});
+        return NewChannel{&object, track.property, {Vector4(object.LocalScale(), 0)}};
     case Property::Rotation:
     case Property::EulerAngles:
-        channel.property = Property::Rotation;
-        return std::pair(channel, Rest{RotationToKey(object.LocalRotation())});
+        return NewChannel{&object, Property::Rotation, {RotationToKey(object.LocalRotation())}};
     case Property::Field:
         break;
     }
@@ -148,38 +218,68 @@ PoseBlender::MakeChannel(SceneObject& object, const AnimationTrack& track) {
     if (!rest) {
         return std::nullopt;
     }
-    channel.target = component;
-    return std::pair(channel, Rest{*rest, field});
+    return NewChannel{component, Property::Field, {*rest, field}};
 }
 
-std::uint32_t PoseBlender::FindOrAdd(const Channel& channel, const Rest& rest) {
+// The new channel's target has just been found, so it is alive.
+std::uint32_t PoseBlender::FindOrAdd(const NewChannel& channel) {
+    const Handle handle = channel.target->GetHandle();
     std::uint32_t index = 0;
-    for (; index < _channels.size(); ++index) {
-        const Channel& known = _channels[index];
-        if (known.target.GetHandle() == channel.target.GetHandle() &&
-            known.property == channel.property && _rests[index].field == rest.field) {
+    for (; index < _kinds.size(); ++index) {
+        if (_handles[index] == handle && _kinds[index].property == channel.property &&
+            _rests[index].field == channel.rest.field) {
             return index;
         }
     }
-    _channels.push_back(channel);
-    _rests.push_back(rest);
-    const Object* target = channel.target.Get();
-    _poses.push_back(rest.field ? static_cast<const void*>(target)
-                                : static_cast<const SceneObject*>(target)->LocalPoseAddress());
+    if (_resolvedAt != Object::ExpiredCount()) {
+        ResolveTargets();
+    }
+    _targets.push_back(channel.target);
+    _kinds.push_back({channel.property});
+    _rests.push_back(channel.rest);
+    _handles.push_back(handle);
     return index;
 }
 
-void PoseBlender::WriteChannel(std::size_t index, Object& target) const {
-    const Channel& channel = _channels[index];
-    const Vector4& value = channel.moved ? channel.value : _rests[index].value;
-    if (channel.property == Property::Field) {
+// A handle has died since the targets were looked up, which may be one of theirs.
+void PoseBlender::ResolveTargets() {
+    for (const Handle handle : _handles) {
+        Object::PrefetchSlot(handle);
+    }
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        _targets[i] = Object::Resolve(_handles[i]);
+    }
+    _resolvedAt = Object::ExpiredCount();
+}
+
+// From the first Add of a frame the blender's mixes grow with its channels; the new ones start
+// from nothing.
+std::size_t PoseBlender::Mixing() {
+    MixStack& stack = Mixes();
+    if (_mixBase == kNotMixing) {
+        _mixBase = stack.top;
+    }
+    const std::size_t end = _mixBase + _kinds.size();
+    if (end > stack.top) {
+        if (stack.mixes.size() < end) {
+            stack.mixes.resize(end);
+        }
+        std::fill(stack.mixes.begin() + stack.top, stack.mixes.begin() + end, Mix{});
+        stack.top = end;
+    }
+    return _mixBase;
+}
+
+void PoseBlender::WriteChannel(std::size_t index, Object& target, const Vector4& value) const {
+    const Property property = _kinds[index].property;
+    if (property == Property::Field) {
         WriteAnimatedField(static_cast<Component&>(target), *_rests[index].field, value);
         return;
     }
     auto& object = static_cast<SceneObject&>(target);
-    if (channel.property == Property::Position) {
+    if (property == Property::Position) {
         object.SetLocalPosition(Vector3(value));
-    } else if (channel.property == Property::Scale) {
+    } else if (property == Property::Scale) {
         object.SetLocalScale(Vector3(value));
     } else {
         object.SetLocalRotation(KeyToRotation(value));

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/animation/clips/AnimationTrack.h"
-#include "platform/base/Ref.h"
+#include "platform/base/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,24 +34,20 @@ public:
     void Write();
 
     // Ask the cache for what a frame reads, so that it arrives while other work runs: first the
-    // channels, then, once those are there, their targets' poses.
+    // channels and links, then, once those are there, their targets' poses.
     void Prefetch() const;
-    void PrefetchTargets() const;
+    void PrefetchTargets();
 
     // Makes every clip look for its targets anew.
     void Unbind();
 
 private:
-    // One animated property of one object or component: what each frame reads and writes. A
-    // skeleton's channels are walked in every frame, so they are kept small.
-    struct Channel {
-        Vector4 value{};
-        Vector4 sum{};
-        float weight = 0;
+    // A channel is one animated property of one object or component. A skeleton's channels are
+    // walked in every frame, so what a frame reads of them lies in small arrays, and what it works
+    // out for them in memory that every blender mixes in, in turn.
+    struct Kind {
         AnimationTrack::Property property{};
-        bool moved = false;
         bool wasMoved = false;
-        Ref<Object> target;
     };
 
     // What a frame reads of a channel only when no clip moves it, or when it is a field.
@@ -59,30 +56,48 @@ private:
         const Field* field = nullptr;
     };
 
+    struct NewChannel {
+        Object* target;
+        AnimationTrack::Property property;
+        Rest rest;
+    };
+
+    // For one track of a bound clip, the channel it moves, if any, and where its sampling left off.
     struct Link {
-        const AnimationTrack* track;
         std::uint32_t channel;
         std::uint32_t cursor;
     };
 
+    // A clip's links lie together in _links, one for each of its tracks.
     struct Binding {
         std::shared_ptr<const AnimationTracks> tracks;
         const std::string* mask;
-        std::vector<Link> links;
+        std::uint32_t firstLink;
     };
 
-    Binding& Bind(SceneObject& root, const AnimationClip& clip, Mask mask);
-    static std::optional<std::pair<Channel, Rest>> MakeChannel(SceneObject& object,
-                                                               const AnimationTrack& track);
-    std::uint32_t FindOrAdd(const Channel& channel, const Rest& rest);
-    void WriteChannel(std::size_t index, Object& target) const;
+    static constexpr std::uint32_t kNoChannel = UINT32_MAX;
+    static constexpr std::size_t kNotMixing = SIZE_MAX;
 
-    std::vector<Channel> _channels;
-    std::vector<Rest> _rests; // one for each channel
-    // For each channel, where its target keeps the pose, to prefetch; never read through, since
-    // the target may be gone.
-    std::vector<const void*> _poses;
+    const Binding& Bind(SceneObject& root, const AnimationClip& clip, Mask mask);
+    static std::optional<NewChannel> MakeChannel(SceneObject& object, const AnimationTrack& track);
+    std::uint32_t FindOrAdd(const NewChannel& channel);
+    void ResolveTargets();
+    std::size_t Mixing();
+    void WriteChannel(std::size_t index, Object& target, const Vector4& value) const;
+
+    // What every frame reads comes first, on as few cache lines as may be.
+
+    // Each channel's target, as its handle resolved while Object::ExpiredCount() was _resolvedAt:
+    // none once it has gone.
+    std::vector<Object*> _targets;
+    std::vector<Kind> _kinds; // of each channel
+    std::vector<Link> _links;
     std::vector<Binding> _bindings;
+    std::uint64_t _resolvedAt = 0;
+    // Where this blender's mixes start, from the first Add of a frame to the end of its Write.
+    std::size_t _mixBase = kNotMixing;
+    std::vector<Rest> _rests;     // of each channel
+    std::vector<Handle> _handles; // of each channel's target
 };
 
 } // namespace Vesk

@@ -44,10 +44,11 @@ private:
                                                  const StateGraph& graph,
                                                  std::span<const double> parameters) const;
 
+    // The count first, so that a layer that plays one state is read from one cache line or two.
     const StateGraph::Layer* _layer;
-    std::array<Playing, kMaxBlended> _playing;
     std::size_t _count = 0;
     float _fadeLeft = 0;
+    std::array<Playing, kMaxBlended> _playing;
 };
 
 } // namespace Vesk
