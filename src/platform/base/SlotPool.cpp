@@ -1,11 +1,14 @@
 #include "platform/base/SlotPool.h"
 
+#include "platform/base/LargePages.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace Vesk {
 namespace {
@@ -19,6 +22,10 @@ constexpr std::size_t kHeaderSize = SlotPool::kCacheLine;
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kLargestBlock = 2048;
 constexpr std::size_t kSizeCount = kLargestBlock / kGrain;
+constexpr std::size_t kChunksPerRegion = LargePages::kRegionSize / kChunkSize;
+// A program with no more chunks than these keeps to the C library's memory; the chunks of a crowd
+// beyond them come from regions of large pages.
+constexpr std::size_t kChunksBeforeRegions = kChunksPerRegion;
 
 thread_local std::size_t taken = 0;
 std::size_t chunkCount = 0;
@@ -40,6 +47,7 @@ struct Chunk {
     std::uint32_t blockSize;
     std::uint32_t live;
     std::uint32_t idleSince; // the count of calls of ReleaseIdle when it last became empty
+    bool inRegion;           // of large pages, rather than the C library's
 
     std::byte* First() { return reinterpret_cast<std::byte*>(this) + kHeaderSize; }
     std::byte* End() { return reinterpret_cast<std::byte*>(this) + kChunkSize; }
@@ -102,6 +110,71 @@ ChunkList& RoomyOfSize(std::size_t blockSize) {
     return roomy[blockSize / kGrain - 1];
 }
 
+// A region of large pages, and those of its chunks that no size holds.
+struct Region {
+    std::byte* base;
+    std::vector<std::byte*> unused;
+};
+
+std::vector<Region> regions;
+
+void* ChunkFromRegion() {
+    const auto withRoom =
+        std::ranges::find_if(regions, [](const Region& region) { return !region.unused.empty(); });
+    if (withRoom != regions.end()) {
+        std::byte* chunk = withRoom->unused.back();
+        withRoom->unused.pop_back();
+        return chunk;
+    }
+    auto* base = static_cast<std::byte*>(LargePages::MapRegion());
+    if (base == nullptr) {
+        return nullptr;
+    }
+    Region& region = regions.emplace_back(Region{base, {}});
+    region.unused.reserve(kChunksPerRegion);
+    // Handed out from the start of the region up.
+    for (std::size_t i = kChunksPerRegion; i-- > 1;) {
+        region.unused.push_back(base + i * kChunkSize);
+    }
+    return base;
+}
+
+// A region goes back to the system once none of its chunks is held.
+void ReturnToRegion(Chunk& chunk) {
+    const auto address = reinterpret_cast<std::uintptr_t>(&chunk);
+    const auto region = std::ranges::find_if(regions, [address](const Region& each) {
+        const auto base = reinterpret_cast<std::uintptr_t>(each.base);
+        return address - base < LargePages::kRegionSize;
+    });
+    region->unused.push_back(reinterpret_cast<std::byte*>(&chunk));
+    if (region->unused.size() == kChunksPerRegion) {
+        LargePages::UnmapRegion(region->base);
+        regions.erase(region);
+    }
+}
+
+Chunk& NewChunk() {
+    void* memory = chunkCount >= kChunksBeforeRegions ? ChunkFromRegion() : nullptr;
+    const bool inRegion = memory != nullptr;
+    if (!inRegion) {
+        memory = std::aligned_alloc(kChunkSize, kChunkSize);
+    }
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    ++chunkCount;
+    return *new (memory) Chunk{.inRegion = inRegion};
+}
+
+void ReleaseChunk(Chunk& chunk) {
+    --chunkCount;
+    if (chunk.inRegion) {
+        ReturnToRegion(chunk);
+    } else {
+        std::free(&chunk);
+    }
+}
+
 // An idle chunk if there is one, or a new one.
 Chunk& EmptyChunk() {
     if (idle.head != nullptr) {
@@ -109,12 +182,7 @@ Chunk& EmptyChunk() {
         idle.Remove(chunk);
         return chunk;
     }
-    void* memory = std::aligned_alloc(kChunkSize, kChunkSize);
-    if (memory == nullptr) {
-        throw std::bad_alloc();
-    }
-    ++chunkCount;
-    return *new (memory) Chunk{};
+    return NewChunk();
 }
 
 Chunk& ChunkWithRoom(ChunkList& chunks, std::size_t blockSize) {
@@ -181,8 +249,7 @@ void SlotPool::ReleaseIdle() {
     while (idle.tail != nullptr && releaseCalls - idle.tail->idleSince > SlotPool::kFramesIdle) {
         Chunk& chunk = *idle.tail;
         idle.Remove(chunk);
-        --chunkCount;
-        std::free(&chunk);
+        ReleaseChunk(chunk);
     }
 }
 
@@ -192,6 +259,10 @@ std::size_t SlotPool::TakenCount() {
 
 std::size_t SlotPool::ChunkCount() {
     return chunkCount;
+}
+
+std::size_t SlotPool::RegionCount() {
+    return regions.size();
 }
 
 } // namespace Vesk

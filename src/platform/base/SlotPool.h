@@ -8,8 +8,11 @@ namespace Vesk {
 
 // Memory for what comes and goes in crowds: scene objects and components. Blocks of one size are
 // carved from large chunks, so that they stay out of the C library's bins, objects made together
-// lie together, and giving a block back costs a few stores. An empty chunk serves blocks of any
-// size again; one that stays empty for a second's worth of frames goes back to the C library. Under
+// lie together, and giving a block back costs a few stores. Beyond the first few, chunks come from
+// regions of large pages, so that walking a crowd costs fewer misses of the processor's page
+// translations. An empty chunk serves blocks of any size again; one that stays empty for a second's
+// worth of frames goes back to where it came from, and a region none of whose chunks is held goes
+// back to the system. Under
 // the address sanitizer each block is the C library's own, so that a use after free is still
 // caught. Main thread only, as the objects are.
 class SlotPool {
@@ -37,6 +40,8 @@ public:
     static std::size_t TakenCount();
     // The chunks held now.
     static std::size_t ChunkCount();
+    // The regions of large pages mapped now, from which chunks come once there are many.
+    static std::size_t RegionCount();
 };
 
 } // namespace Vesk

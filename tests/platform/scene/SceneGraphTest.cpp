@@ -431,11 +431,13 @@ TEST_F(SceneGraphTest, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(steady.Count(), 0U);
 }
 
-// Each object starts on a cache line of its own, and a crowd's memory goes back once it is gone.
+// Each object starts on a cache line of its own, and a crowd's memory, large pages and all, goes
+// back once it is gone. A crowd this large needs more than the first few chunks.
 TEST_F(SceneGraphTest, ACrowdSitsOnCacheLinesAndGivesItsMemoryBack) {
-    constexpr int kCrowd = 2000;
+    constexpr int kCrowd = 12'000;
     Step(SlotPool::kFramesIdle + 1);
     const std::size_t chunks = SlotPool::ChunkCount();
+    const std::size_t regions = SlotPool::RegionCount();
     SceneObject& root = Make("Root");
     for (int i = 0; i < kCrowd; ++i) {
         const SceneObject& one = Make("One", &root);
@@ -444,10 +446,12 @@ TEST_F(SceneGraphTest, ACrowdSitsOnCacheLinesAndGivesItsMemoryBack) {
     Step();
     if (SlotPool::kPooled) {
         EXPECT_GT(SlotPool::ChunkCount(), chunks);
+        EXPECT_GT(SlotPool::RegionCount(), regions);
     }
     root.Destroy();
     Step(SlotPool::kFramesIdle + 2);
     EXPECT_EQ(SlotPool::ChunkCount(), chunks);
+    EXPECT_EQ(SlotPool::RegionCount(), regions);
 }
 
 // What a hook may do to a victim, with a bystander to hand.

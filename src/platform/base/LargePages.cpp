@@ -1,0 +1,49 @@
+#include "platform/base/LargePages.h"
+
+#include <cstdint>
+
+#include <sys/mman.h>
+
+namespace Vesk::LargePages {
+namespace {
+
+void* MapBytes(std::size_t size) {
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return memory == MAP_FAILED ? nullptr : memory;
+}
+
+// Maps twice the size and gives back what lies outside the aligned middle.
+void* MapAligned() {
+    auto* const mapped = static_cast<std::byte*>(MapBytes(2 * kRegionSize));
+    if (mapped == nullptr) {
+        return nullptr;
+    }
+    const auto address = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::size_t before = (kRegionSize - address % kRegionSize) % kRegionSize;
+    if (before > 0) {
+        munmap(mapped, before);
+    }
+    munmap(mapped + before + kRegionSize, kRegionSize - before);
+    return mapped + before;
+}
+
+} // namespace
+
+void* MapRegion() noexcept {
+    void* region = MapAligned();
+#ifdef MADV_HUGEPAGE
+    if (region != nullptr) {
+        // Only advice: a system without large pages, or without one free, maps small ones.
+        madvise(region, kRegionSize, MADV_HUGEPAGE);
+    }
+#endif
+    return region;
+}
+
+void UnmapRegion(void* region) noexcept {
+    if (region != nullptr) {
+        munmap(region, kRegionSize);
+    }
+}
+
+} // namespace Vesk::LargePages
