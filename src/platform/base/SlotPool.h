@@ -12,9 +12,8 @@ namespace Vesk {
 // regions of large pages, so that walking a crowd costs fewer misses of the processor's page
 // translations. An empty chunk serves blocks of any size again; one that stays empty for a second's
 // worth of frames goes back to where it came from, and a region none of whose chunks is held goes
-// back to the system. Under
-// the address sanitizer each block is the C library's own, so that a use after free is still
-// caught. Main thread only, as the objects are.
+// back to the system. Under the address sanitizer each block is the C library's own, so that a use
+// after free is still caught. Main thread only, as the objects are.
 class SlotPool {
 public:
 #ifdef VESK_CHECKS_ADDRESSES
