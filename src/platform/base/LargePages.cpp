@@ -1,8 +1,11 @@
 #include "platform/base/LargePages.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace Vesk::LargePages {
 namespace {
@@ -27,7 +30,33 @@ void* MapAligned() {
     return mapped + before;
 }
 
+// How far the heap grows at a time once it is asked for large pages: untouched, it costs no memory.
+constexpr int kHeapStep = 32 << 20;
+
+std::uintptr_t advisedHeapEnd = 0;
+
+std::uintptr_t AlignUp(std::uintptr_t address) {
+    return (address + kRegionSize - 1) / kRegionSize * kRegionSize;
+}
+
 } // namespace
+
+void AdviseHeapGrowth() noexcept {
+#ifdef MADV_HUGEPAGE
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (advisedHeapEnd == 0) {
+        mallopt(M_TOP_PAD, kHeapStep);
+        advisedHeapEnd = AlignUp(end);
+        return;
+    }
+    const std::uintptr_t start = advisedHeapEnd;
+    const std::uintptr_t alignedEnd = end / kRegionSize * kRegionSize;
+    if (alignedEnd > start) {
+        madvise(reinterpret_cast<void*>(start), alignedEnd - start, MADV_HUGEPAGE);
+        advisedHeapEnd = alignedEnd;
+    }
+#endif
+}
 
 void* MapRegion() noexcept {
     void* region = MapAligned();

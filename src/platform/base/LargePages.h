@@ -13,4 +13,9 @@ constexpr std::size_t kRegionSize = std::size_t{2} << 20;
 void* MapRegion() noexcept;
 void UnmapRegion(void* region) noexcept;
 
+// Asks for large pages in what the C library's heap has grown by since the last call, and has the
+// heap grow by large steps from then on, so that the next steps are asked for before they are
+// touched. For a program that has come to hold a crowd.
+void AdviseHeapGrowth() noexcept;
+
 } // namespace Vesk::LargePages

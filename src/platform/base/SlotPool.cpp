@@ -154,7 +154,11 @@ void ReturnToRegion(Chunk& chunk) {
 }
 
 Chunk& NewChunk() {
-    void* memory = chunkCount >= kChunksBeforeRegions ? ChunkFromRegion() : nullptr;
+    const bool crowded = chunkCount >= kChunksBeforeRegions;
+    if (crowded) {
+        LargePages::AdviseHeapGrowth();
+    }
+    void* memory = crowded ? ChunkFromRegion() : nullptr;
     const bool inRegion = memory != nullptr;
     if (!inRegion) {
         memory = std::aligned_alloc(kChunkSize, kChunkSize);
