@@ -31,6 +31,7 @@ void* MapAligned() {
 }
 
 // How far the heap grows at a time once it is asked for large pages: untouched, it costs no memory.
+// Setting it also fixes the size above which the C library maps a block of its own, at 128 KiB.
 constexpr int kHeapStep = 32 << 20;
 
 std::uintptr_t advisedHeapEnd = 0;

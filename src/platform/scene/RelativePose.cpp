@@ -36,6 +36,10 @@ Matrix4 PoseUnder(const SceneObject& object, const SceneObject* ancestor) {
 
 } // namespace
 
+Matrix4 PoseInParent(const SceneObject& object) {
+    return Matrix4(1) * LocalPose(object);
+}
+
 // Climbs from the space to the first ancestor that holds the object, without recursion: trees may
 // be deep.
 Matrix4 RelativePose(const SceneObject& object, const SceneObject* space) {

@@ -175,15 +175,11 @@ bool UIBatcher::IsPoseInPanelStale(UIWidget& widget) const {
     return std::exchange(widget._batch.poseVersion, version) != version;
 }
 
-// For a widget right under its panel, the product that RelativePose forms for a child, without
-// reading the object's first cache line to learn that it is one.
+// A widget right under its panel is placed without reading its object's first cache line to learn
+// that it is one.
 Matrix4 UIBatcher::PoseInPanel(const UIWidget& widget) const {
     const SceneObject& object = widget.Owner();
-    if (widget._batch.underPanel) {
-        return Matrix4(1) *
-               Math::Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
-    }
-    return RelativePose(object, &_panel.Owner());
+    return widget._batch.underPanel ? PoseInParent(object) : RelativePose(object, &_panel.Owner());
 }
 
 // Notes what has become of a widget since the last update.
