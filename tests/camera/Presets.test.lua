@@ -70,16 +70,50 @@ Test:Case("taking over from one that has run for no time applies at once", funct
     Test:Equal(State(), {"haze", 0.5, 0.5})
 end)
 
-Test:Case("requests that start nothing leave the pending one its name", function()
-    Start()
-    Scene:EnvTransition("bright", 0.1, 0.1)
-    Test:Equal(Scene:EnvTransition("unknown", 1), false)
-    Test:ExpectWarning("not found env effect by name unknown")
-    for _, seconds in ipairs({0, -1, 0 / 0}) do
-        Scene:EnvTransition("haze", seconds)
+Test:Case("a transition ends under the latest name asked for, even by a request that starts nothing", function()
+    for _, case in ipairs({
+        {delay = 0.1, name = "unknown", seconds = 1, started = false},
+        {delay = 0, name = "unknown", seconds = 1, started = false}, -- already running
+        {delay = 0.1, name = "haze", seconds = 0, started = true},
+        {delay = 0.1, name = "haze", seconds = -1, started = true},
+        {delay = 0.1, name = "haze", seconds = 0 / 0, started = true},
+    }) do
+        Start()
+        Scene:EnvTransition("bright", 0.1, case.delay)
+        Test:Wait()
+        Test:Equal(Scene:EnvTransition(case.name, case.seconds), case.started)
+        if not case.started then
+            Test:ExpectWarning("not found env effect by name unknown")
+        end
+        Test:WaitSeconds(0.3)
+        Test:Equal(State(), {case.name, 1, 1})
     end
-    Test:WaitSeconds(0.3)
-    Test:Equal(State(), {"bright", 1, 1})
+end)
+
+Test:Case("leaving a story trigger names the transition under way default, with or without that preset", function()
+    local player = Scene:CreateActorI(1, "Player", true)
+    player.type = 8
+    Test:Spawn([[{"name": "Gate", "position": [0, 0, 20], "components": {
+        "BoxCollider": {"isTrigger": true, "size": [4, 4, 4]},
+        "StoryTrigger": {"effectName": "bright", "time": 0.4}}}]])
+    for _, hasDefault in ipairs({false, true}) do
+        Start()
+        if hasDefault then
+            tabDisplaySettings.default = Preset(0.5, 1)
+            Test:ImportPresets()
+        end
+        player:SetLocalPosition(0, 0, 20)
+        Test:WaitSeconds(0.2)
+        Test:Equal(Scene:EnvGet(), "bright")
+        player:SetLocalPosition(0, 0, 0)
+        Test:WaitSeconds(0.1)
+        if not hasDefault then
+            Test:ExpectError("DisplayManager can't find default effectInfo....")
+        end
+        Test:Equal(Scene:EnvGet(), "default")
+        Test:WaitSeconds(0.5)
+        Test:Near(State(), {"default", hasDefault and 0.5 or 1, hasDefault and 0.5 or 1})
+    end
 end)
 
 Test:Case("the exported text gives back the presets, less the default", function()

@@ -118,6 +118,7 @@ void DisplayManager::SetCurrentEffect(const Preset& preset, std::string_view nam
 }
 
 bool DisplayManager::Transition(std::string_view name, float fUseTime, float fDelay) {
+    m_strNextEffect = name;
     const Preset end = GetEffect(name);
     if (!end) {
         Log::Warning("not found env effect by name {}", name);
@@ -128,20 +129,23 @@ bool DisplayManager::Transition(std::string_view name, float fUseTime, float fDe
         return false;
     }
     if (fUseTime > 0) {
-        m_strNextEffect = name;
         Transition(m_pCurInfo, end, fUseTime, fDelay);
     }
     return true;
 }
 
-void DisplayManager::Transition(std::string_view name, const Preset& end, float fUseTime,
+bool DisplayManager::Transition(std::string_view name, const Preset& end, float fUseTime,
                                 float fDelay) {
-    if (end && m_bInitStart) {
+    m_strNextEffect = name;
+    if (!end) {
+        // One under way goes on to its own end, and takes the new name on its next frame.
+        m_bInitStart = false;
+    } else if (m_bInitStart) {
         TakeOver(name, end, fDelay);
-    } else if (end && fUseTime > 0) {
-        m_strNextEffect = name;
+    } else if (fUseTime > 0) {
         Transition(ObtianCurrentEffect(), end, fUseTime, fDelay);
     }
+    return true;
 }
 
 void DisplayManager::Transition(Preset start, Preset end, float fUseTime, float fDelay) {

@@ -35,7 +35,8 @@ public:
     std::string ExportAllSettings() const;
 
     // Switching. A request during a transition takes over from the scene as it stands, and lasts as
-    // long as the old one had run.
+    // long as the old one had run. Each named request gives its name to the transition under way,
+    // even one that starts nothing.
 
     // None until a preset has been made current or a transition has begun.
     const std::optional<std::string>& CurrentName() const { return szCurrentEffect; }
@@ -44,8 +45,8 @@ public:
     void SetCurrentEffect(const Preset& preset, std::string_view name);
     // From the current preset. False for an unknown name, and when it takes over.
     bool Transition(std::string_view name, float fUseTime, float fDelay);
-    // From the scene as it stands.
-    void Transition(std::string_view name, const Preset& end, float fUseTime, float fDelay);
+    // From the scene as it stands. Always true.
+    bool Transition(std::string_view name, const Preset& end, float fUseTime, float fDelay);
     // Between two presets, under the last name asked for.
     void Transition(Preset start, Preset end, float fUseTime, float fDelay);
 
