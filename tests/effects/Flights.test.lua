@@ -81,10 +81,27 @@ Test:Case("a dash's end is the first obstacle, or ground that can be walked to",
 end)
 
 Test:Case("the designers' curves shape the flights once their template exists", function()
-    Test:Write("BuiltIn/UI/Base/pathcurve.json", [[{"components": {"CurvePaths":
-        {"AutoDropCurve": [ [0, 7], [1, 7] ]}}}]])
+    -- The projectile's progress is the square of its time's.
+    Test:Write("BuiltIn/UI/Base/pathcurve.json", [[{"components": {"CurvePaths": {
+        "AutoDropCurve": [ [0, 7], [1, 7] ],
+        "TraceSpeedCurve": [ [0, 0, 1, 1], [1, 1, 1, 1] ],
+        "ProjectileCurve": [ [0, 0, 0, 0], [1, 1, 2, 2] ]}}}]])
     local coin = Entity()
     Game:PlayParabolaPath(coin, 0, 0, 0, 10, 1, 0, 1)
     Test:WaitSeconds(0.5)
     Test:Near(coin.position, At(5, 8, 0), 0.01)
+end)
+
+Test:Case("a chase under way follows the projectile curve once a projectile starts", function()
+    local arrow, prey, bolt = Entity(), Entity(10, 0, 0), Entity(0, 0, 5)
+    local struck, strikes = Test:Recorder()
+    Game:DoTrace(arrow, prey, 1, 0, struck)
+    Test:WaitSeconds(0.5)
+    Test:Near(arrow.position, At(5, 0, 0), 0.01)
+    Game:CastMove(bolt, 4, 10, 5, 1)
+    Test:WaitSeconds(0.3)
+    Test:Near({arrow.position, bolt.position}, {At(6.4, 0, 0), At(0.9, 0, 5)}, 0.01)
+    Test:WaitSeconds(0.3)
+    Test:Near(arrow.position, At(10, 0, 0))
+    Test:Equal(#strikes, 1)
 end)

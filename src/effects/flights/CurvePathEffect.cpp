@@ -13,7 +13,9 @@ namespace {
 constexpr Vector3 kPickUpOffset{0, 1.5f, 0};
 constexpr float kWobble = 1;
 
-// What all flights share. A flight copies the curve that is in force when it starts.
+// What all flights share. A flight reads the curve of its kind as it flies, so that starting one
+// that puts another curve in force changes the course of those under way. A drop keeps its own: the
+// one built from heights belongs to the drop that it was built for.
 struct SharedCurves {
     TemplateRef curveSet;
     Curve DrawItemSpeedCurve{{0, 0}, {1, 1}};
@@ -30,31 +32,45 @@ SharedCurves& Shared() {
     return *curves;
 }
 
-const Curve& Adopt(Curve& shared, Curve CurvePaths::*designed) {
+void Adopt(Curve& shared, Curve CurvePaths::*designed) {
     if (const CurvePaths* paths = Shared().Paths()) {
         shared = paths->*designed;
     }
-    return shared;
 }
 
-const Curve& SelectCurve(enumCurveType type) {
+// Puts the designers' curve for a flight of this kind in force, where there is one.
+void AdoptCurveFor(enumCurveType type) {
     SharedCurves& shared = Shared();
     switch (type) {
     case enumCurveType::DrawDropItem:
-        return Adopt(shared.DrawItemSpeedCurve, &CurvePaths::DrawSpeedCurve);
-    case enumCurveType::AutoDrop:
-        return shared.AutoDropCurve;
+        Adopt(shared.DrawItemSpeedCurve, &CurvePaths::DrawSpeedCurve);
+        break;
     case enumCurveType::Trace:
-        return Adopt(shared.TracePerCurve, &CurvePaths::TraceSpeedCurve);
+        Adopt(shared.TracePerCurve, &CurvePaths::TraceSpeedCurve);
+        break;
     case enumCurveType::Projectile:
-        return Adopt(shared.TracePerCurve, &CurvePaths::ProjectileCurve);
+        Adopt(shared.TracePerCurve, &CurvePaths::ProjectileCurve);
+        break;
     case enumCurveType::TraceStraight:
         if (shared.curveSet) {
             shared.TracePerCurve = Curve::Linear(0, 0, 1, 1);
         }
         break;
+    case enumCurveType::AutoDrop:
+        break;
     }
-    return shared.TracePerCurve;
+}
+
+const Curve& CurveInForce(enumCurveType type) {
+    SharedCurves& shared = Shared();
+    switch (type) {
+    case enumCurveType::DrawDropItem:
+        return shared.DrawItemSpeedCurve;
+    case enumCurveType::AutoDrop:
+        return shared.AutoDropCurve;
+    default:
+        return shared.TracePerCurve;
+    }
 }
 
 // Heights above the end point.
@@ -86,7 +102,10 @@ void CurvePathEffect::DoPathEffect(SceneObject& object, Vector3 start, Vector3 e
     }
     const bool chases = type == enumCurveType::DrawDropItem || type == enumCurveType::Trace;
     _type = type;
-    _curve = SelectCurve(type);
+    AdoptCurveFor(type);
+    if (type == enumCurveType::AutoDrop) {
+        _dropCurve = Shared().AutoDropCurve;
+    }
     m_transform = &object;
     m_targetObj = chases ? target : nullptr;
     vec3_startpos = chases ? object.Position() : start;
@@ -147,8 +166,9 @@ void CurvePathEffect::FollowTarget() {
 
 void CurvePathEffect::Place(float progress) {
     SceneObject& object = *m_transform;
-    const float value = _curve.Evaluate(progress);
-    if (_type == enumCurveType::AutoDrop) {
+    const bool isDrop = _type == enumCurveType::AutoDrop;
+    const float value = (isDrop ? _dropCurve : CurveInForce(_type)).Evaluate(progress);
+    if (isDrop) {
         const Vector3 below = Math::Lerp(vec3_startpos, vec3_endpos, progress);
         object.SetLocalPosition({below.x, vec3_endpos.y + value, below.z});
         return;

@@ -36,7 +36,7 @@ private:
     void Arrive();
 
     enumCurveType _type = enumCurveType::DrawDropItem;
-    Curve _curve;
+    Curve _dropCurve; // the others fly by the curve in force for their kind
     Ref<SceneObject> m_transform;
     Ref<SceneObject> m_targetObj;
     Vector3 vec3_startpos{0};
