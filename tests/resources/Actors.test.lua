@@ -54,12 +54,14 @@ Test:Case("a weapon hangs on the hand's bone, and is not left lying about", func
     local sword = Test:Inspect("WuQi_L/Sword(Clone)")
     Test:Near(sword.localPosition, {x = 1, y = 2, z = 3})
     Test:Near(sword.localEuler, {x = 0, y = 90, z = 0})
-    ResManager:SetActorWeapon(actor, 0, "Axe")
-    Test:ExpectWarning("unkonw hand node enum 0")
+    for _, hand in ipairs({0, 3, -1}) do
+        ResManager:SetActorWeapon(actor, hand, "Axe")
+        Test:ExpectWarning("unkonw hand node enum " .. hand)
+        -- Gone before the next frame is drawn.
+        Test:Equal(Test:Inspect("Axe(Clone)"), nil)
+    end
     ResManager:SetActorWeapon(actor, 1, "Spoon")
     Test:ExpectWarning("load weapon failed Resources/Model/Weapon/Spoon")
-    Test:Wait()
-    Test:Equal(Test:Inspect("Axe(Clone)"), nil)
 end)
 
 Test:Case("queued creations come in order, with a pause, and get past failures", function()

@@ -111,7 +111,8 @@ void Lua_SetActorWeapon(Actor* actor, Hand hand, std::string_view name, Xyz posi
     SceneObject& weapon = made->Owner();
     if (hand != Hand::Right && hand != Hand::Left) {
         Log::Warning("unkonw hand node enum {}", static_cast<int>(hand));
-        ResManager::DestroyGameObject(weapon);
+        // Not left lying where it was made, and not drawn there even once: nothing could remove it.
+        ResManager::DestroyGameObject(weapon, true);
         return;
     }
     weapon.SetParent(actor->GetBone(hand == Hand::Right ? "WuQi_R" : "WuQi_L"));
