@@ -122,13 +122,12 @@ TEST_F(HostileFilesTest, AnImageIsRefusedBeforeMemoryIsSetAsideForAFalseChunk) {
 
 // The headers claim 60000 by 60000 pixels, which the decoder would take for no image at all.
 TEST_F(HostileFilesTest, AnImageThatClaimsTooManyPixelsIsRefusedForWhatItClaims) {
+    using std::string_view_literals::operator""sv;
     std::string png = Image(4, 4).EncodePng();
-    png.replace(png.find("IHDR") + 4, 8, std::string("\0\0\xea\x60\0\0\xea\x60", 8));
+    png.replace(png.find("IHDR") + 4, 8, "\0\0\xea\x60\0\0\xea\x60"sv);
     files.Write("BuiltIn/UI/Huge.png", png);
-    const std::string jpeg("\xff\xd8\xff\xe0\0\4ab\xff\xc0\0\x11\x08\xea\x60\xea\x60\x03"
-                           "\xff\xda\xff\xd9",
-                           24);
-    files.Write("BuiltIn/UI/Wide.jpg", jpeg);
+    files.Write("BuiltIn/UI/Wide.jpg",
+                "\xff\xd8\xff\xe0\0\4ab\xff\xc0\0\x11\x08\xea\x60\xea\x60\x03\xff\xda\xff\xd9"sv);
     Start();
 
     for (const char* name : {"Huge", "Wide"}) {
