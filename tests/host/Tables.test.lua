@@ -6,6 +6,35 @@ Test:Case("preferences are stored escaped and read back whole", function()
     Test:Equal(select("#", PlayerPrefs:GetString("motto")), 0)
 end)
 
+Test:Case("a preference too long to read back is refused, and the one before kept", function()
+    local longest = ("x"):rep(131071)
+    PlayerPrefs:SetString("note", longest)
+    Test:Equal(PlayerPrefs:GetString("note"), longest)
+    PlayerPrefs:SetString("note", longest .. "x")
+    Test:ExpectWarning('too long to be read back, the limit is 131071; "note" keeps what it held')
+    Test:Equal(PlayerPrefs:GetString("note"), longest)
+end)
+
+Test:Case("a preference costs the same however many are stored", function()
+    local value = ("v"):rep(100)
+    local stored = 0
+    local function SecondsToStore(count)
+        local begun = os.clock()
+        for _ = 1, count do
+            stored = stored + 1
+            PlayerPrefs:SetString("key " .. stored, value)
+        end
+        return os.clock() - begun
+    end
+    SecondsToStore(250)
+    local early = SecondsToStore(250)
+    SecondsToStore(2500)
+    local late = SecondsToStore(250)
+    Test:Equal(PlayerPrefs:GetString("key 3250"), value)
+    -- Keys that cost in proportion to the store would take about eight times as long.
+    assert(late < 3 * early, string.format("%.3f s for 250 keys after 3,000, %.3f s after 250", late, early))
+end)
+
 Test:Case("digests and bone names", function()
     Test:Equal(Util:MD5String("abc"), "900150983cd24fb0d6963f7d28e17f72")
     Test:Equal({Util:GetBoneName("Effect_Bip01_Head")}, {"Head"})
