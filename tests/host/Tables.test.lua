@@ -17,22 +17,9 @@ end)
 
 Test:Case("a preference costs the same however many are stored", function()
     local value = ("v"):rep(100)
-    local stored = 0
-    local function SecondsToStore(count)
-        local begun = os.clock()
-        for _ = 1, count do
-            stored = stored + 1
-            PlayerPrefs:SetString("key " .. stored, value)
-        end
-        return os.clock() - begun
-    end
-    SecondsToStore(250)
-    local early = SecondsToStore(250)
-    SecondsToStore(2500)
-    local late = SecondsToStore(250)
-    Test:Equal(PlayerPrefs:GetString("key 3250"), value)
     -- Keys that cost in proportion to the store would take about eight times as long.
-    assert(late < 3 * early, string.format("%.3f s for 250 keys after 3,000, %.3f s after 250", late, early))
+    Test:ExpectFlatCost(function(key) PlayerPrefs:SetString("key " .. key, value) end, 250, 3000, 3)
+    Test:Equal(PlayerPrefs:GetString("key 3250"), value)
 end)
 
 Test:Case("digests and bone names", function()

@@ -60,20 +60,9 @@ Test:Case("a line costs a text list the same however many it holds", function()
         "UILabel": {"font": "UI/Art/ChatFont", "width": 300, "height": 300, "overflow": "ClampContent"},
         "VUITextList": {}}}]]).L
     list.paragraphHistory = 100000
-    local function SecondsToAdd(count)
-        local begun = os.clock()
-        for line = 1, count do
-            list:Add("line " .. line)
-        end
-        return os.clock() - begun
-    end
-    SecondsToAdd(1000)
-    local early = SecondsToAdd(1000)
-    SecondsToAdd(14000)
-    local late = SecondsToAdd(1000)
-    Test:Equal(list.lines, 17000)
     -- Lines that cost in proportion to the list would take about six times as long.
-    assert(late < 3 * early, string.format("%.3f s for 1,000 lines after 16,000, %.3f s after 1,000", late, early))
+    Test:ExpectFlatCost(function(line) list:Add("line " .. line) end, 1000, 16000, 3)
+    Test:Equal(list.lines, 17000)
 end)
 
 Test:Case("a chat pane follows new lines near the end, and counts them further back", function()
