@@ -101,6 +101,21 @@ TEST(PreferencesTest, ADamagedLineIsLeftOutAndTheFileKeptBesideTheNewOne) {
     EXPECT_EQ(Preferences::Get("c") + Preferences::Get("d"), "34");
 }
 
+TEST(PreferencesTest, AFileThatCannotBeReadIsKeptBesideTheNewOne) {
+    const TestApp app;
+    Files::Write(StoreFile(), "\"a\" \"1\"\n");
+    const std::uintmax_t tooLarge = Files::kDefaultSizeLimit + 1;
+    std::filesystem::resize_file(StoreFile(), tooLarge);
+
+    EXPECT_FALSE(Preferences::Has("a"));
+    EXPECT_TRUE(TakeWarning("larger than"));
+    Preferences::Set("b", "2");
+    EXPECT_TRUE(TakeLog(Log::Level::Info, "Preferences-damaged.txt"));
+    EXPECT_EQ(std::filesystem::file_size(AppPaths::Persistent() / "Preferences-damaged.txt"),
+              tooLarge);
+    EXPECT_EQ(Files::Read(StoreFile()), "\"b\" \"2\"\n");
+}
+
 // What a kill in the middle of appending a change leaves.
 TEST(PreferencesTest, ALastLineCutShortIsLeftOutWithoutAWarning) {
     for (const std::string_view torn : {"\"b\" \"torn", "\"b\" \"x\\", "\"b"}) {
