@@ -1,6 +1,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/widgets/scrolling/UIScrollView.h"
+#include "platform/widgets/textcontrols/UITextList.h"
 #include "support/BenchmarkApp.h"
 #include "support/Comparison.h"
 #include "ui/toolkit/chat/UIEmoticonList.h"
@@ -29,6 +30,11 @@ constexpr std::string_view kChat = R"({
             "font": "UI/Base/Font/DefaultFont", "pivot": "TopLeft", "overflow": "ResizeHeight"}}},
         {"name": "View", "components": {"UIPanel": {"clipping": "SoftClip"}},
          "children": [{"name": "Grid"}]}]})";
+
+constexpr std::string_view kTextList = R"({
+    "components": {"UITextList": {"textLabel": ".", "paragraphHistory": 1000000},
+        "UILabel": {"font": "UI/Base/Font/DefaultFont", "width": 300, "height": 300,
+            "overflow": "ClampContent"}}})";
 
 SceneObject& Spawn(std::string_view json) {
     const auto source = Template::Read(DataNode::Parse(json, "list"), "", Assets::Resolver());
@@ -79,9 +85,30 @@ auto Chatting(int earlierLines) {
     };
 }
 
+// Appends that many lines to a text list that keeps them all.
+template <int Lines>
+void FillTextList(benchmark::State& state) {
+    constexpr std::string_view kLine = "Tilda: apples, potions, hardly used boots!";
+    const BenchmarkApp app;
+    for ([[maybe_unused]] auto round : state) {
+        SceneObject& object = Spawn(kTextList);
+        auto& list = Require(object.Get<UITextList>());
+        for (int line = 0; line < Lines; ++line) {
+            list.Add(kLine);
+        }
+        if (list.GetLines() != Lines) {
+            throw Error("the list holds {} lines, not {}", list.GetLines(), Lines);
+        }
+        object.DestroyNow();
+    }
+}
+
 VESK_COMPARISON("a list's scroll step among 1,000,000 entries", Scrolling(1'000'000),
                 Scrolling(100), 1.2);
 VESK_COMPARISON("a chat line after 10,000, in microseconds", Chatting(10'000), Chatting(50), 1.2);
+// A line's cost does not grow with the list, which would make the ratio 16.
+VESK_COMPARISON("16,000 lines of a text list, against 4,000", FillTextList<16'000>,
+                FillTextList<4'000>, 6);
 
 } // namespace
 } // namespace Vesk::Benchmarks

@@ -93,6 +93,26 @@ function Test:Recorder()
     end, calls
 end
 
+-- Fails when `count` calls of `step` cost `bound` times as much after `grown` calls as after
+-- `count`, in processor time: work whose cost grows with what it has done. Each call gets its number.
+function Test:ExpectFlatCost(step, count, grown, bound)
+    local calls = 0
+    local function Seconds(steps)
+        local begun = os.clock()
+        for _ = 1, steps do
+            calls = calls + 1
+            step(calls)
+        end
+        return os.clock() - begun
+    end
+    Seconds(count)
+    local early = Seconds(count)
+    Seconds(grown - 2 * count)
+    local late = Seconds(count)
+    Check(late < bound * early, string.format("%d calls took %.3f s after %d, and %.3f s after %d",
+        count, late, grown, early, count))
+end
+
 function Test:Wait(frames)
     for _ = 1, frames or 1 do
         coroutine.yield()

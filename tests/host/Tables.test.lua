@@ -6,6 +6,22 @@ Test:Case("preferences are stored escaped and read back whole", function()
     Test:Equal(select("#", PlayerPrefs:GetString("motto")), 0)
 end)
 
+Test:Case("a preference too long to read back is refused, and the one before kept", function()
+    local longest = ("x"):rep(131071)
+    PlayerPrefs:SetString("note", longest)
+    Test:Equal(PlayerPrefs:GetString("note"), longest)
+    PlayerPrefs:SetString("note", longest .. "x")
+    Test:ExpectWarning('too long to be read back, the limit is 131071; "note" keeps what it held')
+    Test:Equal(PlayerPrefs:GetString("note"), longest)
+end)
+
+Test:Case("a preference costs the same however many are stored", function()
+    local value = ("v"):rep(100)
+    -- Keys that cost in proportion to the store would take about eight times as long.
+    Test:ExpectFlatCost(function(key) PlayerPrefs:SetString("key " .. key, value) end, 250, 3000, 3)
+    Test:Equal(PlayerPrefs:GetString("key 3250"), value)
+end)
+
 Test:Case("digests and bone names", function()
     Test:Equal(Util:MD5String("abc"), "900150983cd24fb0d6963f7d28e17f72")
     Test:Equal({Util:GetBoneName("Effect_Bip01_Head")}, {"Head"})

@@ -3,6 +3,7 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Error.h"
 #include "platform/render/textures/Image.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "support/AppTest.h"
@@ -117,6 +118,25 @@ TEST_F(HostileFilesTest, AnImageIsRefusedBeforeMemoryIsSetAsideForAFalseChunk) {
     file[file.find("IDAT") - 4] = 0x7a;
     EXPECT_THAT([&] { Image::Decode(file); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("not a PNG")));
+}
+
+// The headers claim 60000 by 60000 pixels, which the decoder would take for no image at all.
+TEST_F(HostileFilesTest, AnImageThatClaimsTooManyPixelsIsRefusedForWhatItClaims) {
+    using std::string_view_literals::operator""sv;
+    std::string png = Image(4, 4).EncodePng();
+    png.replace(png.find("IHDR") + 4, 8, "\0\0\xea\x60\0\0\xea\x60"sv);
+    files.Write("BuiltIn/UI/Huge.png", png);
+    files.Write("BuiltIn/UI/Wide.jpg",
+                "\xff\xd8\xff\xe0\0\4ab\xff\xc0\0\x11\x08\xea\x60\xea\x60\x03\xff\xda\xff\xd9"sv);
+    Start();
+
+    for (const char* name : {"Huge", "Wide"}) {
+        EXPECT_FALSE(Assets::Load<Texture2D>(fmt::format("UI/{}", name)));
+        const std::vector<std::string> problems = TakeProblems();
+        EXPECT_THAT(problems, testing::ElementsAre(testing::AllOf(
+                                  testing::HasSubstr(fmt::format("BuiltIn/UI/{}.", name)),
+                                  testing::HasSubstr("8192 pixels a side, not 60000"))));
+    }
 }
 
 // Eight times the objects should take about eight times as long; work in the square of the count

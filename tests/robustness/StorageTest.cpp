@@ -127,22 +127,26 @@ protected:
     void ExpectWarningsAndNoLoss(std::string_view reason) {
         Step();
         EXPECT_EQ(Preferences::Get("name"), "Ada");
-        Preferences::Set("level", "2");
+        Preferences::Set("level", kLevel);
         EXPECT_TRUE(TakeWarning(reason));
         Preferences::Set("name", "Bea");
         EXPECT_TRUE(TakeWarning(reason));
-        EXPECT_EQ(Preferences::Get("level"), "2");
+        EXPECT_EQ(Preferences::Get("level"), kLevel);
         EXPECT_EQ(Files::Read(StoreFile()), kStored);
     }
 
     void ExpectTheNextWriteToCatchUp() {
         Preferences::Set("name", "Bea");
-        EXPECT_EQ(Files::Read(StoreFile()), "\"level\" \"2\"\n\"name\" \"Bea\"\n");
+        EXPECT_EQ(Files::Read(StoreFile()),
+                  fmt::format("\"level\" \"{}\"\n\"name\" \"Bea\"\n", kLevel));
         EXPECT_EQ(PersistentFileCount(), 1);
     }
 
 private:
     static constexpr std::string_view kStored = "\"name\" \"Ada\"\n";
+    // A change is appended to the file, and the last block of the file has room for a short one
+    // even on a full disk.
+    static inline const std::string kLevel = std::string(2 * 4096, '2');
 
     static bool EnterOwnMounts() {
         const std::string user = fmt::format("0 {} 1", getuid());

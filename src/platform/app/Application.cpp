@@ -8,6 +8,7 @@
 #include "platform/assets/levels/Levels.h"
 #include "platform/assets/requests/WorkQueue.h"
 #include "platform/assets/services/Browser.h"
+#include "platform/assets/services/Preferences.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
@@ -143,12 +144,14 @@ int Application::Run() {
     }
     // What goes wrong while the scene is torn down counts too.
     SceneGraph::Clear();
+    Preferences::Sync();
     return _failed || (_options.strict && Log::ProblemCount() > 0) ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void Application::Step() {
     if (MoviePlayer::IsPlaying()) {
         StepMovie();
+        Preferences::Sync();
         return;
     }
     Clock::Advance();
@@ -158,6 +161,7 @@ void Application::Step() {
     Simulate();
     Draw();
     SceneGraph::EndFrame();
+    Preferences::Sync();
     SettleQuit();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/base/Error.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 namespace Vesk::Files {
 
@@ -35,6 +38,25 @@ std::error_code WriteToDisk(const fs::path& path, std::string_view bytes) {
         file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
     return written ? std::error_code() : LastError();
+}
+
+std::error_code AppendToFile(int file, std::string_view bytes, off_t length) {
+    struct stat status {};
+    if (fstat(file, &status) != 0 || (status.st_size != length && ftruncate(file, length) != 0)) {
+        return LastError();
+    }
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t count = pwrite(file, bytes.data() + written, bytes.size() - written,
+                                     length + static_cast<off_t>(written));
+        if (count > 0) {
+            written += static_cast<std::size_t>(count);
+        } else if (count == 0) {
+            return std::make_error_code(std::errc::no_space_on_device);
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    return {};
 }
 
 // Whether the text starts with the number of a process that no longer runs.
@@ -86,6 +108,36 @@ void Write(const fs::path& path, std::string_view bytes) {
     }
     if (error) {
         fs::remove(draft, ignored);
+        throw Error("cannot write {}: {}", path.string(), error.message());
+    }
+}
+
+void Append(const fs::path& path, std::string_view bytes, std::uintmax_t length) {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    std::error_code error = file < 0 ? LastError() : std::error_code();
+    if (!error) {
+        const auto start = static_cast<off_t>(length);
+        error = AppendToFile(file, bytes, start);
+        if (error) {
+            std::ignore = ftruncate(file, start);
+        }
+        close(file);
+    }
+    if (error) {
+        throw Error("cannot write {}: {}", path.string(), error.message());
+    }
+}
+
+void Sync(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = file >= 0 && fdatasync(file) == 0;
+    const std::error_code error = synced ? std::error_code() : LastError();
+    if (file >= 0) {
+        close(file);
+    }
+    if (error) {
         throw Error("cannot write {}: {}", path.string(), error.message());
     }
 }

@@ -8,15 +8,59 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 
 namespace Vesk {
 namespace {
 
-int CheckedSize(int size) {
-    if (size > Image::kMaxSize) {
-        throw Error("an image may be {} pixels a side, not {}", Image::kMaxSize, size);
+void CheckSide(std::int64_t side) {
+    if (side > Image::kMaxSize) {
+        throw Error("an image may be {} pixels a side, not {}", Image::kMaxSize, side);
     }
+}
+
+int CheckedSize(int size) {
+    CheckSide(size);
     return std::max(size, 1);
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(offset, count)) {
+        value = value << CHAR_BIT | byte;
+    }
+    return value;
+}
+
+// A JPEG is a chain of segments, each a marker and a length that counts itself; the frame's start
+// holds the precision, the height and the width.
+std::optional<std::uint32_t> ClaimedJpegSide(std::string_view bytes) {
+    constexpr std::size_t kMarkerSize = 2;
+    constexpr std::size_t kFrameStartSize = kMarkerSize + 7;
+    std::size_t offset = kMarkerSize;
+    while (offset + kFrameStartSize <= bytes.size() &&
+           static_cast<unsigned char>(bytes[offset]) == 0xFF) {
+        const auto marker = static_cast<unsigned char>(bytes[offset + 1]);
+        const bool startsFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame) {
+            return std::max(BigEndian(bytes, offset + 5, 2), BigEndian(bytes, offset + 7, 2));
+        }
+        offset += kMarkerSize + BigEndian(bytes, offset + kMarkerSize, 2);
+    }
+    return std::nullopt;
+}
+
+// The larger side that the header claims. Read here, since the decoder refuses a large image as
+// if it were no image at all.
+std::optional<std::uint32_t> ClaimedSide(std::string_view bytes) {
+    constexpr std::size_t kPngSidesOffset = 16;
+    constexpr std::size_t kSideSize = 4;
+    if (bytes.starts_with("\x89PNG") && bytes.size() >= kPngSidesOffset + 2 * kSideSize) {
+        return std::max(BigEndian(bytes, kPngSidesOffset, kSideSize),
+                        BigEndian(bytes, kPngSidesOffset + kSideSize, kSideSize));
+    }
+    return bytes.starts_with("\xFF\xD8") ? ClaimedJpegSide(bytes) : std::nullopt;
 }
 
 // The decoder sets aside what a chunk claims before it looks whether the file holds that much.
@@ -28,11 +72,7 @@ bool HasWholePngChunks(std::string_view bytes) {
         if (bytes.substr(offset + kFieldSize, kFieldSize) == "IEND") {
             return true;
         }
-        std::uint64_t length = 0;
-        for (const unsigned char byte : bytes.substr(offset, kFieldSize)) {
-            length = length << CHAR_BIT | byte;
-        }
-        offset += length + 3 * kFieldSize;
+        offset += BigEndian(bytes, offset, kFieldSize) + 3 * kFieldSize;
     }
     return false;
 }
@@ -56,6 +96,7 @@ Image::Image(int width, int height, PixelFormat format)
 Image Image::Decode(std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+    CheckSide(ClaimedSide(bytes).value_or(0));
     int width = 0;
     int height = 0;
     if (!IsWholePngOrJpeg(bytes) || !stbi_info_from_memory(data, size, &width, &height, nullptr)) {

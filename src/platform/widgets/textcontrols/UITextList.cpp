@@ -99,11 +99,12 @@ void UITextList::OnCreate() {
 void UITextList::Add(std::string_view text) {
     const bool follows = _style == Style::Chat && FirstVisibleLine() == HiddenLines();
     int first = FirstVisibleLine();
-    Wrap(_paragraphs.emplace_back(Paragraph{std::string(text), {}}));
+    Wrap(_paragraphs.emplace_back(Paragraph{std::string(text), {}, _droppedLines + _lineCount}));
     while (std::ssize(_paragraphs) > std::max(_paragraphHistory, 1)) {
         const int dropped = static_cast<int>(_paragraphs.front().lines.size());
         _paragraphs.pop_front();
         _lineCount -= dropped;
+        _droppedLines += dropped;
         first -= dropped;
     }
     // The lines in view stay in view.
@@ -155,8 +156,11 @@ void UITextList::Wrap(Paragraph& paragraph) {
 }
 
 void UITextList::Rewrap() {
+    std::int64_t linesBefore = _droppedLines;
     for (Paragraph& paragraph : _paragraphs) {
         Wrap(paragraph);
+        paragraph.linesBefore = linesBefore;
+        linesBefore += std::ssize(paragraph.lines);
     }
     UpdateView();
 }
@@ -203,16 +207,26 @@ void UITextList::OnDrag(Vector2 delta) {
     }
 }
 
+std::deque<UITextList::Paragraph>::const_iterator UITextList::ParagraphOfLine(int line) const {
+    return std::partition_point(_paragraphs.begin(), _paragraphs.end(), [&](const Paragraph& each) {
+        return each.linesBefore - _droppedLines + std::ssize(each.lines) <= line;
+    });
+}
+
 void UITextList::UpdateView() {
-    int toSkip = FirstVisibleLine();
+    const int firstShown = std::max(FirstVisibleLine(), 0);
     const int room = VisibleLines();
     std::vector<std::string> shown;
-    for (const Paragraph& paragraph : _paragraphs) {
-        const int count = static_cast<int>(paragraph.lines.size());
-        for (int i = toSkip; i < count && std::ssize(shown) < room; ++i) {
-            shown.push_back(paragraph.lines[i]);
+    auto paragraph = ParagraphOfLine(firstShown);
+    std::int64_t toSkip =
+        paragraph == _paragraphs.end() ? 0 : firstShown - (paragraph->linesBefore - _droppedLines);
+    for (; paragraph != _paragraphs.end() && std::ssize(shown) < room; ++paragraph) {
+        const std::vector<std::string>& lines = paragraph->lines;
+        for (auto line = lines.begin() + toSkip; line != lines.end() && std::ssize(shown) < room;
+             ++line) {
+            shown.push_back(*line);
         }
-        toSkip = std::max(toSkip - count, 0);
+        toSkip = 0;
     }
     if (UILabel* label = Label()) {
         label->SetText(Text::Join(shown, "\n"));

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/widgets/events/PointerListener.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ private:
     struct Paragraph {
         std::string text;
         std::vector<std::string> lines;
+        // The number of lines before it, the dropped ones too, so that none has to change when
+        // the oldest paragraph goes.
+        std::int64_t linesBefore = 0;
     };
 
     void Wrap(Paragraph& paragraph);
@@ -66,6 +70,8 @@ private:
     int FirstVisibleLine() const;
     void ScrollBy(float lines);
     void UpdateView();
+    // The paragraph that holds the line, counted from the first one kept; or the end.
+    std::deque<Paragraph>::const_iterator ParagraphOfLine(int line) const;
 
     Ref<UILabel> _textLabel;
     Ref<UIProgressBar> _scrollBar;
@@ -74,6 +80,7 @@ private:
 
     std::deque<Paragraph> _paragraphs;
     int _lineCount = 0;
+    std::int64_t _droppedLines = 0;
     float _scrollValue = 0;
 };
 

@@ -117,6 +117,15 @@ TEST_F(TextControlsTest, AChatFollowsNewLinesUnlessScrolledBack) {
 
     EXPECT_NEAR(list.GetCharPiexl(U'一'), 20, 0.1f);
 
+    // Wrapped again, narrower, the lines still start at the oldest paragraph that is kept.
+    The<UILabel>("Text").SetWidth(40);
+    Step();
+    EXPECT_EQ(list.GetLines(), 7);
+    list.SetScrollValue(0);
+    EXPECT_EQ(Shown(), "2\n3");
+    list.SetScrollValue(1);
+    EXPECT_EQ(Shown(), "[ff0000]三四[-]\n[ff0000]五六[-]");
+
     const auto& icon = SceneObject::Create("First", &At("Text")).Add<UIWidget>();
     list.ClearEmoticonsText();
     EXPECT_TRUE(list.IsEnabled() && !icon.IsEnabled());

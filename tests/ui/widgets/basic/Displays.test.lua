@@ -55,6 +55,16 @@ Test:Case("a text list appends, clears, and has no position without a bar", func
     Test:Equal({list.lines, list.text:match("%a+")}, {1, "four"})
 end)
 
+Test:Case("a line costs a text list the same however many it holds", function()
+    local list = Ui.Load([[{"name": "L", "components": {"UITextList": {"textLabel": "."},
+        "UILabel": {"font": "UI/Art/ChatFont", "width": 300, "height": 300, "overflow": "ClampContent"},
+        "VUITextList": {}}}]]).L
+    list.paragraphHistory = 100000
+    -- Lines that cost in proportion to the list would take about six times as long.
+    Test:ExpectFlatCost(function(line) list:Add("line " .. line) end, 1000, 16000, 3)
+    Test:Equal(list.lines, 17000)
+end)
+
 Test:Case("a chat pane follows new lines near the end, and counts them further back", function()
     local chat = Ui.Load([[{"name": "Bar", "components": {"UIScrollBar": {}, "VUISlider": {}}},
         {"name": "View", "components": {"UIScrollView": {}, "UITable": {}}}]],
