@@ -192,10 +192,17 @@ function Test:Begin(file, filter)
             assert(loadfile(file))()
             assert(#cases > 0, "the file has no case")
         end)
+        local matched = 0
         for _, case in ipairs(cases) do
             if case.name:find(filter, 1, true) then
+                matched = matched + 1
                 Run(case.name, case.body)
             end
+        end
+        -- A mistyped name would otherwise pass without running anything.
+        if matched == 0 and #cases > 0 then
+            io.write("FAILED: no case's name holds ", Show(filter), "\n")
+            failures = failures + 1
         end
         return failures
     end)

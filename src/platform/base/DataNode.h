@@ -12,7 +12,8 @@
 namespace Vesk {
 
 // A value in a JSON file that knows where it stands, so that every complaint about it names the
-// file and the place. Reading it as the wrong kind throws such an Error.
+// file, the line and column where the value begins, and the way to it from the root. Reading it as
+// the wrong kind throws such an Error.
 class DataNode {
 public:
     // Comments are allowed.

@@ -9,6 +9,7 @@
 #include "platform/core/ScriptHeap.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
+#include "platform/render/textures/Image.h"
 #include "platform/scene/Declare.h"
 #include "support/AppTest.h"
 #include "support/LogCapture.h"
@@ -109,6 +110,17 @@ TEST_F(ProgramTest, AWarningFailsOnlyAStrictRun) {
 
 TEST_F(ProgramTest, AnAppMayDeclareItsStartAFailure) {
     EXPECT_EQ(Run("", [] { Application::Current().Fail(); }), 1);
+}
+
+TEST_F(ProgramTest, TheLastFrameIsSavedInAFolderMadeForItOrTheRunFails) {
+    const std::filesystem::path shot = options.data / "new/folder/last.png";
+    EXPECT_EQ(Run("--frames 2 --size 32x16 --screenshot " + shot.string()), 0);
+    EXPECT_EQ(Image::Decode(Files::Read(shot)).Width(), 32);
+
+    const std::filesystem::path blocked = files.Write("file", "") / "last.png";
+    EXPECT_EQ(Run("--frames 2 --size 32x16 --screenshot " + blocked.string()), 1);
+    EXPECT_THAT(Testing::TakeProblems(),
+                ElementsAre(HasSubstr("cannot write " + blocked.string())));
 }
 
 TEST_F(ProgramTest, AQuitCanBeCancelledButNotTheOneAfterTheLastFrame) {

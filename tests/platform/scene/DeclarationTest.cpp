@@ -103,5 +103,49 @@ TEST(Declaration, AMistakeInAFileIsNamedWithItsPlace) {
     }
 }
 
+TEST(Declaration, AMistakenKindOfValueIsNamedWithItsLineAndColumn) {
+    EXPECT_THAT([] { ReadTemplate("{\"children\": [\n  {\"layer\": 1.5}]}"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(
+                    "Post.json: line 2, column 13: children[0].layer: expected a whole number")));
+    const auto post = ReadTemplate(R"({"layer": 1E1, "components": {"Lantern": {"fuel": 5e0}}})");
+    EXPECT_EQ(post->Root().Layer(), 10);
+    EXPECT_EQ(post->Root().Get<Lantern>()->fuel, Fuel::Wax);
+}
+
+int DepthOfFirstLeaf(const SceneObject& root) {
+    int depth = 0;
+    for (const SceneObject* object = &root; object->ChildCount() > 0; object = &object->Child(0)) {
+        ++depth;
+    }
+    return depth;
+}
+
+// Counted as a writer counts them: the children of the root, then theirs, and so on; in a level,
+// its objects are the first level.
+TEST(Declaration, AFilesObjectsNestUpToTheLimit) {
+    constexpr int kLimit = 256;
+    const auto nested = [](int depth) {
+        std::string text = R"({"components": {"Lantern": {"wicks": [{"flicker": [[0, 1]]}]}}})";
+        for (int level = 0; level < depth; ++level) {
+            text = "{\"children\": [\n" + text + "]}";
+        }
+        return text;
+    };
+    NoAssets assets;
+    const auto readLevel = [&](int depth) {
+        const std::string text = "{\"objects\": [\n" + nested(depth - 1) + "]}";
+        return Template::ReadLevel(DataNode::Parse(text, "Post.json")["objects"], "Post", assets);
+    };
+    EXPECT_EQ(DepthOfFirstLeaf(ReadTemplate(nested(kLimit))->Root()), kLimit);
+    EXPECT_EQ(DepthOfFirstLeaf(readLevel(kLimit)->Root()), kLimit);
+    const auto tooDeep = [](const char* path) {
+        return testing::ThrowsMessage<Error>(testing::AllOf(
+            testing::StartsWith(fmt::format("Post.json: line 258, column 1: {}[0]", path)),
+            testing::EndsWith(": the objects nest deeper than 256 levels")));
+    };
+    EXPECT_THAT([&] { ReadTemplate(nested(kLimit + 1)); }, tooDeep("children"));
+    EXPECT_THAT([&] { readLevel(kLimit + 1); }, tooDeep("objects"));
+}
+
 } // namespace
 } // namespace Vesk

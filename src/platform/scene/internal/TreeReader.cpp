@@ -10,7 +10,9 @@ constexpr std::string_view kEnabledKey = "enabled";
 
 // Templates that place templates multiply: a few small files could fill the memory or the stack.
 constexpr std::size_t kMaxPlacedParts = 250'000;
-constexpr int kMaxPlacedDepth = 256;
+// How deep the objects of one file may nest, with those that its templates bring, counted from the
+// file's root, whose children are the first level.
+constexpr int kMaxDepth = 256;
 
 struct TreeSize {
     std::size_t parts = 0; // objects and components
@@ -45,6 +47,10 @@ void SpreadLayer(SceneObject& object, int layer) {
     });
 }
 
+[[noreturn]] void FailTooDeep(const DataNode& node) {
+    node.Fail(fmt::format("the objects nest deeper than {} levels", kMaxDepth));
+}
+
 } // namespace
 
 void TreeReader::ReadObject(const DataNode& record, SceneObject& object) {
@@ -55,7 +61,11 @@ void TreeReader::ReadObject(const DataNode& record, SceneObject& object) {
 }
 
 void TreeReader::ReadChildren(const DataNode& list, SceneObject& parent) {
-    for (const DataNode& record : list.Items()) {
+    const std::vector<DataNode> records = list.Items();
+    if (!records.empty() && DepthOf(parent) >= kMaxDepth) {
+        FailTooDeep(records.front());
+    }
+    for (const DataNode& record : records) {
         ReadObject(record, SceneObject::Create("", &parent));
     }
 }
@@ -79,8 +89,8 @@ void TreeReader::PlaceTemplate(const DataNode& path, SceneObject& object) {
         path.Fail(
             fmt::format("the file places more than {} objects and components", kMaxPlacedParts));
     }
-    if (size.depth > kMaxPlacedDepth) {
-        path.Fail(fmt::format("the objects nest deeper than {}", kMaxPlacedDepth));
+    if (size.depth > kMaxDepth) {
+        FailTooDeep(path);
     }
     Cloner::CopyInto(source->Root(), object);
     if (object.Name().empty()) {
