@@ -4,16 +4,56 @@ local Bundles = Import("Core/Bundles")
 local Events = Import("Core/Events")
 local Tasks = Import("Core/Tasks")
 
+local kStillShare = 0.03 -- of the screen's height: a press that moves farther is a drag
+
 local lastTime
-local pressed -- the button of this frame's press outside the interface, until the pick has seen it
+local pressed -- a press outside the interface, until the pick has seen it
+local onGround -- that press, once it fell on the open ground, until it ends as a click or a drag
+
+local function Travelled(x, y, fromX, fromY)
+    local reach = kStillShare * select(2, Game:GetResolution())
+    return (x - fromX) ^ 2 + (y - fromY) ^ 2 > reach ^ 2
+end
+
+-- A drag of the pointer, or of any finger on the world, as in a pinch, is no click.
+local function HasMoved(press)
+    local x, y = Input:GetMousePos()
+    if Travelled(x, y, press.x, press.y) then
+        return true
+    end
+    for index = 0, Input:GetTouchCount() - 1 do
+        local touch = not Input:IsTouchOnUI(index) and Input:GetTouch(index)
+        if touch then
+            local fromX, fromY = touch:RawPosition()
+            local toX, toY = touch:Position()
+            if Travelled(toX, toY, fromX, fromY) then
+                return true
+            end
+        end
+    end
+    return false
+end
+
+local function EndOnGround(press)
+    onGround = nil
+    if not HasMoved(press) then
+        Events.Emit("GroundClicked", press.button)
+    end
+end
 
 -- A finger lands with no hover before it, so only the host's pick, which runs after the press,
 -- tells whether a press fell on something in the world or on the open ground.
 local function PassPressOn()
-    local button = pressed
+    local press = pressed
     pressed = nil
-    if button and not Input:IsHoverObject() then
-        Events.Emit("GroundPressed", button)
+    if press and not Input:IsHoverObject() then
+        onGround = press
+        if press.isReleased then
+            EndOnGround(press)
+        end
+    end
+    if onGround and HasMoved(onGround) then
+        onGround = nil
     end
 end
 
@@ -38,11 +78,18 @@ end
 function UIManager:OnSetUIRes(path) end
 
 Input:OnMouseDown(function(button, onUI)
-    pressed = not onUI and button or nil
+    local x, y = Input:GetMousePos()
+    pressed = not onUI and {button = button, x = x, y = y} or nil
+    onGround = nil
     Events.Emit("PointerDown", button, onUI)
 end)
 
 Input:OnMouseUp(function(button)
+    if pressed and pressed.button == button then
+        pressed.isReleased = true -- in the frame of its press
+    elseif onGround and onGround.button == button then
+        EndOnGround(onGround)
+    end
     Events.Emit("PointerUp", button)
 end)
 
