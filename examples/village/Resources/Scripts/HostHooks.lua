@@ -2,33 +2,22 @@
 
 local Bundles = Import("Core/Bundles")
 local Events = Import("Core/Events")
+local Fingers = Import("Core/Fingers")
 local Tasks = Import("Core/Tasks")
-
-local kStillShare = 0.03 -- of the screen's height: a press that moves farther is a drag
 
 local lastTime
 local pressed -- a press outside the interface, until the pick has seen it
 local onGround -- that press, once it fell on the open ground, until it ends as a click or a drag
 
-local function Travelled(x, y, fromX, fromY)
-    local reach = kStillShare * select(2, Game:GetResolution())
-    return (x - fromX) ^ 2 + (y - fromY) ^ 2 > reach ^ 2
-end
-
 -- A drag of the pointer, or of any finger on the world, as in a pinch, is no click.
 local function HasMoved(press)
     local x, y = Input:GetMousePos()
-    if Travelled(x, y, press.x, press.y) then
+    if Fingers.Travelled(x, y, press.x, press.y) then
         return true
     end
-    for index = 0, Input:GetTouchCount() - 1 do
-        local touch = not Input:IsTouchOnUI(index) and Input:GetTouch(index)
-        if touch then
-            local fromX, fromY = touch:RawPosition()
-            local toX, toY = touch:Position()
-            if Travelled(toX, toY, fromX, fromY) then
-                return true
-            end
+    for _, finger in ipairs(Fingers.All()) do
+        if finger.isOnWorld and finger.drags then
+            return true
         end
     end
     return false
