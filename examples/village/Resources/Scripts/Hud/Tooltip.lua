@@ -47,7 +47,8 @@ local function PlaceBeside(widget, isHeld)
         if left < -kDesignWidth / 2 then
             left = centre.x + widget.width / 2 + kGap
         end
-        top = math.max(math.min(centre.y + widget.height / 2, kDesignHeight / 2), -kDesignHeight / 2 + size.height)
+        local highest, lowest = kDesignHeight / 2 - kGap, -kDesignHeight / 2 + kGap + size.height
+        top = math.max(math.min(centre.y + widget.height / 2, highest), lowest)
     elseif top - size.height < -kDesignHeight / 2 then
         top = centre.y + reach + size.height
     end
