@@ -62,6 +62,12 @@ int Lua_GetTouchPhase(int index) {
     return exists ? static_cast<int>(LuaTouch::TouchAt(index).phase) : -1;
 }
 
+// A gesture of the world leaves out the fingers that work a widget.
+bool Lua_IsTouchOnUI(int index) {
+    const std::span<const Touch> touches = Input::Touches();
+    return index >= 0 && index < std::ssize(touches) && UICamera::IsTouchOnUI(touches[index]);
+}
+
 } // namespace
 
 VESK_LUA_MODULE(InputManager);
@@ -99,6 +105,7 @@ void InputManager::BindTouches(LuaBinding<InputManager>& bind) {
         return muityTouchCtrl ? muityTouchCtrl->GetTouch(index) : nullptr;
     });
     bind.Method("GetTouchPhase", Lua_GetTouchPhase);
+    bind.Method("IsTouchOnUI", Lua_IsTouchOnUI);
 }
 
 void InputManager::Lua_RegiestJoyStickEvent(LuaCallback function) {

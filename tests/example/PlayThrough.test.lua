@@ -12,6 +12,8 @@ local Opening = Import("World/Opening")
 local Outfit = Import("World/Outfit")
 local Panels = Import("Core/Panels")
 local Quest = Import("Fight/Quest")
+local Tooltip = Import("Hud/Tooltip")
+local View = Import("World/View")
 
 local kByTouch = os.getenv("VESK_PLAY_BY") == "touch"
 local kWidth, kHeight = (os.getenv("VESK_PLAY_SCREEN") or "1280x720"):match("^(%d+)x(%d+)$")
@@ -112,11 +114,66 @@ local function WaitForStop()
     Test:WaitUntil(function() return not hero.actor.bMoving end, 30)
 end
 
-local function TalkToElder()
+local function TalkToElder(seconds)
     PointAt(Play.Creature("Elder Rowan").actor:GetBone("Chest"))
     local box = Panels.Get("Hud/Dialogue").Box
-    Test:WaitSeconds(4)
+    Test:WaitSeconds(seconds or 4)
     return box
+end
+
+-- Fingers that come down together, move in even steps, and lift: each goes from its first place to
+-- its second.
+local function Gesture(from, to)
+    local steps = 12
+    for step = 0, steps + 1 do
+        for finger, start in ipairs(from) do
+            local share = math.min(step / steps, 1)
+            local x, y = start[1] + (to[finger][1] - start[1]) * share, start[2] + (to[finger][2] - start[2]) * share
+            Test:Touch(finger - 1, x, y, step <= steps)
+        end
+        Test:Wait()
+    end
+    Test:Wait()
+end
+
+local function DragRightButton(x, y, dx, dy)
+    Test:MovePointer(x, y)
+    Test:Wait()
+    Test:Button(1, true)
+    Test:Wait()
+    Test:MovePointer(x + dx, y + dy)
+    Test:Wait()
+    Test:Button(1, false)
+    Test:Wait()
+end
+
+-- A finger held on it, or the pointer resting there, shows its note; the finger lifts.
+local function ShowNote(widget, stage)
+    local x, y = Test:ToScreen(widget)
+    if kByTouch then
+        Test:Touch(0, x, y, true)
+    else
+        Test:MovePointer(x, y)
+    end
+    Test:WaitSeconds(1.5)
+    local shown = Tooltip.Shown()
+    Draw(stage)
+    if kByTouch then
+        Test:Touch(0, x, y, false)
+    else
+        Test:MovePointer(0.5 * kWidth, 0.45 * kHeight)
+    end
+    Test:WaitSeconds(kPopInSeconds)
+    return shown
+end
+
+local function Place()
+    local position = hero.actor.position
+    return {x = position.x, z = position.z}
+end
+
+local function Turned(from)
+    return (View.Yaw() - from + 180) % 360 - 180
 end
 
 local function Task()
@@ -223,13 +280,52 @@ end)
 Test:Case("walk up to the elder, and take his quest", function()
     WalkToElder()
     WaitForStop()
-    local box = TalkToElder()
-    Test:Equal({box.Lines.Line2.text, Task()},
-               {"Goblins have made camp north of the gate.", "Clear the camp: 0 of 4"})
+    local box = TalkToElder(0.6)
+    assert(not box.Lines.Line2.active, "the second line types already")
+    Draw("typing")
+    -- The first tap shows the lines whole; the second goes on.
+    PointAt(box)
+    Test:Wait(2)
+    assert(Panels.Get("Hud/Dialogue"), "a tap while the lines type closed the dialogue")
+    Test:Equal({box.Lines.Line3.active, box.Lines.Line2.text, Task()},
+               {true, "Goblins have made camp north of the gate.", "Clear the camp: 0 of 4"})
     Draw("talk")
     ExpectColor("paper", 0.5, box, 560 * kUiScale, 110 * kUiScale)
     PointAt(box)
     Test:Equal(Panels.Get("Hud/Dialogue"), nil)
+end)
+
+Test:Case("turn and zoom the view by hand, with the hero standing still", function()
+    -- Once the view has come back from the elder; the fingers go on the square beside the hero.
+    Test:WaitUntil(function() return not View.camera.bDoMove end, 10)
+    Test:WaitSeconds(1)
+    local start, yaw, distance = Place(), View.Yaw(), View.camera.distance
+    local x, y = kWidth / 2 + 0.2 * kHeight, 0.45 * kHeight
+    local reach, near, far = 0.25 * kHeight, 0.12 * kHeight, 0.2 * kHeight
+    if kByTouch then
+        Gesture({{x, y}}, {{x + reach, y}})
+        Gesture({{x - near, y}, {x + near, y}}, {{x - far, y}, {x + far, y}})
+    else
+        DragRightButton(x, y, 120, 120)
+    end
+    Test:Near(Place(), start, 0.05)
+    assert(Turned(yaw) > 20, ("the view turned by %.1f degrees"):format(Turned(yaw)))
+    assert(View.camera.distance < distance - 4, ("the view is %.1f away"):format(View.camera.distance))
+    Draw("view")
+    if kByTouch then
+        Gesture({{x + reach, y}}, {{x, y}})
+        Gesture({{x - far, y}, {x + far, y}}, {{x - near, y}, {x + near, y}})
+    else
+        DragRightButton(x + 120, y + 120, -120, -120)
+    end
+    Test:Near({Turned(yaw), View.camera.distance, Place()}, {0, distance, start}, 0.1)
+end)
+
+Test:Case("a note shows on a long press, and the lift does nothing else", function()
+    local used = Play.Record("UseSkill")
+    Test:Equal(ShowNote(Panels.Get("Hud/MenuBar").Buttons.Bag, "note"), "Bag")
+    Test:Equal(ShowNote(Panels.Get("Hud/SkillBar").Buttons.whirl, "skill note"), "Whirlwind")
+    Test:Equal({#used, Panels.Get("Windows/Bag"), Tooltip.Shown()}, {0, nil, nil})
 end)
 
 Test:Case("find the way by the map", function()
@@ -264,6 +360,8 @@ Test:Case("collect the loot, and put it on", function()
     ExpectColor("gold", 0.3, Panels.Get("Hud/Status").Experience, 400 * kUiScale, 4 * kUiScale)
     Test:WaitUntil(function() return SlotOf(Items.Armour) and SlotOf(Items.Axe) end)
     local power, window = Outfit.Power(), Open("B", "Bag")
+    Test:Equal(ShowNote(window.Slots[SlotOf(Items.Axe)], "item note"), Items.Axe.name)
+    assert(Outfit.worn[Items.Axe.slot] ~= Items.Axe, "the long press put the axe on")
     for _, item in ipairs({Items.Armour, Items.Axe, Items.Helmet}) do
         PointAt(window.Slots[SlotOf(item)])
         assert(Outfit.worn[item.slot] == item, item.name)

@@ -184,3 +184,45 @@ Test:Case("a tap while a window pops in goes to the world before it shows, and t
         Settle()
     end
 end)
+
+-- Each finger goes from its first place to its second in even steps, and lifts.
+local function Gesture(from, to)
+    local steps = 10
+    for step = 0, steps + 1 do
+        for finger, start in ipairs(from) do
+            local share = math.min(step / steps, 1)
+            Test:Touch(finger - 1, start[1] + (to[finger][1] - start[1]) * share,
+                       start[2] + (to[finger][2] - start[2]) * share, step <= steps)
+        end
+        Test:Wait()
+    end
+    Test:Wait(2)
+end
+
+Test:Case("a finger dragged across the ground turns the view and two pinched zoom it, walking nothing", function()
+    local View = Import("World/View")
+    Play.Teleport(0, -30)
+    View.Adjust(-View.Yaw(), 17 - View.camera.distance)
+    local start = Place()
+    Gesture({{900, 300}}, {{1100, 300}})
+    Test:Near({View.Yaw(), View.camera.distance}, {200 / 720 * 150, 17}, 0.01)
+    Gesture({{800, 300}, {1000, 300}}, {{850, 300}, {950, 300}})
+    Test:Near({View.Yaw(), View.camera.distance}, {200 / 720 * 150, 26}, 0.01)
+    Test:Equal({Distance(Place(), start) < 0.01, Dialogue()}, {true, false})
+
+    -- Fingers that came down on the interface turn nothing: the joystick's, and one on a window.
+    local yaw = View.Yaw()
+    local stick = Game:GetChildren(Panels.Get("Hud/Joystick"))[1]
+    local x, y = Test:ToScreen(stick)
+    Gesture({{x, y}, {900, 300}}, {{x + 60, y}, {900, 300}})
+    local window = Test:WaitUntil(function()
+        Tap(Test:ToScreen(Panels.Get("Hud/MenuBar").Buttons.Bag))
+        return Panels.Get("Windows/Bag")
+    end).Window
+    Test:WaitSeconds(1)
+    x, y = Test:ToScreen(window)
+    Gesture({{x, y}}, {{x + 300, y}})
+    Test:Near(View.Yaw(), yaw, 0.01)
+    Tap(Test:ToScreen(window.Close))
+    Settle()
+end)

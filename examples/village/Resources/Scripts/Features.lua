@@ -8,6 +8,7 @@ return {
 
     -- The world.
     "World/View",
+    "World/Gestures",
     "World/Opening",
     "World/Daylight",
     "World/Hero",

@@ -2,18 +2,47 @@
 
 local Bundles = Import("Core/Bundles")
 local Events = Import("Core/Events")
+local Fingers = Import("Core/Fingers")
 local Tasks = Import("Core/Tasks")
 
 local lastTime
-local pressed -- the button of this frame's press outside the interface, until the pick has seen it
+local pressed -- a press outside the interface, until the pick has seen it
+local onGround -- that press, once it fell on the open ground, until it ends as a click or a drag
+
+-- A drag of the pointer, or of any finger on the world, as in a pinch, is no click.
+local function HasMoved(press)
+    local x, y = Input:GetMousePos()
+    if Fingers.Travelled(x, y, press.x, press.y) then
+        return true
+    end
+    for _, finger in ipairs(Fingers.All()) do
+        if finger.isOnWorld and finger.drags then
+            return true
+        end
+    end
+    return false
+end
+
+local function EndOnGround(press)
+    onGround = nil
+    if not HasMoved(press) then
+        Events.Emit("GroundClicked", press.button)
+    end
+end
 
 -- A finger lands with no hover before it, so only the host's pick, which runs after the press,
 -- tells whether a press fell on something in the world or on the open ground.
 local function PassPressOn()
-    local button = pressed
+    local press = pressed
     pressed = nil
-    if button and not Input:IsHoverObject() then
-        Events.Emit("GroundPressed", button)
+    if press and not Input:IsHoverObject() then
+        onGround = press
+        if press.isReleased then
+            EndOnGround(press)
+        end
+    end
+    if onGround and HasMoved(onGround) then
+        onGround = nil
     end
 end
 
@@ -38,11 +67,18 @@ end
 function UIManager:OnSetUIRes(path) end
 
 Input:OnMouseDown(function(button, onUI)
-    pressed = not onUI and button or nil
+    local x, y = Input:GetMousePos()
+    pressed = not onUI and {button = button, x = x, y = y} or nil
+    onGround = nil
     Events.Emit("PointerDown", button, onUI)
 end)
 
 Input:OnMouseUp(function(button)
+    if pressed and pressed.button == button then
+        pressed.isReleased = true -- in the frame of its press
+    elseif onGround and onGround.button == button then
+        EndOnGround(onGround)
+    end
     Events.Emit("PointerUp", button)
 end)
 

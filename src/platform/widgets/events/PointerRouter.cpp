@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kDoubleClickSeconds = 0.35f;
 constexpr float kDoubleClickPixels = 12;
-constexpr int kSoleFingerId = 1;
 constexpr Key kForwardedKeys[] = {Key::Up,  Key::Down,   Key::Left,  Key::Right,
                                   Key::Tab, Key::Return, Key::Escape};
 
@@ -39,7 +38,7 @@ void PointerRouter::Process(UICamera* main) {
     // A finger also drives the mouse, and must not count twice.
     if (ProcessTouches()) {
         _mouseParkedAt = Input::PointerPosition();
-        Hover(nullptr);
+        HoverByHolding();
     } else {
         ProcessMouse();
     }
@@ -61,7 +60,7 @@ bool PointerRouter::ProcessTouches() {
         if (!multiTouch) {
             _soleFinger = touch.IsOver() ? std::nullopt : std::optional(touch.fingerId);
         }
-        UIPointer& pointer = PointerOf(multiTouch ? touch.fingerId : kSoleFingerId);
+        UIPointer& pointer = PointerOf(multiTouch ? touch.fingerId : UIPointer::kSoleFinger);
         Follow(pointer, {touch.position, !pointer.isDown, !touch.IsOver(),
                          touch.phase == TouchPhase::Canceled});
     }
@@ -138,7 +137,9 @@ void PointerRouter::Follow(UIPointer& pointer, const Sample& sample) {
     if (isPressing) {
         mUIHitList.push_back(pointer.id);
     }
-    if (!sample.isHeld) {
+    if (sample.isHeld) {
+        CheckLongPress(pointer);
+    } else {
         Release(pointer, sample.isCanceled);
     }
 }
@@ -147,6 +148,8 @@ void PointerRouter::Press(UIPointer& pointer, UICamera* camera) {
     HideTooltip();
     pointer.isDown = true;
     pointer.mayClick = true;
+    pointer.pressedAt = Clock::UnscaledTime();
+    pointer.isHeldLong = false;
     pointer.travel = {0, 0};
     pointer.pressed = pointer.over;
     pointer.camera = camera;
@@ -201,6 +204,7 @@ void PointerRouter::Release(UIPointer& pointer, bool isCanceled) {
     pointer.draggedOver = nullptr;
     pointer.isDown = false;
     pointer.isDragging = false;
+    pointer.isHeldLong = false;
     if (pointer.IsMouse() && pressed) {
         Hover(pointer.over.Get());
     }
@@ -214,6 +218,29 @@ void PointerRouter::Release(UIPointer& pointer, bool isCanceled) {
     }
     if (wasDragging && pressed) {
         Notify(pointer.over, &PointerListener::OnDrop, *pressed);
+    }
+}
+
+// A finger has no hover, so holding it still on an object stands in for resting a mouse there.
+void PointerRouter::CheckLongPress(UIPointer& pointer) {
+    const bool mayHold = _main && !pointer.IsMouse() && pointer.pressed && pointer.mayClick &&
+                         !pointer.isDragging && !pointer.isHeldLong;
+    if (mayHold && Clock::UnscaledTime() - pointer.pressedAt >= _main->_longPressDelay) {
+        pointer.isHeldLong = true;
+        pointer.mayClick = false;
+    }
+}
+
+// The tip shows at once, as the hold was the wait. The hover ends when the finger lifts or drags.
+void PointerRouter::HoverByHolding() {
+    const auto held = std::ranges::find_if(_pointers, &UIPointer::HoversByHolding);
+    SceneObject* object = held != _pointers.end() ? held->pressed.Get() : nullptr;
+    if (object == _hovered) {
+        return;
+    }
+    Hover(object);
+    if (object && _main) {
+        _hoveredSince = Clock::UnscaledTime() - _main->_tooltipDelay;
     }
 }
 

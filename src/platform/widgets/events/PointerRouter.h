@@ -44,6 +44,8 @@ private:
     void Drag(UIPointer& pointer, Vector2 delta);
     void DragOver(UIPointer& pointer, SceneObject* object);
     void Release(UIPointer& pointer, bool isCanceled);
+    void CheckLongPress(UIPointer& pointer);
+    void HoverByHolding();
     void Click(SceneObject& object, Vector2 position);
     void Hover(SceneObject* object);
     void HideTooltip();

@@ -67,6 +67,7 @@ void UICamera::Describe(Fields<UICamera>& fields) {
     fields.Add("touchDragThreshold", &UICamera::_touchDragThreshold);
     fields.Add("touchClickThreshold", &UICamera::_touchClickThreshold);
     fields.Add("tooltipDelay", &UICamera::_tooltipDelay);
+    fields.Add("longPressDelay", &UICamera::_longPressDelay);
 }
 
 void UICamera::OnEnable() {
@@ -199,6 +200,16 @@ bool UICamera::IsDragging() {
 bool UICamera::isTouchHitUI(int fingerId) {
     const auto& ids = router.mUIHitList;
     return fingerId == -1 ? !ids.empty() : std::ranges::count(ids, fingerId) > 0;
+}
+
+// The left button's id is the one that asks for any pointer, so the list is looked at itself.
+bool UICamera::IsTouchOnUI(const Touch& touch) {
+    const UICamera* main = Main();
+    const bool multiTouch = main == nullptr || main->_allowMultiTouch;
+    const int id = touch.isMouse ? UIPointer::kLeftButton
+                   : multiTouch  ? touch.fingerId
+                                 : UIPointer::kSoleFinger;
+    return std::ranges::count(router.mUIHitList, id) > 0;
 }
 
 void UICamera::SendClick(SceneObject& object) {

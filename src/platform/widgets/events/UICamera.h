@@ -10,6 +10,7 @@
 namespace Vesk {
 
 class Camera;
+struct Touch;
 
 // Makes the camera on its object deliver pointer and key events (see PointerListener) to the
 // colliders that it sees. With several, the one drawn last gets the first try.
@@ -54,6 +55,8 @@ public:
     static bool IsDragging();
     // Whether that pointer pressed an object in this frame's events; -1 asks for any.
     static bool isTouchHitUI(int fingerId);
+    // The same for a touch of the input, the left button among them.
+    static bool IsTouchOnUI(const Touch& touch);
 
     // Tells the object that it was clicked.
     static void SendClick(SceneObject& object);
@@ -81,6 +84,8 @@ private:
     float _touchDragThreshold = 12;
     float _touchClickThreshold = 24;
     float _tooltipDelay = 1;
+    // Seconds that a finger holds an object still before it shows its tip and no longer clicks.
+    float _longPressDelay = 0.5f;
 };
 
 } // namespace Vesk

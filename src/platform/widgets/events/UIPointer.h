@@ -12,6 +12,8 @@ class UICamera;
 struct UIPointer {
     // The mouse buttons are -1, -2 and -3; a finger has its own id.
     static constexpr int kLeftButton = -1;
+    // Every finger, where the camera follows only one.
+    static constexpr int kSoleFinger = 1;
 
     bool IsMouse() const { return id < 0; }
 
@@ -25,6 +27,11 @@ struct UIPointer {
     bool isDown = false;
     bool isDragging = false;
     bool mayClick = false;
+    float pressedAt = 0; // unscaled seconds
+    // A finger that has held its object still for a while hovers it, as a resting mouse would.
+    bool isHeldLong = false;
+
+    bool HoversByHolding() const { return isHeldLong && pressed && !isDragging; }
 };
 
 } // namespace Vesk

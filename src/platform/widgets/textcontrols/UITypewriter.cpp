@@ -30,6 +30,7 @@ void UITypewriter::Describe(Fields<UITypewriter>& fields) {
     fields.Add("charsPerSecond", &UITypewriter::_charsPerSecond);
     fields.Add("showTextEnd", &UITypewriter::showTextEnd);
     fields.Method("ResetToBeginning", &UITypewriter::ResetToBeginning);
+    fields.Method("Finish", &UITypewriter::Finish);
 }
 
 void UITypewriter::ResetToBeginning() {
@@ -38,6 +39,14 @@ void UITypewriter::ResetToBeginning() {
     _finished = false;
     if (auto* label = Owner().Get<UILabel>(); label && IsEnabled()) {
         label->SetRevealed(0);
+    }
+}
+
+void UITypewriter::Finish() {
+    auto* label = _finished ? nullptr : Owner().Get<UILabel>();
+    if (label) {
+        _revealed = label->Text().size();
+        label->SetRevealed(std::nullopt);
     }
 }
 

@@ -10,6 +10,8 @@ public:
     static void Describe(Fields<UITypewriter>& fields);
 
     void ResetToBeginning();
+    // Shows the whole text now. The end is reported in the next frame step, as after typing.
+    void Finish();
 
     // Raised once when the whole text is shown.
     EventList showTextEnd;

@@ -115,6 +115,40 @@ TEST_F(UICameraTest, FingersActApartAndAreListedUntilTheirRelease) {
     EXPECT_EQ(UICamera::HoveredObject(), nullptr);
 }
 
+TEST_F(UICameraTest, AFingerHeldStillHoversAndShowsTheTipAndItsLiftClicksNothing) {
+    ShowTwo();
+    SetFinger(0, kA);
+    StepSeconds(0.3f);
+    SetFinger(0, {5, 0});
+    EXPECT_EQ(Earwitness::Take(), "A.press A.select ");
+    StepSeconds(0.3f);
+    EXPECT_EQ(Earwitness::Take(), "A.hover A.tip ");
+    EXPECT_EQ(UICamera::HoveredObject(), &At("A"));
+    SetFinger(0, kA, false);
+    EXPECT_EQ(Earwitness::Take(), "A.release A.untip A.unhover ");
+
+    // A quick tap still clicks; a drag after the hold ends the hover and still drops.
+    SetFinger(0, kA);
+    SetFinger(0, kA, false);
+    EXPECT_EQ(Earwitness::Take(), "A.press A.release A.click ");
+    SetFinger(0, kA);
+    StepSeconds(0.6f);
+    Earwitness::Take();
+    SetFinger(0, {30, 0});
+    EXPECT_EQ(Earwitness::Take(), "A.start A.over A.drag30 A.untip A.unhover ");
+    SetFinger(0, kB);
+    SetFinger(0, kB, false);
+    EXPECT_EQ(Earwitness::Take(), "A.drag170 A.out B.over B.out A.end A.release B.dropA ");
+
+    // Holding the mouse's button still is only a press.
+    MoveTo(kA);
+    SetButton(true);
+    StepSeconds(1);
+    Earwitness::Take();
+    SetButton(false);
+    EXPECT_EQ(Earwitness::Take(), "A.release A.click ");
+}
+
 TEST_F(UICameraTest, HitsTheFrontmostOfWhatCanBeSeen) {
     Show(Box("Low", 0, 1) + "," + Box("High", 0, 9) + R"(, {"name": "Panel", "components": {
         "UIPanel": {"depth": 1, "clipping": "SoftClip", "clipRegion": [0, 0, 40, 40]}},

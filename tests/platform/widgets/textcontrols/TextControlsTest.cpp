@@ -171,6 +171,26 @@ TEST_F(TextControlsTest, ATypewriterReportsTheEndOncePerShowing) {
     }
 }
 
+TEST_F(TextControlsTest, ATypewriterFinishedEarlyShowsItAllAndReportsTheEndOnce) {
+    ShowLabelWith(R"("UITypewriter": {"charsPerSecond": 10})");
+    auto& label = The<UILabel>("Text");
+    auto& typewriter = The<UITypewriter>("Text");
+    int ends = 0;
+    typewriter.showTextEnd.Add(label, [&] { ++ends; });
+    label.SetText("[ff0000]a你[-]c");
+    At("Text").SetActive(false);
+    At("Text").SetActive(true);
+    Step(2);
+    EXPECT_EQ(label.Geometry().size(), 1 * 4);
+    typewriter.Finish();
+    Step();
+    EXPECT_EQ(label.Geometry().size(), 3 * 4);
+    EXPECT_EQ(ends, 1);
+    typewriter.Finish();
+    Step(40);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(TextControlsTest, ALocalisedListFollowsTheLanguage) {
     files.Write("BuiltIn/Localization/Default.json", R"({"yes": "Yes"})");
     files.Write("BuiltIn/Localization/Chinese.json", R"({"yes": "是"})");

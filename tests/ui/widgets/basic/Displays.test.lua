@@ -15,6 +15,23 @@ Test:Case("typewriter lines follow each other, and replay once collected again",
     end
 end)
 
+Test:Case("a typewriter chain shows all its lines at once when asked, and then goes no further", function()
+    local line = [[{"name": "%s", "template": "UI/Parts/Label",
+        "components": {"UILabel": {"text": "A line of some length"}, "UITypewriter": {}}}]]
+    local chain = Ui.Load(('{"name": "C", "components": {"VUIShowText": {}}, "children": [%s, %s, %s]}')
+        :format(line:format("A"), line:format("B"), line:format("C"))).C
+    Test:Wait(3)
+    Test:Equal({chain:ShowAll(), chain.A.active, chain.B.active, chain.C.active}, {true, true, true, true})
+    Test:Equal(chain:ShowAll(), false)
+    Test:WaitSeconds(2)
+    Test:Equal({chain:ShowAll(), chain.C.active}, {false, true})
+    -- Collected again, the lines are still to come.
+    chain:InitMemberList()
+    chain:ShowText()
+    Test:Equal({chain.A.active, chain.B.active}, {true, false})
+    Test:Equal({chain:ShowAll(), chain.B.active}, {true, true})
+end)
+
 Test:Case("pictures stand in a grid and fill in turn", function()
     local picture = '{"name": "%s", "template": "UI/Parts/Image"}'
     local show = Ui.Load(([[{"name": "S", "children": [%s, %s, %s], "components": {"VUIShowPicture": {

@@ -171,4 +171,4 @@ end)
 
 Events.On("Steer", Cancel)
 
-Events.On("GroundPressed", Cancel)
+Events.On("GroundClicked", Cancel)

@@ -1,4 +1,5 @@
--- Types out what a picked villager has to tell. A click on it or walking off closes it.
+-- Types out what a picked villager has to tell. A click on it while it types shows all at once;
+-- the next click, or walking off, closes it.
 
 local Creatures = Import("World/Creatures")
 local Dialogues = Import("Data/Dialogues")
@@ -27,7 +28,11 @@ Events.On("Picked", function(creature)
     for number, line in ipairs(dialogue) do
         box.Lines["Line" .. number].text = line
     end
-    box.onClick = Close
+    box.onClick = function()
+        if not box.Lines:ShowAll() then
+            Close()
+        end
+    end
     beganAt = Creatures.hero.actor.position
 end)
 

@@ -96,7 +96,7 @@ Events.On("Frame", function()
     end
 end)
 
-Events.On("GroundPressed", function(button)
+Events.On("GroundClicked", function(button)
     if button ~= kLeftButton or not Hero.CanAct() then
         return
     end

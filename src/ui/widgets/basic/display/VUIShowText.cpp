@@ -14,6 +14,7 @@ void VUIShowText::Describe(Fields<VUIShowText>& fields) {
 void VUIShowText::Bind(LuaBinding<VUIShowText>& bind) {
     bind.Method("InitMemberList", &VUIShowText::InitMemberList);
     bind.Method("ShowText", [](VUIShowText& self) { self.ShowText(self.showTag); });
+    bind.Method("ShowAll", &VUIShowText::ShowAll);
 }
 
 void VUIShowText::InitMemberList() {
@@ -36,15 +37,31 @@ void VUIShowText::ShowText(int index) {
     line.Owner().SetActive(true);
 }
 
+bool VUIShowText::ShowAll() {
+    const int count = static_cast<int>(_membertextList.size());
+    const int first = std::max(showTag, 0);
+    for (int index = first; index < count; ++index) {
+        if (UITypewriter* line = _membertextList[index].Get()) {
+            line->Owner().SetActive(true);
+            line->Finish();
+        }
+    }
+    showTag = std::max(showTag, count);
+    return first < count;
+}
+
 void VUIShowText::OnCreate() {
     VUIWidget::OnCreate();
     InitMemberList();
     ShowText(showTag);
 }
 
+// The index stops at the end, though the lines that ShowAll finished end as well.
 void VUIShowText::OnTextEnd() {
     Log::Info("----------textEnd-------------------");
-    ShowText(++showTag);
+    if (showTag < std::ssize(_membertextList)) {
+        ShowText(++showTag);
+    }
 }
 
 } // namespace Vesk

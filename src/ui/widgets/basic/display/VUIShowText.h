@@ -17,6 +17,8 @@ public:
     // Hides the lines and appends them to the chain once more, which is how scripts replay it.
     void InitMemberList();
     void ShowText(int index);
+    // Shows every line that is still to come whole, at once. False when none was.
+    bool ShowAll();
     const std::vector<Ref<UITypewriter>>& GetChildList() const { return _membertextList; }
 
 protected:
