@@ -131,6 +131,18 @@ TEST_F(UICameraTest, HitsTheFrontmostOfWhatCanBeSeen) {
     EXPECT_EQ(hitAt({0, 0}), "Low");
 }
 
+TEST_F(UICameraTest, AWidgetTurnedEdgeOnIsNotHit) {
+    Show(Box("Back", 0, 1) + "," + Box("Front", 0, 9));
+    const auto hitAt = [](Vector2 point) {
+        return UICamera::Raycast(PixelOf(point)) ? UICamera::LastHit().object->Name() : "";
+    };
+    EXPECT_EQ(hitAt({0, 0}), "Front");
+    The<UIWidget>("Front").Owner().SetLocalEuler({0, 90, 0});
+    EXPECT_EQ(hitAt({0, 0}), "Back");
+    The<UIWidget>("Front").Owner().SetLocalEuler({0, 60, 0});
+    EXPECT_EQ(hitAt({0, 0}), "Front");
+}
+
 TEST_F(UICameraTest, HandlersMayDestroyTheirObjectOrChooseTheSelection) {
     ShowTwo();
     auto& listener = UIEventListener::On(At("A"));
