@@ -16,8 +16,9 @@ local Quest = Import("Fight/Quest")
 local kByTouch = os.getenv("VESK_PLAY_BY") == "touch"
 local kWidth, kHeight = (os.getenv("VESK_PLAY_SCREEN") or "1280x720"):match("^(%d+)x(%d+)$")
 kWidth, kHeight = assert(tonumber(kWidth), "VESK_PLAY_SCREEN"), tonumber(kHeight)
--- The interface keeps its design size of 1280 by 720 in view; the world scales with the height.
-local kUiScale, kWorldScale = math.min(kWidth / 1280, kHeight / 720), kHeight / 720
+-- The interface keeps 720 units of height, and at least 960 across, in view; the world scales with
+-- the height.
+local kUiScale, kWorldScale = kHeight / math.max(960 * kHeight / kWidth, 720), kHeight / 720
 local kSamples = 20 -- along each side of an area
 local kPopInSeconds = 1
 local kStickReach = 60 -- pixels from the middle of the joystick, at the design size
@@ -50,7 +51,12 @@ local function Point(x, y)
     end
 end
 
-local function PointAt(object)
+-- By touch, what takes the press is measured against the least size for a finger: the object, or
+-- the one given.
+local function PointAt(object, target)
+    if kByTouch then
+        Play.ExpectReach(target or object)
+    end
     Point(Test:ToScreen(object))
 end
 
@@ -78,6 +84,7 @@ local function Draw(stage)
         Test:Screenshot(("%s/%02d-%s.png"):format(folder, pictures, stage))
     end
     Test:Equal(Play.UnderDisplay(), {}, stage .. ": names and bubbles under the display")
+    Test:Equal(Play.SmallTexts(), {}, stage .. ": texts under the least size")
 end
 
 -- At least that share of an area has the colour: one around the object, or else the whole screen.
@@ -113,7 +120,7 @@ local function WaitForStop()
 end
 
 local function TalkToElder()
-    PointAt(Play.Creature("Elder Rowan").actor:GetBone("Chest"))
+    Point(Test:ToScreen(Play.Creature("Elder Rowan").actor:GetBone("Chest")))
     local box = Panels.Get("Hud/Dialogue").Box
     Test:WaitSeconds(4)
     return box
@@ -234,7 +241,7 @@ end)
 
 Test:Case("find the way by the map", function()
     local window = Open("M", "Map")
-    PointAt(window.Route.Errand)
+    PointAt(window.Route.Errand, window.Route)
     Test:WaitSeconds(0.5)
     Draw("map")
     ExpectColor("grass", 0.4, window.Land, 440 * kUiScale, 440 * kUiScale)

@@ -8,6 +8,9 @@ local Tooltip = Import("Hud/Tooltip")
 local MenuBar = {}
 
 local kSpacing = 60
+-- Of the screen's width, in the units of the panels: what the status card and the minimap take, and
+-- half a button. The buttons that do not fit in a row go on in a row below.
+local kTaken = 618
 
 local entries = {}
 
@@ -30,11 +33,20 @@ local function BindKey(key, button)
     end)
 end
 
+-- From the right, the last button of a row ends it.
+local function Place(button, index)
+    local perRow = math.max(1, math.floor((Panels.Size() - kTaken) / kSpacing) + 1)
+    local row = (index - 1) // perRow
+    local inRow = math.min(perRow, #entries - row * perRow)
+    button.x = ((index - 1) % perRow + 1 - inRow) * kSpacing
+    button.y = -row * kSpacing
+end
+
 Events.On("HudReady", function()
     local buttons = Panels.Open("Hud/MenuBar").Buttons
     for index, entry in ipairs(entries) do
         local button = UIManager:AddChildI(buttons, "prefab", "Parts/IconButton", entry.window)
-        button.x = (index - #entries) * kSpacing
+        Place(button, index)
         button.Icon.img = entry.icon
         button.onClick = function()
             Events.Emit("Toggle", entry.window)
