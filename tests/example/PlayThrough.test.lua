@@ -296,6 +296,18 @@ Test:Case("bring the news home", function()
     PointAt(box)
 end)
 
+Test:Case("pick a card at the fair", function()
+    PointAt(Panels.Get("Hud/MenuBar").Buttons.Fair) -- it has no key
+    Test:WaitSeconds(kPopInSeconds)
+    local window = Panels.Get("Windows/Fair").Window
+    local card = window.Fortune.Card
+    PointAt(card, card.Back)
+    Test:WaitSeconds(kPopInSeconds + 0.5)
+    Draw("card")
+    ExpectColor("paper", 0.5, card, 80 * kUiScale, 110 * kUiScale)
+    Close(window)
+end)
+
 Test:Case("confirm the quit", function()
     Test:RequestQuit()
     Test:WaitSeconds(kPopInSeconds)

@@ -1,9 +1,8 @@
 -- The least sizes of the interface for a hand. Only the screen's pixels are known, so every screen
 -- is taken for a phone's, whose short side is about 6.8 cm across. Whatever a finger presses is at
 -- least a sixteenth of the short side across (4 to 5 mm on a phone; a row of eleven menu buttons
--- leaves no more on a 4:3 screen), and a capital of any text shown stands a sixtieth of it.
--- The templates meet that at 1280x720, 2340x1080 and 1024x768, at the most widgets' `touchSize` of
--- 60 units.
+-- leaves no more on a 4:3 screen), and a capital of any text shown stands a sixtieth of it. As the
+-- panels scale with the short side, that is 45 and 12 of their units on every landscape screen.
 
 local Hand = {}
 
