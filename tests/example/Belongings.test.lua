@@ -84,5 +84,5 @@ Test:Case("everything at the fair moves and calls back", function()
     assert(coin.img ~= frame and coin:IsPlaying() and not fair.Toss.Throw.isEnabled)
     Test:WaitUntil(function() return fair.Toss.Throw.isEnabled end, 3)
     Test:Equal({fair.Prizes.Sign.text, fair.Numbers.Sign.text, fair.Folk.Sign.text},
-               {"Gold coin", "Lucky number 7", "Knight"})
+               {"Gold coin", "Lucky number 2", "Knight"})
 end)

@@ -67,6 +67,16 @@ Test:Case("each skill hurts those in its shape, and no others", function()
     end
 end)
 
+Test:Case("the plain blow walks up to a foe a few steps off before it strikes", function()
+    Play.Teleport(kFieldX, kFieldZ)
+    local foe = Creatures.Spawn({kind = "monster", model = "Monster", name = "Dummy",
+        x = kFieldX + 4, z = kFieldZ + 5})
+    WithoutLuck(function() Use("attack") end)
+    Test:WaitUntil(function() return foe.health < 100 end, 5)
+    assert(Combat.Distance(hero, foe.actor.position) < 3, "the hero struck from afar")
+    Creatures.Remove(foe)
+end)
+
 Test:Case("a skill waits for its cooldown, and healing stops at full health", function()
     local used = Play.Record("SkillUsed")
     hero.health = 90
@@ -109,8 +119,8 @@ Test:Case("the fallen are told with the time, and counted within a minute", func
     Test:SetWallClock(8 * 3600 + 59 * 60, 0)
     Play.Teleport(kFieldX, kFieldZ)
     -- The foe who falls; then the text of the oldest prompt, and how many there are.
-    local cases = {{"Goblin", "[8:59]Goblin falls", 1}, {"Goblin", "[8:59]Goblin falls*2", 1},
-                   {"Ogre", "[8:59]Goblin falls*2", 2}}
+    local cases = {{"Goblin", "[8:59] Goblin falls", 1}, {"Goblin", "[8:59] Goblin falls*2", 1},
+                   {"Ogre", "[8:59] Goblin falls*2", 2}}
     for _, case in ipairs(cases) do
         local foe = Creatures.Spawn({kind = "monster", model = "Monster", name = case[1],
             x = kFieldX, z = kFieldZ + 2})

@@ -20,7 +20,7 @@ Test:Case("creatures wear their names, and a villager's icon makes way for a bub
     Play.EnterVillage()
     Play.Teleport(-3, -20) -- before the elder, clear of the display
     Test:Wait(2)
-    assert(Texts("lblName").Tester and Texts("lblName").Tilda)
+    assert(Texts("lblName").Tester and Texts("lblName").Marta)
     Events.Emit("Said", Play.Creature("Elder Rowan"), "Hello")
     Test:Equal({Test:HeadParts("talkobject")[1].active, Test:HeadParts("Icon")[1].active}, {true, false})
     Test:WaitSeconds(4.2)
@@ -136,10 +136,35 @@ end)
 Test:Case("the name and the bar stay over the hero's head as the giant's ring makes him taller", function()
     local hero = Creatures.hero
     Events.Emit("Equip", Items.Ring)
+    -- A head panel is placed anew once the view moves against the hero.
+    Import("World/View").Adjust(1, 0)
     Test:Wait(3)
     local name = ActivePart("lblName", function(part) return part.text == "Tester" end)
     local bar = ActivePart("vynHpbar", function(part) return part.x == name.x end)
     local barBottom = bar.y - Test:Field("vynHpbar/Back", "UISprite", "height") / 2
     local _, head = Test:ToScreen(hero.actor:GetBone("HeadTop"))
     assert(barBottom > head - kScreenHeight / 2, "the bar lies across his head")
+end)
+
+Test:Case("of names that would run together the front one shows, and none is cut by the screen's edge", function()
+    Play.Teleport(0, -30)
+    local spawned = {
+        Creatures.Spawn({kind = "villager", model = "Villager", name = "Front", x = 5, z = -31}),
+        Creatures.Spawn({kind = "villager", model = "Villager", name = "Behind", x = 5.3, z = -30.2}),
+    }
+    for x = -24, -10, 1.5 do
+        table.insert(spawned, Creatures.Spawn({kind = "villager", model = "Villager", name = "Row", x = x, z = -30}))
+    end
+    Test:Wait(3)
+    local shown = Texts("lblName")
+    Test:Equal({shown.Tester, shown.Front, shown.Behind}, {true, true, false})
+    local halfWidth = kScreenHeight / 2 * 1280 / 720
+    for _, part in ipairs(Test:HeadParts("lblName")) do
+        if part.active and part.box then
+            assert(part.box[1] > -halfWidth and part.box[3] < halfWidth, part.text .. " is cut by the edge")
+        end
+    end
+    for _, creature in ipairs(spawned) do
+        Creatures.Remove(creature)
+    end
 end)

@@ -18,8 +18,9 @@ local View = Import("World/View")
 local kByTouch = os.getenv("VESK_PLAY_BY") == "touch"
 local kWidth, kHeight = (os.getenv("VESK_PLAY_SCREEN") or "1280x720"):match("^(%d+)x(%d+)$")
 kWidth, kHeight = assert(tonumber(kWidth), "VESK_PLAY_SCREEN"), tonumber(kHeight)
--- The interface keeps its design size of 1280 by 720 in view; the world scales with the height.
-local kUiScale, kWorldScale = math.min(kWidth / 1280, kHeight / 720), kHeight / 720
+-- The interface keeps 720 units of height, and at least 960 across, in view; the world scales with
+-- the height.
+local kUiScale, kWorldScale = kHeight / math.max(960 * kHeight / kWidth, 720), kHeight / 720
 local kSamples = 20 -- along each side of an area
 local kPopInSeconds = 1
 local kStickReach = 60 -- pixels from the middle of the joystick, at the design size
@@ -52,7 +53,12 @@ local function Point(x, y)
     end
 end
 
-local function PointAt(object)
+-- By touch, what takes the press is measured against the least size for a finger: the object, or
+-- the one given.
+local function PointAt(object, target)
+    if kByTouch then
+        Play.ExpectReach(target or object)
+    end
     Point(Test:ToScreen(object))
 end
 
@@ -80,6 +86,7 @@ local function Draw(stage)
         Test:Screenshot(("%s/%02d-%s.png"):format(folder, pictures, stage))
     end
     Test:Equal(Play.UnderDisplay(), {}, stage .. ": names and bubbles under the display")
+    Test:Equal(Play.SmallTexts(), {}, stage .. ": texts under the least size")
 end
 
 -- At least that share of an area has the colour: one around the object, or else the whole screen.
@@ -115,7 +122,7 @@ local function WaitForStop()
 end
 
 local function TalkToElder(seconds)
-    PointAt(Play.Creature("Elder Rowan").actor:GetBone("Chest"))
+    Point(Test:ToScreen(Play.Creature("Elder Rowan").actor:GetBone("Chest")))
     local box = Panels.Get("Hud/Dialogue").Box
     Test:WaitSeconds(seconds or 4)
     return box
@@ -330,7 +337,7 @@ end)
 
 Test:Case("find the way by the map", function()
     local window = Open("M", "Map")
-    PointAt(window.Route.Errand)
+    PointAt(window.Route.Errand, window.Route)
     Test:WaitSeconds(0.5)
     Draw("map")
     ExpectColor("grass", 0.4, window.Land, 440 * kUiScale, 440 * kUiScale)
@@ -385,6 +392,18 @@ Test:Case("bring the news home", function()
     Test:Equal({box.Lines.Line2.text, Task(), hero.level}, {"Here is the ring, as I promised.", false, 3})
     assert(SlotOf(Items.Ring))
     PointAt(box)
+end)
+
+Test:Case("pick a card at the fair", function()
+    PointAt(Panels.Get("Hud/MenuBar").Buttons.Fair) -- it has no key
+    Test:WaitSeconds(kPopInSeconds)
+    local window = Panels.Get("Windows/Fair").Window
+    local card = window.Fortune.Card
+    PointAt(card, card.Back)
+    Test:WaitSeconds(kPopInSeconds + 0.5)
+    Draw("card")
+    ExpectColor("paper", 0.5, card, 80 * kUiScale, 110 * kUiScale)
+    Close(window)
 end)
 
 Test:Case("confirm the quit", function()

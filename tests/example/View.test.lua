@@ -6,6 +6,7 @@ local View = Import("World/View")
 
 local kElderHeight = 2.2 -- his collider's
 local kMostOfView = 0.45
+local kMiddle = 0.25 -- of the screen's width and height, to either side of its centre
 
 local function Eye()
     return Game:GetTagMainCamera().position
@@ -43,13 +44,30 @@ Test:Case("keys and a drag with the right button turn and zoom", function()
     Test:Near({math.sin(math.rad(View.Yaw())), View.camera.distance}, {0, 8}, 0.06)
 end)
 
-Test:Case("the view goes over to a picked villager, and comes back", function()
-    local before = Eye()
-    Events.Emit("Picked", Play.Creature("Tilda"))
-    Test:WaitSeconds(2)
-    Test:Near(View.camera.parent.position.x, 3.6, 0.1)
-    Test:WaitSeconds(4)
-    Test:Near(Eye(), before, 0.05)
+local function InMiddle(object)
+    local x, y = Test:ToScreen(object)
+    local width, height = Game:GetResolution()
+    return math.abs(x / width - 0.5) < kMiddle and math.abs(y / height - 0.5) < kMiddle
+end
+
+Test:Case("the view goes over to a picked villager as far as the hero stays in the middle", function()
+    View.Adjust(0, 17 - View.camera.distance)
+    local tilda = Play.Creature("Tilda")
+    local hero = Import("World/Creatures").hero
+    local at = tilda.actor.position
+    -- Near her both are in the middle; from afar, the hero alone.
+    for _, case in ipairs({{gap = 3, both = true}, {gap = 14, both = false}}) do
+        Play.Teleport(at.x - case.gap, at.z)
+        Test:WaitSeconds(1) -- the view catches up
+        local before = Eye()
+        Events.Emit("Picked", tilda)
+        Test:WaitSeconds(1.5)
+        local moved = View.camera.parent.position.x - hero.actor.position.x
+        Test:Equal({InMiddle(hero.actor), InMiddle(tilda.actor), moved > 0.1},
+                   {true, case.both, case.both}, case.gap)
+        Test:WaitSeconds(4)
+        Test:Near(Eye(), before, 0.05)
+    end
 end)
 
 Test:Case("pushed in at the nearest zoom, the view still holds the whole villager", function()

@@ -142,7 +142,7 @@ Test:Case("the menu bar keeps clear of the hero's card on a narrow screen", func
     local buttons, card = Panels.Get("Hud/MenuBar").Buttons, Panels.Get("Hud/Status").Card
     Game:SetResolution(960, 720, false)
     Test:Wait(3)
-    local scale = 960 / 1280
+    local scale = 1 -- the panels keep 720 units of height in view
     local cardRight = Test:ToScreen(card) + scale * card.width / 2
     assert(Test:ToScreen(buttons.Character) - scale * buttons.Character.width / 2 > cardRight)
 end)

@@ -27,6 +27,7 @@ void UIWidget::Describe(Fields<UIWidget>& fields) {
     fields.Add("aspectMode", &UIWidget::_aspectMode);
     fields.Add("aspectRatio", &UIWidget::_aspectRatio);
     fields.Add("autoResizeCollider", &UIWidget::_autoResizeCollider);
+    fields.Add("touchSize", &UIWidget::_touchSize);
 }
 
 void UIWidget::OnEnable() {
@@ -190,7 +191,8 @@ void UIWidget::ResizeCollider() {
     if (BoxCollider* box = Owner().Get<BoxCollider>()) {
         const UIEdges edges = LocalEdges();
         box->SetCenter(Vector3(edges.Center(), 0));
-        box->SetSize({edges.Width(), edges.Height(), box->Size().z});
+        const Vector2 size = glm::max(Vector2(edges.Width(), edges.Height()), _touchSize);
+        box->SetSize({size.x, size.y, box->Size().z});
     }
 }
 

@@ -161,6 +161,9 @@ private:
     float _aspectRatio = 1;
     UIEdges _drawRegion{0, 0, 1, 1};
     bool _autoResizeCollider = false;
+    // The least size of the collider that it fits, in its own units: a finger's reach round a
+    // small widget.
+    Vector2 _touchSize{0};
 };
 
 VESK_ENUM_NAMES(UIWidget::AspectMode, Free, BasedOnWidth, BasedOnHeight)

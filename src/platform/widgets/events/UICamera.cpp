@@ -21,6 +21,9 @@ VESK_COMPONENT(UICamera, Component);
 namespace {
 
 constexpr float kFadedOut = 0.001f;
+// Of the cosine between the ray and a widget's facing: one turned nearer than that to edge-on, as
+// the face of a card that shows its other face, is not there to be hit.
+constexpr float kEdgeOn = 0.01f;
 
 std::vector<UICamera*> enabledCameras;
 std::vector<RayHit> rayHits;
@@ -46,11 +49,14 @@ const std::vector<UICamera*>& FrontToBack() {
 // Panel depth, widget depth, nearness: the greatest is in front.
 using Rank = std::tuple<int, int, float>;
 
-// None for a collider that is faded out or clipped away there.
-std::optional<Rank> RankOf(const SceneObject& object, const RayHit& hit) {
+// None for a collider that is faded out, turned edge-on or clipped away there.
+std::optional<Rank> RankOf(const SceneObject& object, const RayHit& hit, const Ray& ray) {
     const auto* rect = object.GetInParents<UIRect>();
     const UIPanel* panel = UIPanel::Find(object);
     if ((rect && rect->FinalAlpha() < kFadedOut) || (panel && !panel->IsVisible(hit.point))) {
+        return std::nullopt;
+    }
+    if (std::abs(Math::Dot(Math::Normalized(ray.direction), object.Forward())) < kEdgeOn) {
         return std::nullopt;
     }
     const auto* widget = object.GetInTree<UIWidget>();
@@ -115,15 +121,15 @@ std::optional<UICamera::Hit> UICamera::FrontmostAt(Vector2 screenPosition) const
     if (!camera.PixelArea().Contains(screenPosition)) {
         return std::nullopt;
     }
-    Physics::RaycastAll(camera.ScreenPointToRay(screenPosition),
-                        camera.FarClip() - camera.NearClip(), camera.CullingMask() & _eventMask,
-                        rayHits);
+    const Ray ray = camera.ScreenPointToRay(screenPosition);
+    Physics::RaycastAll(ray, camera.FarClip() - camera.NearClip(),
+                        camera.CullingMask() & _eventMask, rayHits);
 
     std::optional<Hit> front;
     std::optional<Rank> frontRank;
     for (const RayHit& hit : rayHits) {
         SceneObject& object = hit.collider->Owner();
-        if (const auto rank = RankOf(object, hit); rank > frontRank) {
+        if (const auto rank = RankOf(object, hit, ray); rank > frontRank) {
             front = Hit{&object, hit.point};
             frontRank = rank;
         }

@@ -165,6 +165,27 @@ TEST_F(UICameraTest, HitsTheFrontmostOfWhatCanBeSeen) {
     EXPECT_EQ(hitAt({0, 0}), "Low");
 }
 
+TEST_F(UICameraTest, AWidgetTurnedEdgeOnIsNotHit) {
+    Show(Box("Back", 0, 1) + "," + Box("Front", 0, 9));
+    const auto hitAt = [](Vector2 point) {
+        return UICamera::Raycast(PixelOf(point)) ? UICamera::LastHit().object->Name() : "";
+    };
+    EXPECT_EQ(hitAt({0, 0}), "Front");
+    The<UIWidget>("Front").Owner().SetLocalEuler({0, 90, 0});
+    EXPECT_EQ(hitAt({0, 0}), "Back");
+    The<UIWidget>("Front").Owner().SetLocalEuler({0, 60, 0});
+    EXPECT_EQ(hitAt({0, 0}), "Front");
+}
+
+TEST_F(UICameraTest, ASmallWidgetIsHitWithinItsTouchSize) {
+    Show(R"({"name": "Small", "components": {"BoxCollider": {}, "UIWidget": {"width": 20,
+        "height": 80, "touchSize": [60, 60], "autoResizeCollider": true}}})");
+    const auto hitAt = [](Vector2 point) { return UICamera::Raycast(PixelOf(point)); };
+    EXPECT_TRUE(hitAt({29, 39}));
+    EXPECT_FALSE(hitAt({31, 0}));
+    EXPECT_FALSE(hitAt({0, 41}));
+}
+
 TEST_F(UICameraTest, HandlersMayDestroyTheirObjectOrChooseTheSelection) {
     ShowTwo();
     auto& listener = UIEventListener::On(At("A"));

@@ -8,8 +8,22 @@ local open = {}
 local closing = {}
 local changes = 0 -- panels opened and closed
 
+-- The interface is laid out for 1280x720 and scales with the screen's height, its short side, as
+-- far as a 4:3 screen, so that a size in its units is the same share of the short side on every
+-- landscape screen from 4:3 to 19.5:9. A narrower screen keeps 960 units across in view.
+local kFixedWidth = 1
+local kNarrowest, kHeight = 960, 720
+
 UIManager:Init()
+UIManager:UIRootSetting(kFixedWidth, kNarrowest, kHeight)
 UIManager:SetClickAddUIDepth(true)
+
+-- The width and height of the screen in the units of the panels.
+function Panels.Size()
+    local width, height = Game:GetResolution()
+    local units = math.max(kNarrowest * height / width, kHeight)
+    return units * width / height, units
+end
 
 -- Closes the panels of the present state, and starts an empty one.
 function Panels.SwitchTo(state)

@@ -147,13 +147,26 @@ local function Attack(monster)
     end
 end
 
+-- The plain blow closes in on the nearest foe in sight first, as a click on it does, so that a
+-- player who only presses its button does not swing at the air.
+local function StrikeNearest()
+    local hero = Creatures.hero
+    local foe = Combat.Targets(hero, kAimArea)[1]
+    while foe and Combat.IsAlive(foe) and Combat.Distance(hero, foe.actor.position) > kStrikeDistance do
+        local there = foe.actor.position
+        Hero.WalkTo(there.x, there.z)
+        Tasks.Wait(kChaseInterval)
+    end
+    UseSoon(Skills.attack)
+end
+
 local function Cancel()
     Tasks.Stop(order)
 end
 
 Events.On("UseSkill", function(id)
     Cancel()
-    order = Tasks.Start(UseSoon, Skills[id])
+    order = Tasks.Start(id == "attack" and StrikeNearest or UseSoon, Skills[id])
 end)
 
 Events.On("Picked", function(creature)

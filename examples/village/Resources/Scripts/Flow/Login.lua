@@ -4,7 +4,7 @@ local Events = Import("Core/Events")
 local Panels = Import("Core/Panels")
 
 local kNameCharacter = "[A-Za-z0-9\\u4e00-\\u9fbb]"
-local kSuggestions = {"Rowan", "Isolde", "Bram", "Maren", "Tobin", "Wren"}
+local kSuggestions = {"Ansel", "Corin", "Bram", "Maren", "Tobin", "Liesl"}
 local kSuggestionPause = 3
 local kWelcome = "[b9b2cf]The gate is open to all travellers."
 

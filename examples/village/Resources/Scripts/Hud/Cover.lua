@@ -1,5 +1,6 @@
--- Where the heads-up display and the windows cover the view: boxes {left, bottom, right, top} in
--- the units of the interface's root, as the parts of the head panels are placed.
+-- Where the heads-up display and the windows cover the view, and beyond its edges: boxes
+-- {left, bottom, right, top} in the units of the interface's root, as the parts of the head panels
+-- are placed.
 
 local Panels = Import("Core/Panels")
 local Tasks = Import("Core/Tasks")
@@ -94,6 +95,12 @@ local function Measure(panels, alongTop)
         end
     end
     boxes[#boxes + 1] = TopStrip(tops)
+    -- Beyond the sides and the bottom of the screen.
+    local width, height = Panels.Size()
+    local right, top = width / 2, height / 2
+    table.insert(boxes, {-math.huge, -math.huge, -right, math.huge})
+    table.insert(boxes, {right, -math.huge, math.huge, math.huge})
+    table.insert(boxes, {-math.huge, -math.huge, math.huge, -top})
     return boxes
 end
 

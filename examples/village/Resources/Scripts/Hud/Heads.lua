@@ -81,29 +81,61 @@ local function Margin(wasCovered)
     return wasCovered and kShowMargin or kHideMargin
 end
 
--- Hides what the display would cover, as it could not be read under it: the stack of name, bar
--- and icon, and the bubble.
+local function StackBox(creature, label)
+    local x, y, half = label.x, label.y, math.max(label.width / 2, kHalfWidth)
+    local bottom = y - kHalfName - (kLooks[creature.kind].bar and kBar or 0)
+    local top = y + kHalfName + (kIcons[creature.model] and kIcon or 0)
+    return x - half, bottom, x + half, top
+end
+
+-- The hero first, then from the front of the view, where names stand lower on the screen.
+local function FrontFirst()
+    local order = {}
+    for creature in pairs(labels) do
+        table.insert(order, creature)
+    end
+    table.sort(order, function(a, b)
+        if (a.kind == "hero") ~= (b.kind == "hero") then
+            return a.kind == "hero"
+        end
+        local aY, bY = labels[a].y, labels[b].y
+        return aY < bY or (aY == bY and a.id < b.id)
+    end)
+    return order
+end
+
+local function KeepBubbleClear(creature, display, x, y)
+    local talk = talks[creature]
+    if talk then
+        local lines = math.max(1, math.ceil(#talk.text / kCharactersPerLine))
+        local top = y + kBubbleTop + lines * kLineHeight
+        local isCovered = Cover.Hides(display, Margin(talk.covered), x - kBubbleHalfWidth,
+            y + kBubbleBottom, x + kBubbleHalfWidth, top)
+        if isCovered ~= talk.covered then
+            CoverBubble(talk, creature, isCovered)
+        end
+    end
+end
+
+-- Hides what the display would cover or the edge of the screen cut, as it could not be read there:
+-- the stack of name, bar and icon, and the bubble. Of stacks that would run into each other, the
+-- hero's and then the one in front show, and the others wait.
 local function KeepClearOfDisplay()
-    local display = Cover.Boxes()
-    for creature, label in pairs(labels) do
-        local x, y, half = label.x, label.y, math.max(label.width / 2, kHalfWidth)
-        local bottom = y - kHalfName - (kLooks[creature.kind].bar and kBar or 0)
-        local top = y + kHalfName + (kIcons[creature.model] and kIcon or 0)
+    local display, shown = Cover.Boxes(), {}
+    for _, creature in ipairs(FrontFirst()) do
+        local label = labels[creature]
+        local left, bottom, right, top = StackBox(creature, label)
         local wasCovered = covered[creature] or false
-        local isCovered = Cover.Hides(display, Margin(wasCovered), x - half, bottom, x + half, top)
+        local margin = Margin(wasCovered)
+        local isCovered = Cover.Hides(display, margin, left, bottom, right, top)
+            or Cover.Hides(shown, margin, left, bottom, right, top)
         if isCovered ~= wasCovered then
             CoverStack(creature, isCovered)
         end
-        local talk = talks[creature]
-        if talk then
-            local lines = math.max(1, math.ceil(#talk.text / kCharactersPerLine))
-            top = y + kBubbleTop + lines * kLineHeight
-            isCovered = Cover.Hides(display, Margin(talk.covered), x - kBubbleHalfWidth,
-                y + kBubbleBottom, x + kBubbleHalfWidth, top)
-            if isCovered ~= talk.covered then
-                CoverBubble(talk, creature, isCovered)
-            end
+        if not isCovered then
+            table.insert(shown, {left, bottom, right, top})
         end
+        KeepBubbleClear(creature, display, label.x, label.y)
     end
 end
 

@@ -8,8 +8,12 @@ local Tooltip = Import("Hud/Tooltip")
 local MenuBar = {}
 
 local kSpacing = 60
+-- Of the screen's width, in the units of the panels: what the status card and the minimap take, and
+-- half a button. The buttons that do not fit in a row go on in a row below.
+local kTaken = 618
 
 local entries = {}
+local placed = {} -- the buttons, in the order of the entries, and the width they were placed for
 
 -- Call it on import. The buttons stand from left to right in the order of these calls.
 -- The hot key is optional.
@@ -30,11 +34,24 @@ local function BindKey(key, button)
     end)
 end
 
+-- In rows from the right, the last button of a row ending it.
+local function Place()
+    local width = Panels.Size()
+    local perRow = math.max(1, math.floor((width - kTaken) / kSpacing) + 1)
+    for index, button in ipairs(placed) do
+        local row = (index - 1) // perRow
+        local inRow = math.min(perRow, #placed - row * perRow)
+        button.x = ((index - 1) % perRow + 1 - inRow) * kSpacing
+        button.y = -row * kSpacing
+    end
+    placed.width = width
+end
+
 Events.On("HudReady", function()
     local buttons = Panels.Open("Hud/MenuBar").Buttons
     for index, entry in ipairs(entries) do
         local button = UIManager:AddChildI(buttons, "prefab", "Parts/IconButton", entry.window)
-        button.x = (index - #entries) * kSpacing
+        placed[index] = button
         button.Icon.img = entry.icon
         button.onClick = function()
             Events.Emit("Toggle", entry.window)
@@ -45,6 +62,14 @@ Events.On("HudReady", function()
             table.insert(note, "[b9b2cf]Key: " .. entry.key)
         end
         Tooltip.Attach(button, note)
+    end
+    Place()
+end)
+
+-- The screen may change its shape, as a window is resized or a phone turned.
+Events.On("Frame", function()
+    if placed.width and Panels.Get("Hud/MenuBar") and Panels.Size() ~= placed.width then
+        Place()
     end
 end)
 

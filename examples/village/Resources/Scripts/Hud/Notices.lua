@@ -33,6 +33,7 @@ end)
 
 Events.On("Died", function(creature)
     if panel and creature.kind == "monster" then
-        panel.Prompts:PopupPromptMsg(creature.name .. " falls", "Loot", true)
+        -- The stamp comes right before the text.
+        panel.Prompts:PopupPromptMsg(" " .. creature.name .. " falls", "Loot", true)
     end
 end)

@@ -28,7 +28,7 @@ Events.On("HudReady", function()
     panel = Panels.Open("Hud/Status", {closed = function() panel = nil end})
     panel.Card.Power.text = Outfit.Power()
     panel.Card.onClick = HeroMenu.Open
-    Tooltip.Follow(panel.Card, {title = "Your hero", icon = "IconHero", "Click for a menu."})
+    Tooltip.Follow(panel.Card, {title = "Your hero", icon = "IconHero", "Tap or click for a menu."})
     Tooltip.Follow(panel.Experience, function()
         return {title = "Experience", ("%d of %d to the next level."):format(points, needed)}
     end)

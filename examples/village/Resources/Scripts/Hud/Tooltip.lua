@@ -30,7 +30,7 @@ local function Fill(layout, note)
     local title = heading:AppendLabel("[f7c548]" .. note.title, note.icon and 14, note.icon and 8)
     title.fontSize = 18
     for _, line in ipairs(note) do
-        layer:AddRow(0, 6):AppendLabel("[fbf0d5]" .. line).fontSize = 15
+        layer:AddRow(0, 6):AppendLabel("[fbf0d5]" .. line).fontSize = 17
     end
     layout:Readjust()
 end

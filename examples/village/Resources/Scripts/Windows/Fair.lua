@@ -8,6 +8,7 @@ local kPrizes = {Items.Gem, Items.Coin, Items.Potion, Items.Apple, Items.Axe, It
 local kFolk = {"Villager", "Merchant", "Elder", "Knight", "Hero"}
 local kFortunes = {"IconHeart", "IconStar", "IconTrophy", "IconKey"}
 local kCoinRestRate, kCoinFlightRate = 10, 40
+local kRingSlots = 7
 
 local ring -- while the window is open
 
@@ -26,20 +27,28 @@ local function SetUpWheel(booth)
     wheel:adjustDepth()
 end
 
+-- The ring's arrow turns it clockwise, which brings the slot before the front one to the front:
+-- the slots are numbered anticlockwise, so that the arrow counts up.
+local function LuckyNumber(slot)
+    return (kRingSlots + 1 - slot) % kRingSlots + 1
+end
+
 local function SetUpRing(booth)
-    booth.Ring.onSelectChange = function(number)
-        booth.Sign.text = ("Lucky number %d"):format(number)
+    booth.Ring.onSelectChange = function(slot)
+        booth.Sign.text = ("Lucky number %d"):format(LuckyNumber(slot))
     end
     booth.Ring.onSelectChange(1)
     ring = booth.Ring
 end
 
 -- The ring hides the two numbers farthest from the front, as if they were behind it; but it is
--- turned to face the screen, where there is nothing to hide them.
+-- turned to face the screen, where there is nothing to hide them. It makes its tokens once it starts.
 local function ShowAllNumbers()
     local tokens = Game:FindChild(ring, "Tokens")
     for index = 0, Game:GetChildCount(tokens) - 1 do
-        Game:FindChild(tokens, tostring(index)).active = true
+        local token = Game:FindChild(tokens, tostring(index))
+        token.active = true
+        Game:FindChild(token, "Number").text = tostring(LuckyNumber(index + 1))
     end
 end
 

@@ -56,7 +56,7 @@ local function SetUpLand(land)
     for _, place in ipairs(Places.named) do
         local icon = land:NewIcon(place.icon, place.name, place.x, place.z)
         local name = UIManager:AddChildI(icon, "prefab", "Parts/Label", "Name")
-        name.text, name.fontSize, name.y, name.depth = place.name, 15, -kNameDrop, kNameDepth
+        name.text, name.fontSize, name.y, name.depth = place.name, 17, -kNameDrop, kNameDepth
         name.effectStyle, name.effectColor = kOutline, kInk
     end
     ListCreatures()

@@ -25,7 +25,7 @@ end
 Panels.AddWindow("Ranking", {
     opened = function(panel)
         local window = panel.Window
-        window.Hint.text = ("%d adventurers. Drag or use the wheel."):format(kCount)
+        window.Hint.text = ("%d adventurers. Drag the list to scroll it."):format(kCount)
         window.List.FillData = FillRow
         window.List:DataFlushI(kCount, kSpareRows)
     end,

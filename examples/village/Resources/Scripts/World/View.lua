@@ -15,11 +15,15 @@ local kNearestPitch, kFarthestPitch = 20, 40
 local kEyeHeight = 1.2
 local kPushShare, kPushTime, kPushHold = 0.4, 0.6, 3.5
 local kPushedNearest = 7 -- nearer, a villager's hat fills the view
+-- While pushed in, the hero and the focus keep within these shares of the camera's distance from
+-- the middle of the view, clear of the display round its edges.
+local kHeroReach, kFocusReach = 0.15, 0.35
 local kFocusRate = 4
 local kFadeOutTime, kFadeInTime = 0.25, 0.5
 
 local followed -- the hero's actor
 local focus -- the actor of the latest push-in
+local focusShare = 0 -- of the way from the hero to the focus, where the pivot goes
 local pointer -- where it was in the last frame of a drag
 
 function View.Yaw()
@@ -44,12 +48,25 @@ function View.Shake(strength, seconds)
     View.camera:DoShake(strength or 2, seconds or 0.2)
 end
 
--- Moves closer for a few seconds, and over to the actor if one is given.
+local function Gap(actor)
+    local here, there = followed.position, actor.position
+    return math.sqrt((there.x - here.x) ^ 2 + (there.z - here.z) ^ 2)
+end
+
+-- Moves closer for a few seconds, and over towards the actor if one is given, as far as both stay
+-- in the middle of the view.
 function View.PushIn(actor)
+    if View.camera.bDoMove then
+        return
+    end
     focus = actor
     local distance = View.camera.distance
-    local push = math.min(distance * kPushShare, distance - kPushedNearest)
-    if push > 0 and not View.camera.bDoMove then
+    local gap = actor and Gap(actor) or 0
+    local push = math.min(distance * kPushShare, distance - kPushedNearest,
+                          distance - gap / (kHeroReach + kFocusReach))
+    local pushed = distance - math.max(push, 0)
+    focusShare = gap > 0 and math.min(0.5, kHeroReach * pushed / gap) or 0
+    if push > 0 then
         Scene:CameraMove(push, kPushTime, kPushHold, 0)
     end
 end
@@ -91,7 +108,7 @@ local function MovePivot(elapsed)
     local there, x, z = camera.bDoMove and focus and focus.position, 0, 0
     if there then
         local here = followed.position
-        x, z = (there.x - here.x) / 2, (there.z - here.z) / 2
+        x, z = (there.x - here.x) * focusShare, (there.z - here.z) * focusShare
     end
     local share = math.min(kFocusRate * elapsed, 1)
     local fromX, fromZ = camera.offsetX, camera.offsetZ
