@@ -13,6 +13,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/MemoryShortage.h"
 #include "platform/base/Screen.h"
 #include "platform/core/ScriptHeap.h"
 #include "platform/input/Input.h"
@@ -79,6 +80,7 @@ Application& Application::Current() {
 }
 
 void Application::Start() {
+    MemoryShortage::Reserve();
     AppPaths::Set(_options.app, MakePersistentFolder(_options, _manifest));
     ScriptHeap::SetBudget(_manifest.scriptMemory);
     Screen::SetResolution(_options.width, _options.height, false);
@@ -105,6 +107,7 @@ void Application::Start() {
 }
 
 void Application::Stop() {
+    MemoryShortage::GiveBackReserve();
     MoviePlayer::Stop();
     LevelEdits::Close();
     SceneGraph::Clear();
@@ -151,12 +154,16 @@ void Application::Step() {
         StepMovie();
         return;
     }
+    const std::uint64_t shortages = MemoryShortage::Total();
     Clock::Advance();
     Navigation::Update();
     WorkQueue::Deliver();
     ReadInput();
     Simulate();
-    Draw();
+    // The graphics driver may not survive a frame in which memory has run out.
+    if (MemoryShortage::Total() == shortages) {
+        Draw();
+    }
     SceneGraph::EndFrame();
     SettleQuit();
 }
@@ -236,7 +243,12 @@ void Application::SettleQuit() {
     }
     if (std::exchange(_quitRequested, false) && !_hasQuit) {
         const bool forced = _quitForced;
+        // The scripts may be torn down now.
+        MemoryShortage::GiveBackReserve();
         _hasQuit = SceneGraph::AskToQuit() || forced;
+        if (!_hasQuit) {
+            MemoryShortage::Reserve();
+        }
     }
 }
 
