@@ -21,7 +21,7 @@ Sink Redirect(Sink sink);
 // How many warnings and errors have reached the console.
 int ProblemCount();
 
-// Without the memory to format the whole line, as much of it as fits a fixed buffer.
+// Formats the line and writes it; without the memory for all of it, as much as fits a fixed buffer.
 void Format(Level level, fmt::string_view format, fmt::format_args args);
 
 template <typename... Args>
