@@ -35,3 +35,31 @@ Test:Case("a greedy script gets not enough memory, and gets it back after lettin
     local box = Test:Spawn('{"name": "Box"}')
     Test:Equal(box.name, "Box")
 end)
+
+-- Fills the budget to the last few bytes and keeps it for a call, then gives what pcall gave.
+local function AtSpentBudget(call)
+    local hoard, list = {}, nil
+    for _, size in ipairs({kMegabyte, kKilobytes}) do
+        local piece = string.rep("x", size)
+        pcall(function()
+            for count = 1, kMostBytes // size do
+                hoard[#hoard + 1] = piece .. count
+            end
+        end)
+    end
+    pcall(function()
+        while true do
+            list = {list}
+        end
+    end)
+    local ok, problem = pcall(call)
+    hoard, list = nil, nil
+    collectgarbage()
+    return ok, problem
+end
+
+Test:Case("a host call at a spent budget raises not enough memory", function()
+    local ok, problem = AtSpentBudget(function() return ResManager:CreateEmptyObject("Late") end)
+    Test:Equal({ok, problem}, {false, "not enough memory"})
+    Test:ExpectError("Late (LuaObject): std::bad_alloc")
+end)

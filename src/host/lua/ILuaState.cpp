@@ -2,10 +2,12 @@
 
 #include "host/lua/LuaStack.h"
 #include "host/lua/LuaState.h"
+#include "platform/core/ScriptHeap.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <new>
 
 // The stack and plain values. Tables and calls have files of their own.
 namespace Vesk {
@@ -174,7 +176,12 @@ void ILuaState::PushHostClosure(HostFunction function, int valueCount) {
 }
 
 LuaStackGuard::LuaStackGuard(ILuaState& lua) : _lua(lua), _top(lua.GetTop()) {
+    const std::uint64_t refusals = ScriptHeap::Refusals();
     if (!lua.CheckStack(2 * LUA_MINSTACK)) {
+        // Far from Lua's limit, the stack could not grow for want of memory.
+        if (ScriptHeap::Refusals() != refusals) {
+            throw std::bad_alloc();
+        }
         throw Error("the Lua stack is full");
     }
 }

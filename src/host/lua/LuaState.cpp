@@ -13,6 +13,9 @@ namespace {
 
 std::array<char, LuaAPI::NativeBufferSize> NativeBuffer;
 
+// The message of Lua's own memory errors.
+constexpr const char* kNoMemory = "not enough memory";
+
 // The registry's list of free references lives at a key of its own, which the first release would
 // add. Added now, it makes every release a plain store, which cannot run out of memory: a
 // reference may then be released in a destructor.
@@ -65,8 +68,13 @@ bool LuaState::PushError(lua_State* state, const std::exception& error) {
     return true;
 }
 
+void LuaState::PushNoMemory(lua_State* state) {
+    lua_settop(state, 0);
+    lua_pushstring(state, kNoMemory);
+}
+
 int LuaState::RaiseError(lua_State* state) {
-    lua_concat(state, 2);
+    lua_concat(state, lua_gettop(state));
     return lua_error(state);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "host/lua/ILuaState.h"
+#include "platform/base/MemoryShortage.h"
 
 #include <exception>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace Vesk {
@@ -22,7 +24,8 @@ public:
 
     void Close();
 
-    // The C function behind every host function. A host error becomes a warning and no results.
+    // The C function behind every host function. A host error becomes a warning and no results;
+    // a host function that ran out of memory, or whose hooks did, raises "not enough memory".
     static int Lua_DispatchFun(lua_State* state);
     // The same for a function fixed when compiled, which needs no looking up.
     // Here, so that the function is called without a jump through a pointer.
@@ -34,8 +37,16 @@ public:
             return 0;
         }
         const CallerScope scope(instance->m_lua, state);
+        const MemoryShortage::Watch shortage;
         try {
-            return Function(*instance);
+            const int results = Function(*instance);
+            if (!shortage.Noted()) {
+                return results;
+            }
+            PushNoMemory(state);
+        } catch (const std::bad_alloc&) {
+            MemoryShortage::Note();
+            PushNoMemory(state);
         } catch (const std::exception& error) {
             if (!PushError(state, error)) {
                 return 0;
@@ -72,6 +83,8 @@ private:
     // A LuaError becomes a Lua error in the caller, pushed here to be raised; any other, a warning
     // and no results.
     static bool PushError(lua_State* state, const std::exception& error);
+    // Lua's own message, which it keeps for ever, so pushing it allocates nothing.
+    static void PushNoMemory(lua_State* state);
     static int RaiseError(lua_State* state);
     static int CallByNumber(ILuaState& lua);
     static int Lua_Panic(lua_State* state);

@@ -14,6 +14,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/MemoryShortage.h"
 #include "platform/base/Screen.h"
 #include "platform/core/ScriptHeap.h"
 #include "platform/input/Input.h"
@@ -80,6 +81,7 @@ Application& Application::Current() {
 }
 
 void Application::Start() {
+    MemoryShortage::Reserve();
     AppPaths::Set(_options.app, MakePersistentFolder(_options, _manifest));
     ScriptHeap::SetBudget(_manifest.scriptMemory);
     Screen::SetResolution(_options.width, _options.height, false);
@@ -106,6 +108,7 @@ void Application::Start() {
 }
 
 void Application::Stop() {
+    MemoryShortage::GiveBackReserve();
     MoviePlayer::Stop();
     LevelEdits::Close();
     SceneGraph::Clear();
@@ -154,12 +157,16 @@ void Application::Step() {
         Preferences::Sync();
         return;
     }
+    const std::uint64_t shortages = MemoryShortage::Total();
     Clock::Advance();
     Navigation::Update();
     WorkQueue::Deliver();
     ReadInput();
     Simulate();
-    Draw();
+    // The graphics driver may not survive a frame in which memory has run out.
+    if (MemoryShortage::Total() == shortages) {
+        Draw();
+    }
     SceneGraph::EndFrame();
     Preferences::Sync();
     SettleQuit();
@@ -240,7 +247,12 @@ void Application::SettleQuit() {
     }
     if (std::exchange(_quitRequested, false) && !_hasQuit) {
         const bool forced = _quitForced;
+        // The scripts may be torn down now.
+        MemoryShortage::GiveBackReserve();
         _hasQuit = SceneGraph::AskToQuit() || forced;
+        if (!_hasQuit) {
+            MemoryShortage::Reserve();
+        }
     }
 }
 

@@ -21,19 +21,22 @@ Sink Redirect(Sink sink);
 // How many warnings and errors have reached the console.
 int ProblemCount();
 
+// Formats the line and writes it; without the memory for all of it, as much as fits a fixed buffer.
+void Format(Level level, fmt::string_view format, fmt::format_args args);
+
 template <typename... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+    Format(Level::Info, format, fmt::make_format_args(args...));
 }
 
 template <typename... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+    Format(Level::Warning, format, fmt::make_format_args(args...));
 }
 
 template <typename... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+    Format(Level::Error, format, fmt::make_format_args(args...));
 }
 
 } // namespace Vesk::Log

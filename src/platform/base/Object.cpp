@@ -1,5 +1,6 @@
 #include "platform/base/Object.h"
 
+#include "platform/base/MemoryShortage.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/SlotPool.h"
 
@@ -27,6 +28,8 @@ struct Object::Pool {
     std::vector<std::unique_ptr<Object>> retired;
     std::unordered_map<const std::type_info*, CastTable> castTables;
     std::size_t castTargets = 0;
+
+    void MakeRoomForOneMore();
 };
 
 // Never destroyed: statics may hold objects while the process exits.
@@ -35,11 +38,21 @@ Object::Pool& Object::ThePool() {
     return *pool;
 }
 
+// Destruction must not need memory, which may have run out by then: each list that an object
+// joins on its way out has room for every live one. The room is made before a new object takes
+// its slot, so that a failure to get it changes nothing.
+void Object::Pool::MakeRoomForOneMore() {
+    const std::size_t live = slots.size() - freeSlots.size() + 1;
+    ReserveAhead(retired, retired.size() + live);
+    ReserveAhead(freeSlots, slots.size() + 1);
+}
+
 Object::Object() {
     Pool& pool = ThePool();
+    pool.MakeRoomForOneMore();
     if (pool.freeSlots.empty()) {
-        _handle.slot = _slotCount++;
         pool.slots.push_back({nullptr, 1});
+        _handle.slot = _slotCount++;
         _slots = pool.slots.data();
     } else {
         _handle.slot = pool.freeSlots.back();

@@ -11,6 +11,12 @@ namespace {
 // Lua runs on the main thread alone.
 std::size_t budget = ScriptHeap::kDefaultBudget;
 std::size_t used = 0;
+std::uint64_t refusals = 0;
+
+void* Refuse() {
+    ++refusals;
+    return nullptr;
+}
 
 // Lua's allocation function. Without a block, the old size is a type, not a size.
 void* Reallocate(void*, void* block, std::size_t oldSize, std::size_t newSize) {
@@ -22,11 +28,11 @@ void* Reallocate(void*, void* block, std::size_t oldSize, std::size_t newSize) {
     }
     const std::size_t room = budget - std::min(used, budget);
     if (newSize > held && newSize - held > room) {
-        return nullptr;
+        return Refuse();
     }
     void* moved = std::realloc(block, newSize);
     if (moved == nullptr && newSize > held) {
-        return nullptr;
+        return Refuse();
     }
     // Lua counts on a smaller block never failing; the larger one then stays.
     used = used - held + newSize;
@@ -45,6 +51,10 @@ std::size_t ScriptHeap::Budget() {
 
 std::size_t ScriptHeap::Used() {
     return used;
+}
+
+std::uint64_t ScriptHeap::Refusals() {
+    return refusals;
 }
 
 lua_State* ScriptHeap::NewState() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 struct lua_State;
 
@@ -18,6 +19,8 @@ public:
     static std::size_t Budget();
     // What the states hold now.
     static std::size_t Used();
+    // How many allocations have been refused so far, for the budget or by the system.
+    static std::uint64_t Refusals();
 
     // A state on this heap, without libraries; null when even that does not fit.
     static lua_State* NewState();

@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/MemoryShortage.h"
 #include "platform/base/SlotPool.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/declaration/ComponentClass.h"
@@ -124,7 +125,13 @@ void Component::End() {
 }
 
 void Component::ReportFailure(const std::exception& error) const {
-    Log::Error("{} ({}): {}", _owner->Path(), _class->Name(), error.what());
+    MemoryShortage::NoteIfShortage(error);
+    try {
+        Log::Error("{} ({}): {}", _owner->Path(), _class->Name(), error.what());
+    } catch (const std::bad_alloc&) {
+        // Without the memory for the path, the object's own name.
+        Log::Error("{} ({}): {}", _owner->Name(), _class->Name(), error.what());
+    }
 }
 
 } // namespace Vesk

@@ -40,16 +40,24 @@ bool PathEndsWith(const SceneObject* object, std::string_view path) {
     }
 }
 
+} // namespace
+
+// Every component of the active objects, on the shared snapshot, which has room for them all: the
+// quit is announced too when memory has run out.
 template <typename Deliver>
-void Announce(const Deliver& deliver) {
-    for (Component* component : SceneGraph::FindAll<Component>()) {
-        if (component->IsAlive()) {
-            component->Contain([&] { deliver(*component); });
+void SceneGraph::Announce(const Deliver& deliver) {
+    SceneObject::Snapshot audience;
+    for (SceneObject& root : Roots()) {
+        root.ForEachInTree([&](const SceneObject& each) { audience.Append(each); },
+                           Search::ActiveOnly);
+    }
+    for (std::size_t i = 0; i < audience.Size(); ++i) {
+        Component& component = audience.At(i);
+        if (component.IsAlive()) {
+            component.Contain([&] { deliver(component); });
         }
     }
 }
-
-} // namespace
 
 SceneObject* SceneGraph::Find(std::string_view nameOrPath) {
     return FindActive([&](SceneObject& each) { return PathEndsWith(&each, nameOrPath); });

@@ -44,6 +44,10 @@ public:
     static void ReplaceLevel(Template& level);
     // Destroys every object, kept or not, and gives the memory back. Not for use inside a hook.
     static void Clear();
+
+private:
+    template <typename Deliver>
+    static void Announce(const Deliver& deliver);
 };
 
 } // namespace Vesk

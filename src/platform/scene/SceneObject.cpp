@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/MemoryShortage.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/SlotPool.h"
 #include "platform/scene/declaration/ComponentClass.h"
@@ -40,6 +41,15 @@ void CheckRoomForCopy(const SceneObject& source, const SceneObject* parent) {
 }
 
 } // namespace
+
+// Walks and snapshots share stacks that only grow. With room in each for every live object, a walk
+// over all of them needs no memory, so the quit and the tear-down can reach them all once it has
+// run out.
+void SceneObject::MakeRoomForWalks() {
+    const std::size_t live = Object::LiveCount();
+    ReserveAhead(WalkStack(), WalkStack().size() + live);
+    ReserveAhead(SnapshotStack(), SnapshotStack().size() + live);
+}
 
 SceneObject::Snapshot::Snapshot() : _begin(SnapshotStack().size()) {}
 
@@ -138,7 +148,9 @@ bool SceneObject::TreeWalk::Reaches(const SceneObject& object) const {
     return object._active && (parentIsExempt || object._dying || object.IsTemplateRoot());
 }
 
-SceneObject::SceneObject(std::string_view name) : _name(name) {}
+SceneObject::SceneObject(std::string_view name) : _name(name) {
+    MakeRoomForWalks();
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -348,6 +360,7 @@ Component& SceneObject::Add(const ComponentClass& type) {
 }
 
 Component& SceneObject::Attach(const ComponentClass& type) {
+    MakeRoomForWalks();
     Component& component = *_components.emplace_back(type.Create());
     component._owner = this;
     component._class = &type;

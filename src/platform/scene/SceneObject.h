@@ -280,6 +280,7 @@ private:
     explicit SceneObject(std::string_view name);
     ~SceneObject() override;
 
+    static void MakeRoomForWalks();
     static const ComponentClass& FindClass(const std::type_info& type);
     static ChildList& Roots();
     static void Reconcile(const Snapshot& changed);

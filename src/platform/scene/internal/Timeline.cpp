@@ -39,6 +39,13 @@ Timeline& Timeline::Get() {
     return *timeline;
 }
 
+namespace {
+
+// Made at load, since the frame and the tear-down need it once memory may have run out.
+[[maybe_unused]] const Timeline& madeAtLoad = Timeline::Get();
+
+} // namespace
+
 RoutineId Timeline::Start(Component& owner, Routine routine) {
     Task& task = *_tasks.emplace_back(new Task{++_lastId, &owner, std::move(routine)});
     ++owner._routineCount;
