@@ -29,7 +29,8 @@ trap 'rm -rf "$results"' EXIT
 
 run_one() {
     timeout --signal=ABRT "$patience" "$program" --sabotage "$2" >"$results/$1.log" 2>&1
-    echo $? >"$results/$1.status"
+    # Renamed into place, so that the status is never seen half written.
+    echo $? >"$results/$1.code" && mv "$results/$1.code" "$results/$1.status"
 }
 
 passed=0 failed=0 calls=0 reported=0
@@ -37,7 +38,7 @@ passed=0 failed=0 calls=0 reported=0
 report_ended() {
     local index file log summary
     while ((reported < ${#files[@]})) && [ -f "$results/$reported.status" ]; do
-        index=$reported file=${files[$reported]} log=$results/$reported.log
+        index=$reported file=${files[$reported]#"$PWD/"} log=$results/$reported.log
         summary=$(grep -a -m1 '^hostile:' "$log")
         if [ "$(cat "$results/$index.status")" -eq 0 ] && [ -n "$summary" ]; then
             echo "$file: $summary"
