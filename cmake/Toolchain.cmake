@@ -22,8 +22,10 @@ if(VESK_SANITIZERS)
     add_compile_options(-fsanitize=${VESK_SANITIZERS} -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VESK_SANITIZERS})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT VESK_FUZZ)
         # The tests' allocation counter passes operator new on to the runtime, which must be shared.
+        # Linking libFuzzer puts the C++ library ahead of a shared runtime, which AddressSanitizer
+        # refuses; so the fuzz program has the runtime built in, and the modules it loads use that.
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-resource-dir
                         OUTPUT_VARIABLE resources OUTPUT_STRIP_TRAILING_WHITESPACE)
         add_link_options(-shared-libsan -Wl,-rpath,${resources}/lib/linux)

@@ -2,7 +2,8 @@
 # greedy.sh PROGRAM [ADDRESS-SPACE-BYTES]: a script takes all the memory that it can get, in two
 # rounds of pcall loops, then loads a level and quits. It must get "not enough memory" while the
 # host keeps enough to load the level and to quit cleanly, with no warning. Without a limit on the
-# address space (AddressSanitizer reserves terabytes of it), only the scripts' budget holds them.
+# address space (the address and thread sanitizers reserve terabytes of it), only the scripts'
+# budget holds them.
 set -euo pipefail
 program=$1
 limit=${2:-}

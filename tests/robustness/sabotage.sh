@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # usage: sabotage.sh PROGRAM SEED CALLS [FILE.test.lua...]
-# Runs script tests, by default all, under the hostile driver. See docs/testing.md.
+# Runs script tests under the hostile driver, by default every one outside tests/robustness, which
+# runs it in its own way. VESK_HOSTILE_JOBS of them run side by side (one by default). It fails when
+# any test fails, and when nothing ran: no test found, or no hostile call made. See docs/testing.md.
 set -uo pipefail
 
 program=$1
@@ -12,22 +14,63 @@ export ASAN_OPTIONS=handle_abort=1:hard_rss_limit_mb=2500:max_allocation_size_mb
 [ -n "${VESK_HOSTILE_TRACE:-}" ] || ASAN_OPTIONS+=:malloc_context_size=0:detect_stack_use_after_return=0:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1
 patience=${VESK_HOSTILE_SECONDS:-600}
+jobs=${VESK_HOSTILE_JOBS:-1}
 
 if [ $# -eq 0 ]; then
-    mapfile -t files < <(find "$(dirname "$0")/.." -name '*.test.lua' -not -path '*/robustness/*' | sort)
-    set -- "${files[@]}"
+    tests=$(cd "$(dirname "$0")/.." && pwd)
+    mapfile -t files < <(find "$tests" -path "$tests/robustness" -prune -o -name '*.test.lua' -print |
+        sort)
+    ((${#files[@]} > 0)) && set -- "${files[@]}"
 fi
+files=("$@")
 
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-status=0
-for file in "$@"; do
-    if timeout --signal=ABRT "$patience" "$program" --sabotage "$file" >"$log" 2>&1; then
-        echo "$file: $(grep -a '^hostile:' "$log")"
-    else
-        echo "FAILED: $file with seed $VESK_HOSTILE_SEED"
-        grep -a -m1 -B15 -A40 -E 'runtime error|Sanitizer|^FAILED' "$log" || tail -n 40 "$log"
-        status=1
-    fi
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+
+run_one() {
+    timeout --signal=ABRT "$patience" "$program" --sabotage "$2" >"$results/$1.log" 2>&1
+    # Renamed into place, so that the status is never seen half written.
+    echo $? >"$results/$1.code" && mv "$results/$1.code" "$results/$1.status"
+}
+
+passed=0 failed=0 calls=0 reported=0
+# Tells of each test in the order given, as soon as it and those before it have ended.
+report_ended() {
+    local index file log summary
+    while ((reported < ${#files[@]})) && [ -f "$results/$reported.status" ]; do
+        index=$reported file=${files[$reported]#"$PWD/"} log=$results/$reported.log
+        summary=$(grep -a -m1 '^hostile:' "$log")
+        if [ "$(cat "$results/$index.status")" -eq 0 ] && [ -n "$summary" ]; then
+            echo "$file: $summary"
+            passed=$((passed + 1))
+            calls=$((calls + $(sed -E 's/^hostile: ([0-9]+) calls.*/\1/' <<<"$summary")))
+        else
+            echo "FAILED: $file with seed $VESK_HOSTILE_SEED"
+            grep -a -m1 -B15 -A40 -E 'runtime error|Sanitizer|^FAILED' "$log" || tail -n 40 "$log"
+            failed=$((failed + 1))
+        fi
+        reported=$((reported + 1))
+    done
+}
+
+for index in "${!files[@]}"; do
+    while (($(jobs -rp | wc -l) >= jobs)); do
+        wait -n
+        report_ended
+    done
+    run_one "$index" "${files[$index]}" &
 done
-exit $status
+wait
+report_ended
+
+echo "hostile calls in all: $calls"
+echo "$passed passed, $failed failed"
+if ((passed + failed == 0)); then
+    echo "FAILED: no script test was found"
+    exit 1
+fi
+if ((calls == 0 && failed == 0)); then
+    echo "FAILED: the driver made no call"
+    exit 1
+fi
+((failed == 0))

@@ -291,6 +291,13 @@ Test:Case("a calendar's months, marks and refusals", function()
         {{2100, 2, 1}, {[29] = day .. 27, [30] = dim .. 1}},
         {{2000, 3, 3}, {[3] = dim .. 29, [13] = day .. 10, [21] = day .. 17, [34] = day .. 30,
                         [35] = dim .. 1, [42] = dim .. 8}},
+        -- A weekday far outside the week puts days before or after the grid, which paints only
+        -- its own cells.
+        {{2024, 2, -3}, {[1] = dim .. 4, [7] = day .. 10, [21] = day .. 23, [26] = day .. 28,
+                         [27] = dim .. 1, [42] = dim .. 16}},
+        {{2024, 2, 45}, {[1] = dim .. -13, [15] = dim .. 1, [42] = dim .. 28}},
+        {{2024, 2, 2147483647}, {[42] = dim .. -2147483574}},
+        {{2024, 2, -2147483648}, {[1] = dim .. 2147483620}},
         {{2023, 1, 0}, {[1] = dim .. 25, [7] = dim .. 31, [8] = dim .. 1}},
     }) do
         month:SetDays(table.unpack(case[1]))

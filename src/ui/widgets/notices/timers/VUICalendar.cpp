@@ -83,13 +83,13 @@ void VUICalendar::SetOnTranform(int bstar, int nowday) {
     if (!firstindex) {
         return;
     }
-    const int first = static_cast<int>(*firstindex);
-    const int afterMonth = first + alltodays;
+    const std::int64_t first = *firstindex;
+    const std::int64_t afterMonth = first + alltodays;
     PaintCounting(first, afterMonth, kDayColor, kDayBackground);
     if (bstar == 1 && nowday >= 2) {
         PaintCounting(first, first + std::min(nowday, kCellCount) - 1, kDimColor, kDimBackground);
     }
-    for (int cell = 1; cell < first; ++cell) {
+    for (std::int64_t cell = 1; cell < std::min<std::int64_t>(first, kCellCount + 1); ++cell) {
         Paint(cell, lastdays - first + 1 + cell, kDimColor, kDimBackground);
     }
     PaintCounting(afterMonth, kCellCount + 1, kDimColor, kDimBackground);
@@ -130,18 +130,20 @@ void VUICalendar::OnCreate() {
 }
 
 // The numbers go on from cell to cell with a label, so that a missing label moves the later days
-// one cell on.
-void VUICalendar::PaintCounting(int begin, int end, std::string_view color,
+// one cell on. A weekday far outside the week puts days before the grid, which are passed over.
+void VUICalendar::PaintCounting(std::int64_t begin, std::int64_t end, std::string_view color,
                                 std::string_view background) {
-    int number = 1;
-    for (int cell = begin; cell < std::min(end, kCellCount + 1); ++cell) {
+    const std::int64_t from = std::max<std::int64_t>(begin, 1);
+    std::int64_t number = 1 + (from - begin);
+    for (std::int64_t cell = from; cell < std::min<std::int64_t>(end, kCellCount + 1); ++cell) {
         if (Paint(cell, number, color, background)) {
             ++number;
         }
     }
 }
 
-bool VUICalendar::Paint(int cell, int number, std::string_view color, std::string_view background) {
+bool VUICalendar::Paint(std::int64_t cell, std::int64_t number, std::string_view color,
+                        std::string_view background) {
     const Cell& painted = _cells[static_cast<std::size_t>(cell - 1)];
     ShowSprite(painted.background, background);
     UILabel* label = painted.number.Get();

@@ -38,9 +38,11 @@ private:
     };
 
     // Paints the cells from `begin` up to `end` with the days 1, 2, 3 ...
-    void PaintCounting(int begin, int end, std::string_view color, std::string_view background);
-    // Whether the cell has a label for the number.
-    bool Paint(int cell, int number, std::string_view color, std::string_view background);
+    void PaintCounting(std::int64_t begin, std::int64_t end, std::string_view color,
+                       std::string_view background);
+    // Whether the cell, one of the grid, has a label for the number.
+    bool Paint(std::int64_t cell, std::int64_t number, std::string_view color,
+               std::string_view background);
     void Mark(int day, Ref<UISprite> Cell::*part, std::string_view sprite);
     void MarkAll(std::string_view days, std::string_view sprite);
 
