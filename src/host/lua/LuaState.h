@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/lua/ILuaState.h"
+#include "platform/base/ScriptErrors.h"
 
 #include <exception>
 #include <memory>
@@ -56,7 +57,8 @@ private:
         return Function(lua, lua.ToRawUserData(ILuaState::UpvalueIndex(0)));
     }
 
-    // Points the bridge at the calling coroutine for the length of a host function.
+    // Points the bridge at the calling coroutine for the length of a host function, during which
+    // Lua's own errors may arrive.
     class CallerScope {
     public:
         CallerScope(lua_State*& current, lua_State* caller)
@@ -67,6 +69,7 @@ private:
     private:
         lua_State*& _current;
         lua_State* _previous;
+        ScriptErrors::CalledScope _called;
     };
 
     // A LuaError becomes a Lua error in the caller, pushed here to be raised; any other, a warning
@@ -74,6 +77,7 @@ private:
     static bool PushError(lua_State* state, const std::exception& error);
     static int RaiseError(lua_State* state);
     static int CallByNumber(ILuaState& lua);
+    static std::optional<std::string> RunProtected(ScriptErrors::Body body, void* context);
     static int Lua_Panic(lua_State* state);
 
     inline static LuaState* m_instance = nullptr;

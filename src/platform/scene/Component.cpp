@@ -124,7 +124,11 @@ void Component::End() {
 }
 
 void Component::ReportFailure(const std::exception& error) const {
-    Log::Error("{} ({}): {}", _owner->Path(), _class->Name(), error.what());
+    ReportFailure(error.what());
+}
+
+void Component::ReportFailure(std::string_view message) const {
+    Log::Error("{} ({}): {}", _owner->Path(), _class->Name(), message);
 }
 
 } // namespace Vesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
+#include "platform/base/ScriptErrors.h"
 #include "platform/scene/Message.h"
 #include "platform/scene/Routine.h"
 
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <exception>
 #include <new>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Vesk {
@@ -75,13 +78,14 @@ public:
     void CancelCalls(std::string_view method);
     void CancelAllCalls();
 
-    // Runs the action; an error in it is logged with the object's path and goes no further.
+    // Runs the action; an error in it is logged with the object's path and goes no further. That
+    // holds for a script's own errors too, which can only arrive while a script calls the host.
     template <typename Action>
     void Contain(Action&& action) {
-        try {
-            action();
-        } catch (const std::exception& error) {
-            ReportFailure(error);
+        if (ScriptErrors::CanArrive()) [[unlikely]] {
+            ContainScriptErrors(action);
+        } else {
+            ContainHostErrors(action);
         }
     }
 
@@ -127,7 +131,24 @@ private:
     // Runs whichever of OnCreate, OnEnable and OnDisable the present state calls for.
     void Reconcile();
     void End();
+    template <typename Action>
+    void ContainHostErrors(Action& action) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            ReportFailure(error);
+        }
+    }
+    template <typename Action>
+    void ContainScriptErrors(Action& action) {
+        auto guarded = [&] { ContainHostErrors(action); };
+        if (const std::optional<std::string> message = ScriptErrors::Stop(guarded)) {
+            ReportFailure(*message);
+        }
+    }
+
     void ReportFailure(const std::exception& error) const;
+    void ReportFailure(std::string_view message) const;
 
     SceneObject* _owner = nullptr;
     const ComponentClass* _class = nullptr;
