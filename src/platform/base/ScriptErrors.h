@@ -28,13 +28,14 @@ public:
     // None to remove it.
     static void Install(Runner runner) { installed = runner; }
 
-    static bool CanArrive() { return calledDepth > 0 && installed != nullptr; }
+    // Asked before every hook, so one test: the embedder marks its calls only while installed.
+    static bool CanArrive() { return calledDepth > 0; }
 
     // Runs the action, which must let no host error out. Gives the script's message when one of
     // its errors ended it; where none can arrive, the action simply runs.
     template <typename Action>
     static std::optional<std::string> Stop(Action& action) {
-        if (!CanArrive()) {
+        if (!CanArrive() || installed == nullptr) {
             action();
             return std::nullopt;
         }

@@ -123,6 +123,14 @@ void Component::End() {
     }
 }
 
+void Component::ContainScriptErrors(ScriptErrors::Body body, void* context) {
+    const auto run = [&] { body(context); };
+    auto guarded = [&] { ContainHostErrors(run); };
+    if (const std::optional<std::string> message = ScriptErrors::Stop(guarded)) {
+        ReportFailure(*message);
+    }
+}
+
 void Component::ReportFailure(const std::exception& error) const {
     ReportFailure(error.what());
 }

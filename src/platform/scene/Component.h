@@ -9,9 +9,8 @@
 #include <cstdint>
 #include <exception>
 #include <new>
-#include <optional>
-#include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Vesk {
 
@@ -80,10 +79,13 @@ public:
 
     // Runs the action; an error in it is logged with the object's path and goes no further. That
     // holds for a script's own errors too, which can only arrive while a script calls the host.
+    // Inlined, so that the walks over every hook stay as tight as they were.
     template <typename Action>
-    void Contain(Action&& action) {
+    [[gnu::always_inline]] void Contain(Action&& action) {
         if (ScriptErrors::CanArrive()) [[unlikely]] {
-            ContainScriptErrors(action);
+            using Body = std::remove_reference_t<Action>;
+            ContainScriptErrors([](void* body) { (*static_cast<Body*>(body))(); },
+                                const_cast<void*>(static_cast<const void*>(&action)));
         } else {
             ContainHostErrors(action);
         }
@@ -132,20 +134,14 @@ private:
     void Reconcile();
     void End();
     template <typename Action>
-    void ContainHostErrors(Action& action) {
+    [[gnu::always_inline]] void ContainHostErrors(Action& action) {
         try {
             action();
         } catch (const std::exception& error) {
             ReportFailure(error);
         }
     }
-    template <typename Action>
-    void ContainScriptErrors(Action& action) {
-        auto guarded = [&] { ContainHostErrors(action); };
-        if (const std::optional<std::string> message = ScriptErrors::Stop(guarded)) {
-            ReportFailure(*message);
-        }
-    }
+    void ContainScriptErrors(ScriptErrors::Body body, void* context);
 
     void ReportFailure(const std::exception& error) const;
     void ReportFailure(std::string_view message) const;
