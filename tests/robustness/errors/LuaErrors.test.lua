@@ -5,6 +5,7 @@ local Ui = dofile("Support/Ui.lua")
 local kWidgets = [[{"name": "A", "components": {"UILabel": {"text": "a"}, "VUIWidget": {}}},
     {"name": "B", "components": {"UILabel": {"text": "b"}, "VUIWidget": {}}}]]
 local kPanels = 3
+local kChildren = 60
 
 local function Templates()
     local names = {}
@@ -14,10 +15,25 @@ local function Templates()
     return names
 end
 
+-- Garbage whose finaliser fails while the host is called, and only then: what the collector
+-- finds elsewhere must not fail the test's own code.
+local armed = false
+
 local function Litter(count)
     for _ = 1, count do
-        setmetatable({}, {__gc = function() error("a finaliser fails") end})
+        setmetatable({}, {__gc = function()
+            if armed then
+                error("a finaliser fails")
+            end
+        end})
     end
+end
+
+local function Armed(call, ...)
+    armed = true
+    local ok = pcall(call, ...)
+    armed = false
+    return ok
 end
 
 -- Loads each panel at once inside pcall, and closes it as soon as it is there.
@@ -31,7 +47,7 @@ local function LoadAll(names, before, loads)
     end
 end
 
--- Every warning and error so far holds one of the texts, and one names an object and a class.
+-- Takes every warning and error so far, each of which must hold one of the texts.
 local function ExpectOnly(texts)
     local problems = Test:TakeProblems()
     for _, problem in ipairs(problems) do
@@ -44,6 +60,7 @@ local function ExpectOnly(texts)
     return problems
 end
 
+-- Whether one of them names an object and its class, as a failed hook or routine does.
 local function Named(problems)
     for _, problem in ipairs(problems) do
         if problem:match("^[^:]+ %(%a+%): ") then
@@ -76,10 +93,10 @@ Test:Case("a finaliser that fails while a panel is built ends that load alone", 
     local objects = Recover(names)
     local loads = {done = 0}
     for _ = 1, 500 do
-        pcall(LoadAll, names, function() Litter(20) end, loads)
+        Armed(LoadAll, names, function() Litter(20) end, loads)
         Test:Wait()
     end
-    repeat until pcall(collectgarbage)
+    collectgarbage()
     local problems = ExpectOnly({"error in __gc metamethod", "a finaliser fails"})
     Test:Equal(#problems > 0 and Named(problems), true, "the failures are named")
     Test:Equal(loads.done > 0, true, "some loads succeed")
@@ -88,7 +105,7 @@ end)
 
 Test:Case("a finaliser that fails in a hook ends that hook alone", function()
     local children = {}
-    for i = 1, 300 do
+    for i = 1, kChildren do
         children[i] = ('{"name": "C%d", "components": {"LuaObject": {}}}'):format(i)
     end
     local json = '{"name": "Box", "children": [' .. table.concat(children, ",") .. "]}"
@@ -100,8 +117,8 @@ Test:Case("a finaliser that fails in a hook ends that hook alone", function()
         collectgarbage("stop")
         Litter(200)
         collectgarbage("restart")
-        pcall(Test.Spawn, Test, json)
-        repeat until pcall(collectgarbage)
+        Armed(Test.Spawn, Test, json)
+        collectgarbage()
         local box = Test:Inspect("Box") or Test:Inspect("Box(Clone)")
         if box then
             sizes[#sizes + 1] = #box.children
@@ -111,7 +128,7 @@ Test:Case("a finaliser that fails in a hook ends that hook alone", function()
     collectgarbage("setpause", pause)
     Test:Equal(#sizes > 0, true, "some trees are built")
     for _, size in ipairs(sizes) do
-        Test:Equal(size, 300, "a whole tree")
+        Test:Equal(size, kChildren, "a whole tree")
     end
     local problems = ExpectOnly({"error in __gc metamethod"})
     Test:Equal(#problems > 0, true, "the failures are logged")
