@@ -2,6 +2,7 @@
 
 #include "host/lua/LuaStack.h"
 #include "host/lua/LuaState.h"
+#include "platform/base/ScriptErrors.h"
 #include "platform/core/ScriptHeap.h"
 
 #include <algorithm>
@@ -183,6 +184,18 @@ LuaStackGuard::LuaStackGuard(ILuaState& lua) : _lua(lua), _top(lua.GetTop()) {
             throw std::bad_alloc();
         }
         throw Error("the Lua stack is full");
+    }
+}
+
+// While a script calls the host, the error may be one of Lua's own on its way to the protected call
+// that ends it, which takes the error's value from the top and drops the rest: the top is kept.
+// Elsewhere it can only be a host error, and the stack goes back.
+void LuaStackGuard::Unwind() {
+    if (!ScriptErrors::CanArrive()) {
+        _lua.SetTop(_top);
+    } else if (_lua.GetTop() > _top + 1) {
+        _lua.Replace(_top + 1);
+        _lua.SetTop(_top + 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "host/lua/LuaTypes.h"
 #include "platform/base/Object.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -224,15 +225,24 @@ class LuaStackGuard {
 public:
     explicit LuaStackGuard(ILuaState& lua);
     LuaStackGuard(const LuaStackGuard&) = delete;
-    ~LuaStackGuard() { _lua.SetTop(_top); }
+    ~LuaStackGuard() {
+        if (std::uncaught_exceptions() > _unwinding) [[unlikely]] {
+            Unwind();
+        } else {
+            _lua.SetTop(_top);
+        }
+    }
 
     int Top() const { return _top; }
     // Leaves the stack as it is now.
     void KeepPushed() { _top = _lua.GetTop(); }
 
 private:
+    void Unwind();
+
     ILuaState& _lua;
     int _top;
+    int _unwinding = std::uncaught_exceptions();
 };
 
 } // namespace Vesk

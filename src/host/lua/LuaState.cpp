@@ -1,5 +1,6 @@
 #include "host/lua/LuaState.h"
 
+#include "host/lua/LuaStack.h"
 #include "platform/base/Log.h"
 #include "platform/core/ScriptHeap.h"
 
@@ -25,6 +26,36 @@ void KeepFreeReferenceList(lua_State* state) {
     lua_rawseti(state, LUA_REGISTRYINDEX, kFreeList);
 }
 
+// Beyond the caller's frame: the function that runs a body, and the body.
+constexpr int kBodySlots = 2;
+
+struct PendingBody {
+    ScriptErrors::Body body;
+    void* context;
+};
+
+// Runs the body on a copy of the caller's frame, all of which goes back as the results.
+int RunBody(lua_State* state) {
+    const auto* pending = static_cast<const PendingBody*>(lua_touserdata(state, -1));
+    lua_pop(state, 1);
+    pending->body(pending->context);
+    return lua_gettop(state);
+}
+
+// Without converting the value, which could run out of memory.
+std::string MessageOf(lua_State* state, int index) {
+    switch (lua_type(state, index)) {
+    case LUA_TSTRING:
+        return std::string(LuaStack::Bytes(state, index));
+    case LUA_TNUMBER:
+        return lua_isinteger(state, index) != 0 ? fmt::format("{}", lua_tointeger(state, index))
+                                                : fmt::format("{}", lua_tonumber(state, index));
+    default:
+        return fmt::format("(the error is a {} value)",
+                           lua_typename(state, lua_type(state, index)));
+    }
+}
+
 } // namespace
 
 LuaState::LuaState(lua_State* state) : ILuaState(state) {
@@ -35,6 +66,7 @@ LuaState::LuaState(lua_State* state) : ILuaState(state) {
     ++m_epoch;
     lua_atpanic(state, Lua_Panic);
     KeepFreeReferenceList(state);
+    ScriptErrors::Install(RunProtected);
 }
 
 LuaState::~LuaState() {
@@ -44,6 +76,7 @@ LuaState::~LuaState() {
 void LuaState::Close() {
     if (m_instance == this) {
         m_instance = nullptr;
+        ScriptErrors::Install(nullptr);
     }
     m_lua = nullptr;
 }
@@ -55,6 +88,34 @@ int LuaState::Lua_DispatchFun(lua_State* state) {
 int LuaState::CallByNumber(ILuaState& lua) {
     const void* function = lua_touserdata(lua.GetLuaPtr(), lua_upvalueindex(1));
     return HostFunction::Call(std::bit_cast<std::uintptr_t>(function), lua);
+}
+
+// In a protected call of its own, so that an error of Lua's ends there. The body sees the frame of
+// the host function that runs it, and leaves it as it would have in place.
+std::optional<std::string> LuaState::RunProtected(ScriptErrors::Body body, void* context) {
+    lua_State* state = m_instance->m_lua;
+    const int frame = lua_gettop(state);
+    if (lua_checkstack(state, frame + kBodySlots) == 0) {
+        return "the Lua stack cannot grow";
+    }
+    PendingBody pending{body, context};
+    lua_pushcfunction(state, RunBody);
+    for (int index = 1; index <= frame; ++index) {
+        lua_pushvalue(state, index);
+    }
+    lua_pushlightuserdata(state, &pending);
+    if (const int status = lua_pcall(state, frame + 1, LUA_MULTRET, 0); status != LUA_OK) {
+        if (status == LUA_ERRMEM) {
+            // So that the script's call, which goes on, still ends in "not enough memory".
+            MemoryShortage::Note();
+        }
+        std::string message = MessageOf(state, -1);
+        lua_settop(state, frame);
+        return message;
+    }
+    lua_rotate(state, 1, -frame);
+    lua_pop(state, frame);
+    return std::nullopt;
 }
 
 bool LuaState::PushError(lua_State* state, const std::exception& error) {

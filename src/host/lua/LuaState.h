@@ -2,6 +2,7 @@
 
 #include "host/lua/ILuaState.h"
 #include "platform/base/MemoryShortage.h"
+#include "platform/base/ScriptErrors.h"
 
 #include <exception>
 #include <memory>
@@ -48,7 +49,11 @@ public:
             MemoryShortage::Note();
             PushNoMemory(state);
         } catch (const std::exception& error) {
-            if (!PushError(state, error)) {
+            // A failure that follows from a shortage met inside, such as an object whose hook could
+            // not bind it, is the shortage's.
+            if (shortage.Noted()) {
+                PushNoMemory(state);
+            } else if (!PushError(state, error)) {
                 return 0;
             }
         }
@@ -67,7 +72,8 @@ private:
         return Function(lua, lua.ToRawUserData(ILuaState::UpvalueIndex(0)));
     }
 
-    // Points the bridge at the calling coroutine for the length of a host function.
+    // Points the bridge at the calling coroutine for the length of a host function, during which
+    // Lua's own errors may arrive.
     class CallerScope {
     public:
         CallerScope(lua_State*& current, lua_State* caller)
@@ -78,6 +84,7 @@ private:
     private:
         lua_State*& _current;
         lua_State* _previous;
+        ScriptErrors::CalledScope _called;
     };
 
     // A LuaError becomes a Lua error in the caller, pushed here to be raised; any other, a warning
@@ -87,6 +94,7 @@ private:
     static void PushNoMemory(lua_State* state);
     static int RaiseError(lua_State* state);
     static int CallByNumber(ILuaState& lua);
+    static std::optional<std::string> RunProtected(ScriptErrors::Body body, void* context);
     static int Lua_Panic(lua_State* state);
 
     inline static LuaState* m_instance = nullptr;

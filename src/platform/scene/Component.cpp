@@ -124,13 +124,25 @@ void Component::End() {
     }
 }
 
+void Component::ContainScriptErrors(ScriptErrors::Body body, void* context) {
+    const auto run = [&] { body(context); };
+    auto guarded = [&] { ContainHostErrors(run); };
+    if (const std::optional<std::string> message = ScriptErrors::Stop(guarded)) {
+        ReportFailure(*message);
+    }
+}
+
 void Component::ReportFailure(const std::exception& error) const {
     MemoryShortage::NoteIfShortage(error);
+    ReportFailure(error.what());
+}
+
+void Component::ReportFailure(std::string_view message) const {
     try {
-        Log::Error("{} ({}): {}", _owner->Path(), _class->Name(), error.what());
+        Log::Error("{} ({}): {}", _owner->Path(), _class->Name(), message);
     } catch (const std::bad_alloc&) {
         // Without the memory for the path, the object's own name.
-        Log::Error("{} ({}): {}", _owner->Name(), _class->Name(), error.what());
+        Log::Error("{} ({}): {}", _owner->Name(), _class->Name(), message);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
+#include "platform/base/ScriptErrors.h"
 #include "platform/scene/Message.h"
 #include "platform/scene/Routine.h"
 
@@ -9,6 +10,7 @@
 #include <exception>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 namespace Vesk {
 
@@ -75,13 +77,17 @@ public:
     void CancelCalls(std::string_view method);
     void CancelAllCalls();
 
-    // Runs the action; an error in it is logged with the object's path and goes no further.
+    // Runs the action; an error in it is logged with the object's path and goes no further. That
+    // holds for a script's own errors too, which can only arrive while a script calls the host.
+    // Inlined, so that the walks over every hook stay as tight as they were.
     template <typename Action>
-    void Contain(Action&& action) {
-        try {
-            action();
-        } catch (const std::exception& error) {
-            ReportFailure(error);
+    [[gnu::always_inline]] void Contain(Action&& action) {
+        if (ScriptErrors::CanArrive()) [[unlikely]] {
+            using Body = std::remove_reference_t<Action>;
+            ContainScriptErrors([](void* body) { (*static_cast<Body*>(body))(); },
+                                const_cast<void*>(static_cast<const void*>(&action)));
+        } else {
+            ContainHostErrors(action);
         }
     }
 
@@ -127,7 +133,18 @@ private:
     // Runs whichever of OnCreate, OnEnable and OnDisable the present state calls for.
     void Reconcile();
     void End();
+    template <typename Action>
+    [[gnu::always_inline]] void ContainHostErrors(Action& action) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            ReportFailure(error);
+        }
+    }
+    void ContainScriptErrors(ScriptErrors::Body body, void* context);
+
     void ReportFailure(const std::exception& error) const;
+    void ReportFailure(std::string_view message) const;
 
     SceneObject* _owner = nullptr;
     const ComponentClass* _class = nullptr;

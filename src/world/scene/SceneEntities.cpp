@@ -5,6 +5,7 @@
 #include "host/binding/LuaBinding.h"
 #include "host/tables/Util.h"
 #include "platform/base/Clock.h"
+#include "platform/base/ScriptErrors.h"
 #include "resources/ResManager.h"
 
 namespace Vesk {
@@ -217,12 +218,21 @@ void Scene::Clear() {
 }
 
 void Scene::Reset() {
+    const auto report = [](std::string_view failure) {
+        Log::Write(Log::Level::Error, failure);
+        Game::LogWithTraceback(Log::Level::Error, "!!!!! Scene.Reset Error !!!!!!!");
+    };
     for (const Ref<Entity>& entity : TakeLiveEntities(false)) {
-        try {
-            DestroyEntities({entity});
-        } catch (const std::exception& error) {
-            Log::Write(Log::Level::Error, error.what());
-            Game::LogWithTraceback(Log::Level::Error, "!!!!! Scene.Reset Error !!!!!!!");
+        auto destroy = [&] {
+            try {
+                DestroyEntities({entity});
+            } catch (const std::exception& error) {
+                report(error.what());
+            }
+        };
+        // The entities are out of the list: one that fails must not cost the others.
+        if (const std::optional<std::string> failure = ScriptErrors::Stop(destroy)) {
+            report(*failure);
         }
     }
     DestroyEntities(_cache.TakeAll());

@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
 #include "platform/base/Prefetch.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/declaration/ComponentClass.h"
 
@@ -84,6 +85,13 @@ void Timeline::RunRoutines(bool atEndOfFrame) {
 void Timeline::Resume(Task& task) {
     bool goesOn = false;
     task.executing = true;
+    // Left waiting or stopped however the step ends: a finished routine must not be resumed.
+    const ScopeExit settle([&] {
+        task.executing = false;
+        if (!goesOn) {
+            Stop(task);
+        }
+    });
     task.owner->Contain([&] {
         if (IsOver(task.wait)) {
             task.wait.next.resume();
@@ -91,10 +99,6 @@ void Timeline::Resume(Task& task) {
         task.routine->await_resume();
         goesOn = task.owner != nullptr && !task.routine->IsDone();
     });
-    task.executing = false;
-    if (!goesOn) {
-        Stop(task);
-    }
 }
 
 void Timeline::Stop(Task& task) {

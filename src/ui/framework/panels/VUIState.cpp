@@ -1,6 +1,7 @@
 #include "ui/framework/panels/VUIState.h"
 
 #include "host/Game.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/scene/Declare.h"
 #include "platform/widgets/text/UILabel.h"
 #include "ui/framework/VUIManager.h"
@@ -40,12 +41,14 @@ VUIRoot* BuildPanel(const SceneObject& source, std::string_view name) {
         return nullptr;
     }
     VUIRoot& panel = Require(source.Instantiate().Get<VUIRoot>());
-    try {
-        panel.ConstructUI(&panel);
-    } catch (const Error&) {
-        Discard(panel);
-        throw;
-    }
+    bool bound = false;
+    const ScopeExit discardUnlessBound([&] {
+        if (!bound) {
+            Discard(panel);
+        }
+    });
+    panel.ConstructUI(&panel);
+    bound = true;
     return &panel;
 }
 
