@@ -7,11 +7,13 @@ local Tasks = Import("Core/Tasks")
 
 local Cover = {}
 
--- Of the display, the pieces that stay; notices and gains come and go over the view.
+-- Of the display, the pieces that stay.
 local kDisplay = {
     "Hud/Status", "Hud/QuestTracker", "Hud/MenuBar", "Hud/Minimap", "Hud/SkillBar", "Hud/Joystick",
     "Hud/Chat", "Hud/Dialogue",
 }
+-- Notices come and go over the view, so their pieces are looked for at each reading.
+local kPassing = "Hud/Notices"
 
 -- Those along the top edge also cover the strip above them, where a name would be cut by the edge.
 local kAlongTop = {["Hud/Status"] = true, ["Hud/MenuBar"] = true, ["Hud/Minimap"] = true}
@@ -93,6 +95,10 @@ local function Measure(panels, alongTop)
             end
             boxes[#boxes + 1] = box
         end
+    end
+    local passing = Panels.Get(kPassing)
+    for _, piece in ipairs(passing and passing.active and AddPieces({}, passing) or {}) do
+        boxes[#boxes + 1] = PieceBox(piece)
     end
     boxes[#boxes + 1] = TopStrip(tops)
     -- Beyond the sides and the bottom of the screen.
