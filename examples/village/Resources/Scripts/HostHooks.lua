@@ -119,9 +119,12 @@ end
 
 -- Clicks on entities of every type, and the hero's crossing of a region's border.
 function Scene:OnPickEntity(entity)
-    local x, y = Input:GetMousePos()
-    local press = pressed or {button = 0, x = x, y = y}
+    local press = pressed
     pressed = nil
+    if not press then -- a pick that no press of the pointer made
+        Events.Emit("EntityPicked", entity)
+        return
+    end
     press.entity = entity
     onEntity = press
     if press.isReleased then

@@ -62,8 +62,9 @@ local function AddPieces(pieces, parent)
     return pieces
 end
 
+-- A notice that has faded out is no longer there.
 local function PieceBox(piece)
-    if not piece[1].active then
+    if not piece[1].active or piece[1].alpha == 0 then
         return nil
     end
     local box = OwnBox(piece[1])
