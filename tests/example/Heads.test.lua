@@ -7,6 +7,7 @@ local Play = dofile("Support/Play.lua")
 local Quest = Import("Fight/Quest")
 
 local kScreenHeight = 720 -- where head panels are placed in pixels from the centre
+local kNoticeSeconds = 3.5 -- a notice shows for that long
 
 local function Texts(name)
     local texts = {}
@@ -62,7 +63,12 @@ Test:Case("a name or a bubble that the display would cover waits until it is cle
     Events.Emit("Said", elder, "Ah, there you are.")
     Test:Wait()
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
+    -- Back in the square, whose title comes up where the elder's name stands, and fades.
     Play.Teleport(-3, -18)
+    Test:WaitSeconds(0.5)
+    Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
+    Test:WaitUntil(function() return Shown().name end, 4)
+    Events.Emit("Said", elder, "Ah, there you are.")
     Test:WaitSeconds(0.5)
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = true, bubble = true}, {}})
     Test:WaitSeconds(3.6)
@@ -109,6 +115,7 @@ local function ActivePart(name, isIt)
 end
 
 Test:Case("a bubble's tail stops above the speaker's name", function()
+    Test:WaitSeconds(kNoticeSeconds) -- the square's title, which would cover the bubble, fades
     Events.Emit("Said", Creatures.hero, "Hello, everyone!")
     Test:Wait(3)
     local name = ActivePart("lblName", function(part) return part.text == "Tester" end)

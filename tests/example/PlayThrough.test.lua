@@ -12,6 +12,8 @@ local Opening = Import("World/Opening")
 local Outfit = Import("World/Outfit")
 local Panels = Import("Core/Panels")
 local Quest = Import("Fight/Quest")
+local Settings = Import("Windows/Settings")
+local Shadows = Import("World/Shadows")
 local Tooltip = Import("Hud/Tooltip")
 local View = Import("World/View")
 
@@ -111,7 +113,11 @@ local function Open(key, name)
     return Panels.Get("Windows/" .. name).Window
 end
 
+-- By touch, everything that a finger may press in the window is measured first.
 local function Close(window)
+    if kByTouch then
+        Test:Equal(Play.SmallTargets(window), {}, window.Title.text .. ": under the least size")
+    end
     PointAt(window.Close)
     Test:WaitSeconds(kPopInSeconds)
 end
@@ -404,6 +410,31 @@ Test:Case("pick a card at the fair", function()
     Draw("card")
     ExpectColor("paper", 0.5, card, 80 * kUiScale, 110 * kUiScale)
     Close(window)
+end)
+
+Test:Case("set the sound and the picture", function()
+    local window = Open("O", "Settings")
+    Draw("settings")
+    PointAt(window.Sounds)
+    PointAt(window.Volume)
+    PointAt(window.SimpleShadows)
+    PointAt(window.SimpleShadows)
+    Test:Equal({Settings.sounds, Shadows.isProjected}, {false, false})
+    Test:Near(Settings.volume, 0.5, 0.01)
+    PointAt(window.Sounds)
+    Close(window)
+end)
+
+Test:Case("look into the other windows of the menu bar", function()
+    local elsewhere = {Bag = true, Map = true, Fair = true, Settings = true, Quit = true}
+    for _, button in ipairs(Game:GetChildren(Panels.Get("Hud/MenuBar").Buttons)) do
+        if not elsewhere[button.name] then
+            PointAt(button)
+            Test:WaitSeconds(kPopInSeconds)
+            Draw(button.name:lower())
+            Close(Panels.Get("Windows/" .. button.name).Window)
+        end
+    end
 end)
 
 Test:Case("confirm the quit", function()

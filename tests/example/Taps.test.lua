@@ -115,21 +115,43 @@ Test:Case("a tap on a villager, the ground, a crate or a monster does what a cli
     end
 end)
 
-Test:Case("a villager's dialogue stays open while the finger that opened it drags off onto the ground", function()
-    Play.Teleport(4, -26)
-    Test:Wait(2)
-    local start = Place()
-    local x, y = Test:ToScreen(Play.Creature("Tilda").actor:GetBone("Chest"))
-    Test:Touch(kFinger, x, y, true)
-    Test:Wait()
-    for step = 1, 10 do
-        Test:Touch(kFinger, x + 25 * step, y - 20 * step, true)
+Test:Case("a finger dragged from a villager or a monster turns the view, and neither talks nor attacks", function()
+    local View = Import("World/View")
+    local picked, used = Play.Record("Picked"), Play.Record("SkillUsed")
+    local villager = {what = "a villager", Prepare = kTargets[1].Prepare}
+    local monster = {
+        what = "a monster",
+        Prepare = function()
+            local goblin = Test:WaitUntil(function()
+                for _, creature in ipairs(Import("World/Creatures").All()) do
+                    if creature.kind == "monster" and creature.health > 0 then
+                        return creature
+                    end
+                end
+            end, 30)
+            local at = goblin.actor.position
+            Play.Teleport(at.x - 6, at.z)
+            return goblin.actor:GetBone("Chest")
+        end,
+    }
+    for _, target in ipairs({villager, monster}) do
+        local object = target.Prepare()
+        Test:Wait(2)
+        local start, yaw = Place(), View.Yaw()
+        local x, y = Test:ToScreen(object)
+        Test:Touch(kFinger, x, y, true)
         Test:Wait()
+        for step = 1, 10 do
+            Test:Touch(kFinger, x + 25 * step, y - 20 * step, true)
+            Test:Wait()
+        end
+        Test:Touch(kFinger, x + 250, y - 200, false)
+        Test:WaitSeconds(2)
+        Test:Equal({#picked, #used, Dialogue(), Distance(Place(), start) < 0.1}, {0, 0, false, true},
+                   target.what)
+        assert(math.abs(View.Yaw() - yaw) > 10, target.what .. ": the view did not turn")
+        Settle()
     end
-    Test:Touch(kFinger, x + 250, y - 200, false)
-    Test:WaitSeconds(2)
-    Test:Equal({Dialogue(), Distance(Place(), start) < 0.1}, {true, true})
-    Settle()
 end)
 
 Test:Case("a villager who walks away answers a tap where it is now", function()

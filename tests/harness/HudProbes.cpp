@@ -66,14 +66,19 @@ int Lua_HeadParts(std::string_view name, ILuaState& lua) {
     return 1;
 }
 
-// A child with a widget of its own is one piece; a plain group is looked into.
+// A child with a widget of its own is one piece; a plain group is looked into. One that has faded
+// out, as a notice at its end, covers nothing.
 void AddPieces(ILuaState& lua, const SceneObject& parent, int& count) {
     for (const SceneObject& child : parent.Children()) {
         if (!child.IsActive()) {
             continue;
         }
-        if (child.Get<UIWidget>() == nullptr) {
+        const auto* widget = child.Get<UIWidget>();
+        if (widget == nullptr) {
             AddPieces(lua, child, count);
+            continue;
+        }
+        if (widget->Alpha() <= 0) {
             continue;
         }
         PushBox(lua, child);

@@ -6,6 +6,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/effects/Highlighter.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/render/text/DynamicFont.h"
 #include "platform/render/textures/RenderTexture.h"
 #include "platform/widgets/text/TextLayout.h"
@@ -96,6 +98,13 @@ std::optional<Color> Lua_Outline(ILuaState& lua) {
     return outline->CurrentColor();
 }
 
+// The alpha of the colour that the object's renderer draws in now: below 1 while it is see-through.
+float Lua_Opacity(ILuaState& lua) {
+    const auto& renderer = Require(ObjectArgument(lua, kFirstArgument).Get<Renderer>());
+    const auto& material = Require(renderer.SharedMaterial().get());
+    return material.HasProperty(PropertyId::MainColor()) ? material.MainColor().a : 1.0f;
+}
+
 const TestTable::Extension kProbes([](LuaBinding<TestTable>& bind) {
     bind.Method("Pixel", [](double x, double y) {
         return Graphics::ReadScreenPixel(Math::FloorToInt(x), Math::FloorToInt(y));
@@ -111,6 +120,7 @@ const TestTable::Extension kProbes([](LuaBinding<TestTable>& bind) {
     bind.Method("CapHeight", Lua_CapHeight);
     bind.Method("Texts", Lua_Texts);
     bind.Method("Outline", Lua_Outline);
+    bind.Method("Opacity", Lua_Opacity);
 });
 
 } // namespace

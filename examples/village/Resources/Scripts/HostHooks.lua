@@ -8,6 +8,7 @@ local Tasks = Import("Core/Tasks")
 local lastTime
 local pressed -- a press outside the interface, until the pick has seen it
 local onGround -- that press, once it fell on the open ground, until it ends as a click or a drag
+local onEntity -- that press, once the host picked an entity under it, until it ends likewise
 
 -- A drag of the pointer, or of any finger on the world, as in a pinch, is no click.
 local function HasMoved(press)
@@ -30,6 +31,15 @@ local function EndOnGround(press)
     end
 end
 
+-- The host picks on the press, but a drag that starts on a villager or a monster turns the view:
+-- only a press that ends where it began talks or attacks.
+local function EndOnEntity(press)
+    onEntity = nil
+    if not HasMoved(press) then
+        Events.Emit("EntityPicked", press.entity)
+    end
+end
+
 -- A finger lands with no hover before it, so only the host's pick, which runs after the press,
 -- tells whether a press fell on something in the world or on the open ground.
 local function PassPressOn()
@@ -43,6 +53,9 @@ local function PassPressOn()
     end
     if onGround and HasMoved(onGround) then
         onGround = nil
+    end
+    if onEntity and HasMoved(onEntity) then
+        onEntity = nil
     end
 end
 
@@ -69,7 +82,7 @@ function UIManager:OnSetUIRes(path) end
 Input:OnMouseDown(function(button, onUI)
     local x, y = Input:GetMousePos()
     pressed = not onUI and {button = button, x = x, y = y} or nil
-    onGround = nil
+    onGround, onEntity = nil, nil
     Events.Emit("PointerDown", button, onUI)
 end)
 
@@ -78,6 +91,8 @@ Input:OnMouseUp(function(button)
         pressed.isReleased = true -- in the frame of its press
     elseif onGround and onGround.button == button then
         EndOnGround(onGround)
+    elseif onEntity and onEntity.button == button then
+        EndOnEntity(onEntity)
     end
     Events.Emit("PointerUp", button)
 end)
@@ -104,8 +119,17 @@ end
 
 -- Clicks on entities of every type, and the hero's crossing of a region's border.
 function Scene:OnPickEntity(entity)
+    local press = pressed
     pressed = nil
-    Events.Emit("EntityPicked", entity)
+    if not press then -- a pick that no press of the pointer made
+        Events.Emit("EntityPicked", entity)
+        return
+    end
+    press.entity = entity
+    onEntity = press
+    if press.isReleased then
+        EndOnEntity(press)
+    end
 end
 
 Scene.OnPickNpc = Scene.OnPickEntity

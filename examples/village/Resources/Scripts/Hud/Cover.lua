@@ -7,11 +7,13 @@ local Tasks = Import("Core/Tasks")
 
 local Cover = {}
 
--- Of the display, the pieces that stay; notices and gains come and go over the view.
+-- Of the display, the pieces that stay.
 local kDisplay = {
     "Hud/Status", "Hud/QuestTracker", "Hud/MenuBar", "Hud/Minimap", "Hud/SkillBar", "Hud/Joystick",
     "Hud/Chat", "Hud/Dialogue",
 }
+-- Notices come and go over the view, so their pieces are looked for at each reading.
+local kPassing = "Hud/Notices"
 
 -- Those along the top edge also cover the strip above them, where a name would be cut by the edge.
 local kAlongTop = {["Hud/Status"] = true, ["Hud/MenuBar"] = true, ["Hud/Minimap"] = true}
@@ -60,8 +62,9 @@ local function AddPieces(pieces, parent)
     return pieces
 end
 
+-- A notice that has faded out is no longer there.
 local function PieceBox(piece)
-    if not piece[1].active then
+    if not piece[1].active or piece[1].alpha == 0 then
         return nil
     end
     local box = OwnBox(piece[1])
@@ -93,6 +96,10 @@ local function Measure(panels, alongTop)
             end
             boxes[#boxes + 1] = box
         end
+    end
+    local passing = Panels.Get(kPassing)
+    for _, piece in ipairs(passing and passing.active and AddPieces({}, passing) or {}) do
+        boxes[#boxes + 1] = PieceBox(piece)
     end
     boxes[#boxes + 1] = TopStrip(tops)
     -- Beyond the sides and the bottom of the screen.
