@@ -77,20 +77,6 @@ local function UseSkill(id, key)
     Use(key, Panels.Get("Hud/SkillBar").Buttons[id])
 end
 
--- Only the frames that are looked at are drawn: two, as creatures that were not seen do not animate.
-local function Draw(stage)
-    Test:SetDrawing(true)
-    Test:Wait(2)
-    Test:SetDrawing(false)
-    pictures = pictures + 1
-    local folder = os.getenv("VESK_SCREENSHOTS")
-    if folder then
-        Test:Screenshot(("%s/%02d-%s.png"):format(folder, pictures, stage))
-    end
-    Test:Equal(Play.UnderDisplay(), {}, stage .. ": names and bubbles under the display")
-    Test:Equal(Play.SmallTexts(), {}, stage .. ": texts under the least size")
-end
-
 -- At least that share of an area has the colour: one around the object, or else the whole screen.
 local function ExpectColor(color, least, object, width, height)
     local x, y = kWidth / 2, kHeight / 2
@@ -105,6 +91,24 @@ local function ExpectColor(color, least, object, width, height)
     end
     local share = hits / kSamples ^ 2
     assert(share >= least, ("only %.2f of the area is %s"):format(share, color))
+end
+
+-- Only the frames that are looked at are drawn: two, as creatures that were not seen do not animate.
+-- What follows the stage's name, if anything, is a colour that the picture must show, as above.
+local function Draw(stage, ...)
+    Test:SetDrawing(true)
+    Test:Wait(2)
+    Test:SetDrawing(false)
+    pictures = pictures + 1
+    local folder = os.getenv("VESK_SCREENSHOTS")
+    if folder then
+        Test:Screenshot(("%s/%02d-%s.png"):format(folder, pictures, stage))
+    end
+    Test:Equal(Play.UnderDisplay(), {}, stage .. ": names and bubbles under the display")
+    Test:Equal(Play.SmallTexts(), {}, stage .. ": texts under the least size")
+    if select("#", ...) > 0 then
+        ExpectColor(...)
+    end
 end
 
 local function Open(key, name)
@@ -274,8 +278,7 @@ Test:Case("log in", function()
         PointAt(window.Name)
     end
     Test:Type("Ada")
-    Draw("login")
-    ExpectColor("frame", 0.4, window, 300 * kUiScale, 300 * kUiScale)
+    Draw("login", "frame", 0.4, window, 300 * kUiScale, 300 * kUiScale)
     PointAt(window.Enter)
     hero = Test:WaitUntil(function() return Creatures.hero end)
     Test:Equal(hero.name, "Ada")
@@ -284,8 +287,7 @@ end)
 Test:Case("fly over the village", function()
     Test:WaitSeconds(2.5)
     assert(Opening.IsPlaying())
-    Draw("flight")
-    ExpectColor("grass", 0.25)
+    Draw("flight", "grass", 0.25)
     Test:WaitUntil(function() return not Opening.IsPlaying() end)
     Test:Equal(Task(), "Talk to Elder Rowan")
 end)
@@ -302,8 +304,7 @@ Test:Case("walk up to the elder, and take his quest", function()
     assert(Panels.Get("Hud/Dialogue"), "a tap while the lines type closed the dialogue")
     Test:Equal({box.Lines.Line3.active, box.Lines.Line2.text, Task()},
                {true, "Goblins have made camp north of the gate.", "Clear the camp: 0 of 4"})
-    Draw("talk")
-    ExpectColor("paper", 0.5, box, 560 * kUiScale, 110 * kUiScale)
+    Draw("talk", "paper", 0.5, box, 560 * kUiScale, 110 * kUiScale)
     PointAt(box)
     Test:Equal(Panels.Get("Hud/Dialogue"), nil)
 end)
@@ -345,8 +346,7 @@ Test:Case("find the way by the map", function()
     local window = Open("M", "Map")
     PointAt(window.Route.Errand, window.Route)
     Test:WaitSeconds(0.5)
-    Draw("map")
-    ExpectColor("grass", 0.4, window.Land, 440 * kUiScale, 440 * kUiScale)
+    Draw("map", "grass", 0.4, window.Land, 440 * kUiScale, 440 * kUiScale)
     Close(window)
     Test:WaitUntil(function() return Combat.Targets(hero, {radius = 5})[1] end, 20)
     assert(hero.actor.position.z > 20, "the hero is not beyond the gate")
@@ -356,8 +356,7 @@ Test:Case("clear the camp", function()
     local used = Play.Record("SkillUsed")
     PointAt(Panels.Get("Hud/SkillBar").Buttons.whirl)
     Test:WaitSeconds(0.25)
-    Draw("fight")
-    ExpectColor("red", 0.3, hero.actor, 300 * kWorldScale, 140 * kWorldScale)
+    Draw("fight", "red", 0.3, hero.actor, 300 * kWorldScale, 140 * kWorldScale)
     FightUntil(function() return Quest.stage == "cleared" end)
     local skills = {}
     for _, call in ipairs(used) do
@@ -369,8 +368,7 @@ end)
 
 Test:Case("collect the loot, and put it on", function()
     Test:WaitSeconds(1.5)
-    Draw("loot")
-    ExpectColor("gold", 0.3, Panels.Get("Hud/Status").Experience, 400 * kUiScale, 4 * kUiScale)
+    Draw("loot", "gold", 0.3, Panels.Get("Hud/Status").Experience, 400 * kUiScale, 4 * kUiScale)
     Test:WaitUntil(function() return SlotOf(Items.Armour) and SlotOf(Items.Axe) end)
     local power, window = Outfit.Power(), Open("B", "Bag")
     Test:Equal(ShowNote(window.Slots[SlotOf(Items.Axe)], "item note"), Items.Axe.name)
@@ -381,8 +379,7 @@ Test:Case("collect the loot, and put it on", function()
     end
     assert(Outfit.Power() > power and SlotOf(Items.Sword))
     Test:WaitSeconds(1)
-    Draw("bag")
-    ExpectColor("frame", 0.6, window, 340 * kUiScale, 340 * kUiScale)
+    Draw("bag", "frame", 0.6, window, 340 * kUiScale, 340 * kUiScale)
     Close(window)
 end)
 
@@ -393,8 +390,7 @@ Test:Case("bring the news home", function()
     Close(window)
     WaitForStop()
     local box = TalkToElder()
-    Draw("reward")
-    ExpectColor("paper", 0.5, box, 560 * kUiScale, 110 * kUiScale)
+    Draw("reward", "paper", 0.5, box, 560 * kUiScale, 110 * kUiScale)
     Test:Equal({box.Lines.Line2.text, Task(), hero.level}, {"Here is the ring, as I promised.", false, 3})
     assert(SlotOf(Items.Ring))
     PointAt(box)
@@ -407,8 +403,7 @@ Test:Case("pick a card at the fair", function()
     local card = window.Fortune.Card
     PointAt(card, card.Back)
     Test:WaitSeconds(kPopInSeconds + 0.5)
-    Draw("card")
-    ExpectColor("paper", 0.5, card, 80 * kUiScale, 110 * kUiScale)
+    Draw("card", "paper", 0.5, card, 80 * kUiScale, 110 * kUiScale)
     Close(window)
 end)
 
@@ -441,8 +436,7 @@ Test:Case("confirm the quit", function()
     Test:RequestQuit()
     Test:WaitSeconds(kPopInSeconds)
     local window = Panels.Get("Windows/Quit").Window
-    Draw("quit")
-    ExpectColor("red", 0.4, window.Leave, 100 * kUiScale, 30 * kUiScale)
+    Draw("quit", "red", 0.4, window.Leave, 100 * kUiScale, 30 * kUiScale)
     Test:ExpectQuit()
     PointAt(window.Leave)
     error("the game goes on")

@@ -7,8 +7,7 @@ local Tasks = Import("Core/Tasks")
 
 local lastTime
 local pressed -- a press outside the interface, until the pick has seen it
-local onGround -- that press, once it fell on the open ground, until it ends as a click or a drag
-local onEntity -- that press, once the host picked an entity under it, until it ends likewise
+local held -- that press, once the pick has placed it, until it ends as a click or a drag
 
 -- A drag of the pointer, or of any finger on the world, as in a pinch, is no click.
 local function HasMoved(press)
@@ -24,19 +23,22 @@ local function HasMoved(press)
     return false
 end
 
-local function EndOnGround(press)
-    onGround = nil
+local function EndHeld()
+    local press = held
+    held = nil
     if not HasMoved(press) then
-        Events.Emit("GroundClicked", press.button)
+        Events.Emit(press.event, press.value)
     end
 end
 
--- The host picks on the press, but a drag that starts on a villager or a monster turns the view:
--- only a press that ends where it began talks or attacks.
-local function EndOnEntity(press)
-    onEntity = nil
-    if not HasMoved(press) then
-        Events.Emit("EntityPicked", press.entity)
+-- A press that ends where it began is a click: on the open ground it walks, on a villager or a
+-- monster it talks or attacks. The host picks on the press, so a drag that starts on either only
+-- turns the view.
+local function Hold(press, event, value)
+    press.event, press.value = event, value
+    held = press
+    if press.isReleased then
+        EndHeld()
     end
 end
 
@@ -46,16 +48,10 @@ local function PassPressOn()
     local press = pressed
     pressed = nil
     if press and not Input:IsHoverObject() then
-        onGround = press
-        if press.isReleased then
-            EndOnGround(press)
-        end
+        Hold(press, "GroundClicked", press.button)
     end
-    if onGround and HasMoved(onGround) then
-        onGround = nil
-    end
-    if onEntity and HasMoved(onEntity) then
-        onEntity = nil
+    if held and HasMoved(held) then
+        held = nil
     end
 end
 
@@ -82,17 +78,15 @@ function UIManager:OnSetUIRes(path) end
 Input:OnMouseDown(function(button, onUI)
     local x, y = Input:GetMousePos()
     pressed = not onUI and {button = button, x = x, y = y} or nil
-    onGround, onEntity = nil, nil
+    held = nil
     Events.Emit("PointerDown", button, onUI)
 end)
 
 Input:OnMouseUp(function(button)
     if pressed and pressed.button == button then
         pressed.isReleased = true -- in the frame of its press
-    elseif onGround and onGround.button == button then
-        EndOnGround(onGround)
-    elseif onEntity and onEntity.button == button then
-        EndOnEntity(onEntity)
+    elseif held and held.button == button then
+        EndHeld()
     end
     Events.Emit("PointerUp", button)
 end)
@@ -125,11 +119,7 @@ function Scene:OnPickEntity(entity)
         Events.Emit("EntityPicked", entity)
         return
     end
-    press.entity = entity
-    onEntity = press
-    if press.isReleased then
-        EndOnEntity(press)
-    end
+    Hold(press, "EntityPicked", entity)
 end
 
 Scene.OnPickNpc = Scene.OnPickEntity
