@@ -126,12 +126,31 @@ Test:Case("a bubble's tail stops above the speaker's name", function()
     assert(tip > name.y + name.fontSize / 2, "the tail lies over the name")
 end)
 
-Test:Case("the elder's greeting goes with the stage of his quest", function()
+-- The elder's icon, which stands over his name.
+local function ElderMark()
+    local name = Test:HeadParts("lblName")
+    for _, part in ipairs(name) do
+        if part.text == "Elder Rowan" then
+            for _, icon in ipairs(Test:HeadParts("Icon")) do
+                if icon.x == part.x then
+                    return icon.active
+                end
+            end
+        end
+    end
+end
+
+Test:Case("the elder's greeting goes with the stage of his quest, taken once his lines are heard", function()
     local said = Play.Record("Said")
     local elder = Play.Creature("Elder Rowan")
     local stages = {Quest.stage}
     Events.Emit("Picked", elder)
+    Test:WaitSeconds(0.5)
+    Test:Equal({Quest.stage, Import("Core/Panels").Get("Hud/Dialogue") ~= nil}, {"offered", true})
+    Import("Core/Panels").Close("Hud/Dialogue")
+    Test:WaitSeconds(4)
     table.insert(stages, Quest.stage)
+    Test:Equal({Quest.stage, ElderMark()}, {"hunting", false})
     Events.Emit("Picked", elder)
     local function Greeting(stage)
         return {elder, Dialogues.quest[stage].greeting}

@@ -3,6 +3,7 @@
 local Cover = Import("Hud/Cover")
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
+local Quest = Import("Fight/Quest")
 local Tasks = Import("Core/Tasks")
 
 local Heads = {}
@@ -43,7 +44,6 @@ local kIcons = {Elder = "MapQuest", Merchant = "MapChest", Knight = "MapGate", B
 local talks = {} -- by creature: {text, ends, covered, task}; the task brings its icon back
 local covered = {} -- by creature: true while its name is hidden for the display
 local labels = {} -- by creature in the world: its name label
-local isQuestDone = false
 
 local function PanelOf(creature)
     return creature.actor:CreatePanel(kLooks[creature.kind].panel)
@@ -60,7 +60,7 @@ function Heads.Refresh(creature)
 end
 
 local function ShowIcon(creature, visible)
-    local isSpent = creature.model == "Elder" and isQuestDone
+    local isSpent = creature.model == "Elder" and not Quest.AwaitsTalk()
     if not covered[creature] then
         Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and not isSpent)
     end
@@ -163,8 +163,13 @@ end)
 
 Events.On("Hurt", Heads.Refresh)
 
-Events.On("QuestChanged", function(task)
-    isQuestDone = task == nil
+-- The elder's mark shows while he has something to tell.
+Events.On("QuestChanged", function()
+    for creature in pairs(labels) do
+        if creature.model == "Elder" then
+            ShowIcon(creature, not talks[creature])
+        end
+    end
 end)
 
 Events.On("Removed", function(creature)
