@@ -63,6 +63,19 @@ local function TakeOne(index)
     Tooltip.Hide()
 end
 
+-- The slot of a stack of the item, or nil.
+local function IndexOf(item)
+    for index, stack in pairs(stacks) do
+        if stack.item == item then
+            return index
+        end
+    end
+end
+
+function Bag.Has(item)
+    return IndexOf(item) ~= nil
+end
+
 -- What the hero takes off goes into the bag. Food is not wasted on full health.
 local function Use(index)
     local item, hero = stacks[index] and stacks[index].item, Creatures.hero
@@ -71,9 +84,19 @@ local function Use(index)
         Events.Emit("Equip", item)
         TakeOne(index)
         Bag.Add(takenOff)
-    elseif item and item.heals and hero.health > 0 and hero.health < hero.maxHealth then
+    elseif item and item.heals and hero.health >= hero.maxHealth then
+        Events.Emit("Notice", "You are at full health already.")
+    elseif item and item.heals and hero.health > 0 then
         Combat.Heal(hero, item.heals)
         TakeOne(index)
+    end
+end
+
+-- Puts on an item from the bag, as a click on its slot does.
+function Bag.PutOn(item)
+    local index = IndexOf(item)
+    if index and item.slot then
+        Use(index)
     end
 end
 
