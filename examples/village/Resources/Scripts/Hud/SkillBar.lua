@@ -35,13 +35,21 @@ local function AddButton(skill, index)
 
     Place(button, index)
     button.Icon.img = skill.icon
-    button.Key.text = key
+    button.Key.text = Keys.IsKeyboardFound() and key or ""
     button.Seconds:SetShowType(kPlainSeconds)
     button.onClick = Use
     Keys.Bind(key, Use)
-    Tooltip.Follow(button, {title = skill.name, icon = skill.icon, skill.text,
-                            ("[b9b2cf]Cooldown: %g s    Key: %s"):format(skill.cooldown, key)})
+    local note = {title = skill.name, icon = skill.icon, skill.text, ("[b9b2cf]Cooldown: %g s"):format(skill.cooldown)}
+    local keyed = {title = skill.name, icon = skill.icon, skill.text,
+                   ("[b9b2cf]Cooldown: %g s    Key: %s"):format(skill.cooldown, key)}
+    Tooltip.Follow(button, function() return Keys.IsKeyboardFound() and keyed or note end)
 end
+
+Events.On("KeyboardFound", function()
+    for index, skill in ipairs(buttons and Skills or {}) do
+        buttons[skill.id].Key.text = tostring(index)
+    end
+end)
 
 Events.On("HudReady", function()
     buttons = Panels.Open("Hud/SkillBar", {closed = function() buttons = nil end}).Buttons
