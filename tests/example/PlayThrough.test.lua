@@ -298,15 +298,15 @@ Test:Case("walk up to the elder, and take his quest", function()
     local box = TalkToElder(0.6)
     assert(not box.Lines.Line2.active, "the second line types already")
     Draw("typing")
-    -- The first tap shows the lines whole; the second goes on.
+    -- The first tap shows the lines whole; the second goes on, and only then is the errand taken.
     PointAt(box)
     Test:Wait(2)
     assert(Panels.Get("Hud/Dialogue"), "a tap while the lines type closed the dialogue")
     Test:Equal({box.Lines.Line3.active, box.Lines.Line2.text, Task()},
-               {true, "Goblins have made camp north of the gate.", "Clear the camp: 0 of 4"})
+               {true, "Goblins have made camp north of the gate.", "Talk to Elder Rowan"})
     Draw("talk", "paper", 0.5, box, 560 * kUiScale, 110 * kUiScale)
     PointAt(box)
-    Test:Equal(Panels.Get("Hud/Dialogue"), nil)
+    Test:Equal({Panels.Get("Hud/Dialogue"), Task()}, {nil, "Clear the camp: 0 of 4"})
 end)
 
 Test:Case("turn and zoom the view by hand, with the hero standing still", function()
@@ -340,6 +340,27 @@ Test:Case("a note shows on a long press, and the lift does nothing else", functi
     Test:Equal(ShowNote(Panels.Get("Hud/MenuBar").Buttons.Bag, "note"), "Bag")
     Test:Equal(ShowNote(Panels.Get("Hud/SkillBar").Buttons.whirl, "skill note"), "Whirlwind")
     Test:Equal({#used, Panels.Get("Windows/Bag"), Tooltip.Shown()}, {0, nil, nil})
+end)
+
+-- A finger has no keys to name: the skill buttons carry none, nor do the notes.
+local function ExpectNoKeysNamed()
+    for _, button in ipairs(Game:GetChildren(Panels.Get("Hud/SkillBar").Buttons)) do
+        Test:Equal(button.Key.text, "", button.name .. " names a key")
+    end
+    local x, y = Test:ToScreen(Panels.Get("Hud/MenuBar").Buttons.Bag)
+    Test:Touch(0, x, y, true)
+    Test:WaitSeconds(1.5)
+    for _, shown in ipairs(Test:Texts(Test:Object("Tooltip"))) do
+        assert(not shown.text:find("Key:"), shown.text)
+    end
+    Test:Touch(0, x, y, false)
+    Test:WaitSeconds(kPopInSeconds)
+end
+
+Test:Case("by finger, no keys are named", function()
+    if kByTouch then
+        ExpectNoKeysNamed()
+    end
 end)
 
 Test:Case("find the way by the map", function()
@@ -418,6 +439,75 @@ Test:Case("set the sound and the picture", function()
     Test:Near(Settings.volume, 0.5, 0.01)
     PointAt(window.Sounds)
     Close(window)
+end)
+
+-- The drop-down's rows take a finger; a tap on one chooses it.
+local function ChooseInDropDown(window, choice)
+    PointAt(window.Effects)
+    Test:Wait(2)
+    local list = Test:Object("Drop-down List")
+    if kByTouch then
+        Test:Equal(Play.SmallTargets(list), {}, "the drop-down's rows")
+    end
+    Draw("drop-down")
+    local rows = {}
+    for _, child in ipairs(Game:GetChildren(list)) do
+        if child.name == "Row" then
+            table.insert(rows, child)
+        end
+    end
+    local x, y = Test:ToScreen(rows[choice])
+    local width, height = Test:TargetSize(rows[choice])
+    Point(x + width / 2, y - height / 2) -- a row hangs from its top left corner
+    Test:Wait(2)
+end
+
+Test:Case("choose the effects in the settings", function()
+    local window = Open("O", "Settings")
+    ChooseInDropDown(window, 2)
+    Test:Equal(Settings.effects, "Low")
+    ChooseInDropDown(window, 1)
+    Test:Equal(Settings.effects, "High")
+    Close(window)
+end)
+
+-- The arrows turn the double a step at a tap.
+local function TurnDoubleByTap()
+    local window = Open("C", "Character")
+    local double = Game:FindChild(Test:Object("ModelViewSpace"), "Hero")
+    local facing = double.direction
+    PointAt(window.Right)
+    Test:WaitSeconds(0.5)
+    local turned = (double.direction - facing + 180) % 360 - 180
+    assert(math.abs(turned) > 30, ("the double turned by %.1f degrees"):format(turned))
+    Draw("character turned")
+    Close(window)
+end
+
+-- A tap on a side card of the album brings it to the middle, and so does a swipe.
+local function BrowseAlbumByFinger()
+    PointAt(Panels.Get("Hud/MenuBar").Buttons.Album) -- it has no key
+    Test:WaitSeconds(kPopInSeconds)
+    local window = Panels.Get("Windows/Album").Window
+    local x, y = Test:ToScreen(window.Cards)
+    local side = 200 * kUiScale
+    Point(x + side, y)
+    Test:WaitSeconds(0.5)
+    Test:Equal(window.Name.text, "Elder Rowan")
+    if kByTouch then
+        Gesture({{x + side, y}}, {{x - side, y}})
+    else
+        Test:Drag(x + side, y, x - side, y, 12)
+    end
+    Test:WaitSeconds(0.5)
+    Test:Equal(window.Name.text, "Tilda")
+    Draw("album browsed")
+    Close(window)
+end
+
+Test:Case("turn the double and browse the album by taps and swipes", function()
+    TurnDoubleByTap()
+    BrowseAlbumByFinger()
 end)
 
 Test:Case("look into the other windows of the menu bar", function()
