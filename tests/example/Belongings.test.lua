@@ -86,3 +86,18 @@ Test:Case("everything at the fair moves and calls back", function()
     Test:Equal({fair.Prizes.Sign.text, fair.Numbers.Sign.text, fair.Folk.Sign.text},
                {"Gold coin", "Lucky number 2", "Knight"})
 end)
+
+Test:Case("an apple at full health is kept, and the player is told why", function()
+    local hero = Import("World/Creatures").hero
+    hero.health = hero.maxHealth
+    local slots = Open("Bag").Slots
+    local index
+    for slot, stack in pairs(Bag.stacks) do
+        index = stack.item == Items.Apple and slot or index
+    end
+    local count, notices = Bag.stacks[index].count, Play.Record("Notice")
+    Test:ClickOn(slots["Slot" .. index])
+    Test:Equal({Bag.stacks[index].count, notices}, {count, {{"You are at full health already."}}})
+    Panels.Close("Windows/Bag")
+    Test:WaitSeconds(0.8)
+end)
