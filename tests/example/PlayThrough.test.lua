@@ -357,10 +357,29 @@ local function ExpectNoKeysNamed()
     Test:WaitSeconds(kPopInSeconds)
 end
 
-Test:Case("by finger, no keys are named", function()
+-- Two taps close together on the ground leap towards them: here back along the way he came, which
+-- is open, and clear of the chat below the middle of the screen.
+local function LeapByDoubleTap()
+    WaitForStop()
+    local start, highest = Place(), 0
+    local x, y = kWidth / 2 - 0.1 * kHeight, 0.32 * kHeight
+    Point(x, y)
+    Point(x, y)
+    for _ = 1, 30 do
+        highest = math.max(highest, hero.actor.position.y)
+        Test:Wait()
+    end
+    WaitForStop()
+    local here = Place()
+    local length = math.sqrt((here.x - start.x) ^ 2 + (here.z - start.z) ^ 2)
+    assert(highest > 1 and length > 3, ("the leap rose %.2f and went %.2f away"):format(highest, length))
+end
+
+Test:Case("by finger, no keys are named, and a double tap leaps", function()
     if kByTouch then
         ExpectNoKeysNamed()
     end
+    LeapByDoubleTap()
 end)
 
 Test:Case("find the way by the map", function()

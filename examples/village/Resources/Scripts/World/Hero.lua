@@ -1,4 +1,5 @@
--- Walks the hero: to a click on the ground, or the way that "Steer" points. Space leaps.
+-- Walks the hero: to a click on the ground, or the way that "Steer" points. Space leaps ahead, and a
+-- second tap on the ground close after the first leaps towards it.
 
 local Actions = Import("World/Actions")
 local Creatures = Import("World/Creatures")
@@ -16,10 +17,14 @@ local kShortestStride = 0.8
 -- Degrees to try off the steered direction, so that the hero slides along a wall.
 local kSwerves = {0, 35, -35, 70, -70}
 local kLeapLength = 5
+-- A second tap this soon after the first, and this near it on the screen's height, is a double tap.
+local kDoubleTapSeconds = 0.4
+local kDoubleTapShare = 0.08
 
 local isLocked = false
 local steering -- degrees clockwise from the top of the screen
 local nextStride = 0
+local lastTap -- {x, y, at} of the last tap on the ground, in pixels
 -- A press that takes the focus from a menu or a text field only closes it. The focus goes in the
 -- frame of the press, before the press is told.
 local isTyping, typingEndedAt = false, nil
@@ -77,10 +82,17 @@ local function Stride(direction)
     Hero.Stop()
 end
 
-Keys.Bind("Space", function()
+-- In that direction, as far as a wall lets him.
+local function LeapTowards(direction)
     if Hero.CanAct() then
         local actor = Creatures.hero.actor
-        Actions.Leap(Creatures.hero, PointAhead(actor.direction, kLeapLength) or actor.position)
+        Actions.Leap(Creatures.hero, PointAhead(direction, kLeapLength) or actor.position)
+    end
+end
+
+Keys.Bind("Space", function()
+    if Creatures.hero then
+        LeapTowards(Creatures.hero.actor.direction)
     end
 end)
 
@@ -100,6 +112,19 @@ Events.On("Frame", function()
     end
 end)
 
+-- Whether this tap on the ground follows the last one closely; a third tap starts anew.
+local function IsDoubleTap()
+    local x, y = Input:GetMousePos()
+    local last, now = lastTap, Tasks.Now()
+    local near = kDoubleTapShare * select(2, Game:GetResolution())
+    lastTap = {x = x, y = y, at = now}
+    if last and now - last.at <= kDoubleTapSeconds and (x - last.x) ^ 2 + (y - last.y) ^ 2 <= near ^ 2 then
+        lastTap = nil
+        return true
+    end
+    return false
+end
+
 Events.On("Typing", function(typing)
     isTyping = typing
     typingEndedAt = not typing and Tasks.Now() or typingEndedAt
@@ -114,7 +139,10 @@ Events.On("GroundClicked", function(button)
         return
     end
     local x, _, z = Scene:HeightFromMouse()
-    if x then
+    if IsDoubleTap() then
+        local here = Creatures.hero.actor.position
+        LeapTowards(x and math.deg(math.atan(x - here.x, z - here.z)) or Creatures.hero.actor.direction)
+    elseif x then
         Hero.WalkTo(x, z)
     end
 end)
