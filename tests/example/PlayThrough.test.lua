@@ -6,6 +6,7 @@
 local Play = dofile("Support/Play.lua")
 local Bag = Import("Windows/Bag")
 local Combat = Import("Fight/Combat")
+local Hero = Import("World/Hero")
 local Creatures = Import("World/Creatures")
 local Items = Import("Data/Items")
 local Opening = Import("World/Opening")
@@ -342,46 +343,6 @@ Test:Case("a note shows on a long press, and the lift does nothing else", functi
     Test:Equal({#used, Panels.Get("Windows/Bag"), Tooltip.Shown()}, {0, nil, nil})
 end)
 
--- A finger has no keys to name: the skill buttons carry none, nor do the notes.
-local function ExpectNoKeysNamed()
-    for _, button in ipairs(Game:GetChildren(Panels.Get("Hud/SkillBar").Buttons)) do
-        Test:Equal(button.Key.text, "", button.name .. " names a key")
-    end
-    local x, y = Test:ToScreen(Panels.Get("Hud/MenuBar").Buttons.Bag)
-    Test:Touch(0, x, y, true)
-    Test:WaitSeconds(1.5)
-    for _, shown in ipairs(Test:Texts(Test:Object("Tooltip"))) do
-        assert(not shown.text:find("Key:"), shown.text)
-    end
-    Test:Touch(0, x, y, false)
-    Test:WaitSeconds(kPopInSeconds)
-end
-
--- Two taps close together on the ground leap towards them: here back along the way he came, which
--- is open, and clear of the chat below the middle of the screen.
-local function LeapByDoubleTap()
-    WaitForStop()
-    local start, highest = Place(), 0
-    local x, y = kWidth / 2 - 0.1 * kHeight, 0.32 * kHeight
-    Point(x, y)
-    Point(x, y)
-    for _ = 1, 30 do
-        highest = math.max(highest, hero.actor.position.y)
-        Test:Wait()
-    end
-    WaitForStop()
-    local here = Place()
-    local length = math.sqrt((here.x - start.x) ^ 2 + (here.z - start.z) ^ 2)
-    assert(highest > 1 and length > 3, ("the leap rose %.2f and went %.2f away"):format(highest, length))
-end
-
-Test:Case("by finger, no keys are named, and a double tap leaps", function()
-    if kByTouch then
-        ExpectNoKeysNamed()
-    end
-    LeapByDoubleTap()
-end)
-
 Test:Case("find the way by the map", function()
     local window = Open("M", "Map")
     PointAt(window.Route.Errand, window.Route)
@@ -434,6 +395,91 @@ Test:Case("bring the news home", function()
     Test:Equal({box.Lines.Line2.text, Task(), hero.level}, {"Here is the ring, as I promised.", false, 3})
     assert(SlotOf(Items.Ring))
     PointAt(box)
+end)
+
+-- A finger has no keys to name: the skill buttons carry none, nor do the notes.
+local function ExpectNoKeysNamed()
+    for _, button in ipairs(Game:GetChildren(Panels.Get("Hud/SkillBar").Buttons)) do
+        Test:Equal(button.Key.text, "", button.name .. " names a key")
+    end
+    local x, y = Test:ToScreen(Panels.Get("Hud/MenuBar").Buttons.Bag)
+    Test:Touch(0, x, y, true)
+    Test:WaitSeconds(1.5)
+    for _, shown in ipairs(Test:Texts(Test:Object("Tooltip"))) do
+        assert(not shown.text:find("Key:"), shown.text)
+    end
+    Test:Touch(0, x, y, false)
+    Test:WaitSeconds(kPopInSeconds)
+end
+
+-- Two quick taps on the ground leap there: out along the way he came, which is open, clear of the
+-- chat below the middle of the screen, and back to where he stood.
+local function LeapByDoubleTap()
+    WaitForStop()
+    local start = hero.actor.position
+    local spot = Test:Spawn(('{"name": "Start", "position": [%g, %g, %g]}'):format(start.x, start.y, start.z))
+    local function DoubleTap(x, y)
+        local highest = 0
+        Point(x, y)
+        Point(x, y)
+        for _ = 1, 30 do
+            highest = math.max(highest, hero.actor.position.y - start.y)
+            Test:Wait()
+        end
+        WaitForStop()
+        Test:WaitUntil(Hero.CanAct, 2) -- he has landed
+        return highest
+    end
+    local highest = DoubleTap(kWidth / 2 - 0.1 * kHeight, 0.32 * kHeight)
+    local here = Place()
+    local length = math.sqrt((here.x - start.x) ^ 2 + (here.z - start.z) ^ 2)
+    assert(highest > 1 and length > 1.5, ("the leap rose %.2f and went %.2f away"):format(highest, length))
+    DoubleTap(Test:ToScreen(spot))
+    Test:Near(Place(), {x = start.x, z = start.z}, 1, "the leap back")
+    Test:Destroy(spot)
+end
+
+-- The brightness of each of a grid of pixels around that point.
+local function Brightness(x, y)
+    local reach, steps, all = 0.04 * kHeight, 8, {}
+    for across = -steps, steps do
+        for up = -steps, steps do
+            local pixel = Test:Pixel(x + across / steps * reach, y + up / steps * reach)
+            table.insert(all, pixel.r + pixel.g + pixel.b)
+        end
+    end
+    return all
+end
+
+-- A tap on the ground lights up the spot that the hero walks to; a second walks him back.
+local function ExpectMarkOfTap()
+    WaitForStop()
+    local start = hero.actor.position
+    local spot = Test:Spawn(('{"name": "Start", "position": [%g, %g, %g]}'):format(start.x, start.y, start.z))
+    local x, y = kWidth / 2 + 0.12 * kHeight, 0.4 * kHeight
+    Test:SetDrawing(true)
+    Test:Wait()
+    local before = Brightness(x, y)
+    Point(x, y)
+    Test:Wait()
+    local after, lit = Brightness(x, y), 0
+    Test:SetDrawing(false)
+    for index, brightness in ipairs(after) do
+        lit = lit + (brightness > before[index] + 0.3 and 1 or 0)
+    end
+    assert(lit / #after > 0.1, ("only %d of %d pixels lit up where the tap fell"):format(lit, #after))
+    WaitForStop()
+    Point(Test:ToScreen(spot))
+    WaitForStop()
+    Test:Destroy(spot)
+end
+
+Test:Case("by finger, no keys are named, a tap marks the spot, and a double tap leaps", function()
+    if kByTouch then
+        ExpectNoKeysNamed()
+    end
+    LeapByDoubleTap()
+    ExpectMarkOfTap()
 end)
 
 Test:Case("pick a card at the fair", function()

@@ -1,5 +1,5 @@
 -- Walks the hero: to a click on the ground, or the way that "Steer" points. Space leaps ahead, and a
--- second tap on the ground close after the first leaps towards it.
+-- second tap on the ground close after the first leaps there, or as far towards it as a leap goes.
 
 local Actions = Import("World/Actions")
 local Creatures = Import("World/Creatures")
@@ -17,6 +17,7 @@ local kShortestStride = 0.8
 -- Degrees to try off the steered direction, so that the hero slides along a wall.
 local kSwerves = {0, 35, -35, 70, -70}
 local kLeapLength = 5
+local kMark = "Effects/Mark" -- where a tap on the ground sends him
 -- A second tap this soon after the first, and this near it on the screen's height, is a double tap.
 local kDoubleTapSeconds = 0.4
 local kDoubleTapShare = 0.08
@@ -29,6 +30,7 @@ local lastTap -- {x, y, at} of the last tap on the ground, in pixels
 -- frame of the press, before the press is told.
 local isTyping, typingEndedAt = false, nil
 local isPressSpent = false
+local markId -- the scene's effect, made at the first tap on the ground of each level
 
 function Hero.CanAct()
     local hero = Creatures.hero
@@ -82,11 +84,12 @@ local function Stride(direction)
     Hero.Stop()
 end
 
--- In that direction, as far as a wall lets him.
-local function LeapTowards(direction)
+-- In that direction, as far as a wall lets him, and no farther than a leap reaches.
+local function LeapTowards(direction, distance)
     if Hero.CanAct() then
         local actor = Creatures.hero.actor
-        Actions.Leap(Creatures.hero, PointAhead(direction, kLeapLength) or actor.position)
+        local length = math.min(distance or kLeapLength, kLeapLength)
+        Actions.Leap(Creatures.hero, PointAhead(direction, length) or actor.position)
     end
 end
 
@@ -111,6 +114,13 @@ Events.On("Frame", function()
         Stride(Hero.CameraYaw() + steering)
     end
 end)
+
+local function MarkSpot(x, z)
+    if Hero.CanAct() then
+        markId = markId or Scene:NewEffectI(kMark, x, 0, z, true)
+        Scene:PlayEffect(markId, x, 0, z, true)
+    end
+end
 
 -- Whether this tap on the ground follows the last one closely; a third tap starts anew.
 local function IsDoubleTap()
@@ -139,12 +149,19 @@ Events.On("GroundClicked", function(button)
         return
     end
     local x, _, z = Scene:HeightFromMouse()
-    if IsDoubleTap() then
+    if IsDoubleTap() and x then
         local here = Creatures.hero.actor.position
-        LeapTowards(x and math.deg(math.atan(x - here.x, z - here.z)) or Creatures.hero.actor.direction)
+        local dx, dz = x - here.x, z - here.z
+        LeapTowards(math.deg(math.atan(dx, dz)), math.sqrt(dx ^ 2 + dz ^ 2))
     elseif x then
         Hero.WalkTo(x, z)
+        MarkSpot(x, z)
     end
+end)
+
+-- A level that loads forgets the scene's effects.
+Events.On("WorldReady", function()
+    markId = nil
 end)
 
 return Hero
