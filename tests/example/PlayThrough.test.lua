@@ -28,6 +28,7 @@ local kSamples = 20 -- along each side of an area
 local kPopInSeconds = 1
 local kStickReach = 60 -- pixels from the middle of the joystick, at the design size
 local kElderReach = 4
+local kWindowBorder = 8 -- of a window's frame, in the units of the interface
 
 local kColors = {
     grass = function(c) return c.g > 1.15 * c.r and c.g > 1.3 * c.b end,
@@ -118,11 +119,13 @@ local function Open(key, name)
     return Panels.Get("Windows/" .. name).Window
 end
 
--- By touch, everything that a finger may press in the window is measured first.
+-- By touch, everything that a finger may press in the window is measured first. No text may run
+-- into the window's border.
 local function Close(window)
     if kByTouch then
         Test:Equal(Play.SmallTargets(window), {}, window.Title.text .. ": under the least size")
     end
+    Test:Equal(Play.TextsOnBorder(window, kWindowBorder), {}, window.Title.text .. ": texts on the border")
     PointAt(window.Close)
     Test:WaitSeconds(kPopInSeconds)
 end
