@@ -400,19 +400,28 @@ Test:Case("bring the news home", function()
     PointAt(box)
 end)
 
--- A finger has no keys to name: the skill buttons carry none, nor do the notes.
-local function ExpectNoKeysNamed()
-    for _, button in ipairs(Game:GetChildren(Panels.Get("Hud/SkillBar").Buttons)) do
-        Test:Equal(button.Key.text, "", button.name .. " names a key")
+-- A finger has no keys to name: by touch the skill buttons carry none, nor do the notes. Played by
+-- keys, they do.
+local function ExpectKeysNamedOnlyForKeys()
+    local named = not kByTouch
+    for index, button in ipairs(Game:GetChildren(Panels.Get("Hud/SkillBar").Buttons)) do
+        Test:Equal(button.Key.text, named and tostring(index) or "", button.name .. "'s key")
     end
-    local x, y = Test:ToScreen(Panels.Get("Hud/MenuBar").Buttons.Bag)
-    Test:Touch(0, x, y, true)
-    Test:WaitSeconds(1.5)
-    for _, shown in ipairs(Test:Texts(Test:Object("Tooltip"))) do
-        assert(not shown.text:find("Key:"), shown.text)
+    if not kByTouch then
+        return
     end
-    Test:Touch(0, x, y, false)
-    Test:WaitSeconds(kPopInSeconds)
+    for _, button in ipairs({Panels.Get("Hud/MenuBar").Buttons.Bag, Panels.Get("Hud/SkillBar").Buttons.whirl}) do
+        local x, y = Test:ToScreen(button)
+        Test:Touch(0, x, y, true)
+        Test:WaitSeconds(1.5)
+        local texts = Test:Texts(Test:Object("Tooltip"))
+        assert(#texts > 1, "no note")
+        for _, shown in ipairs(texts) do
+            assert(not shown.text:find("Key:"), shown.text)
+        end
+        Test:Touch(0, x, y, false)
+        Test:WaitSeconds(kPopInSeconds)
+    end
 end
 
 -- Two quick taps on the ground leap there: out along the way he came, which is open, clear of the
@@ -477,10 +486,8 @@ local function ExpectMarkOfTap()
     Test:Destroy(spot)
 end
 
-Test:Case("by finger, no keys are named, a tap marks the spot, and a double tap leaps", function()
-    if kByTouch then
-        ExpectNoKeysNamed()
-    end
+Test:Case("keys are named only for keys, a tap marks the spot, and a double tap leaps", function()
+    ExpectKeysNamedOnlyForKeys()
     LeapByDoubleTap()
     ExpectMarkOfTap()
 end)

@@ -1,5 +1,6 @@
 -- The skill buttons: the first large in the corner, the others in an arc round it.
 
+local Cover = Import("Hud/Cover")
 local Events = Import("Core/Events")
 local Keys = Import("Core/Keys")
 local Panels = Import("Core/Panels")
@@ -16,7 +17,7 @@ local buttons
 
 local function Place(button, index)
     if index == 1 then
-        button.scale = kFirstScale
+        Cover.SetScale(button, kFirstScale)
         return
     end
     local angle = math.rad(kArcStart + (index - 2) * kArcStep)
