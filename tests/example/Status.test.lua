@@ -82,6 +82,13 @@ Test:Case("the card's menu has rows for a finger, and the tap that closes it wal
     Test:Equal(Test:Inspect("RightList"), nil)
     assert(#walks == 1, "the tap was not on the ground")
     Test:Near(Creatures.hero.actor.position, start, 0.05)
+    -- The next tap walks again.
+    Test:Touch(0, 900, 200, true)
+    Test:Wait()
+    Test:Touch(0, 900, 200, false)
+    Test:WaitSeconds(1)
+    local here = Creatures.hero.actor.position
+    assert((here.x - start.x) ^ 2 + (here.z - start.z) ^ 2 > 1, "the next tap did not walk")
 end)
 
 Test:Case("news scroll past, loot is listed, and a notice shows once", function()
