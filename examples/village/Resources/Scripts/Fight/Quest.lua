@@ -45,11 +45,6 @@ Events.On("Spawned", function(creature)
     end
 end)
 
--- Whether the elder has something to tell: the errand, or the reward.
-function Quest.AwaitsTalk()
-    return Quest.stage == "offered" or Quest.stage == "cleared"
-end
-
 -- Hud/Dialogue hears of it after this, and tells the lines of the stage that he was picked in. The
 -- errand is taken once his lines have been heard.
 Events.On("Picked", function(creature)

@@ -44,6 +44,7 @@ local kIcons = {Elder = "MapQuest", Merchant = "MapChest", Knight = "MapGate", B
 local talks = {} -- by creature: {text, ends, covered, task}; the task brings its icon back
 local covered = {} -- by creature: true while its name is hidden for the display
 local labels = {} -- by creature in the world: its name label
+local isQuestDone = false
 
 local function PanelOf(creature)
     return creature.actor:CreatePanel(kLooks[creature.kind].panel)
@@ -60,9 +61,18 @@ function Heads.Refresh(creature)
 end
 
 local function ShowIcon(creature, visible)
-    local isSpent = creature.model == "Elder" and not Quest.AwaitsTalk()
+    -- The elder has nothing to tell while the camp is being cleared, nor once his reward is given.
+    local isSpent = creature.model == "Elder" and (isQuestDone or Quest.stage == "hunting")
     if not covered[creature] then
         Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and not isSpent)
+    end
+end
+
+local function RefreshElderMark()
+    for creature in pairs(labels) do
+        if creature.model == "Elder" then
+            ShowIcon(creature, not talks[creature])
+        end
     end
 end
 
@@ -163,13 +173,9 @@ end)
 
 Events.On("Hurt", Heads.Refresh)
 
--- The elder's mark shows while he has something to tell.
-Events.On("QuestChanged", function()
-    for creature in pairs(labels) do
-        if creature.model == "Elder" then
-            ShowIcon(creature, not talks[creature])
-        end
-    end
+Events.On("QuestChanged", function(task)
+    isQuestDone = task == nil
+    RefreshElderMark()
 end)
 
 Events.On("Removed", function(creature)
