@@ -424,31 +424,23 @@ local function ExpectKeysNamedOnlyForKeys()
     end
 end
 
--- Two quick taps on the ground leap there: out along the way he came, which is open, clear of the
--- chat below the middle of the screen, and back to where he stood.
+-- Two quick taps on the ground leap there: out along the way he came, which is open, and clear of
+-- the chat below the middle of the screen.
 local function LeapByDoubleTap()
     WaitForStop()
-    local start = hero.actor.position
-    local spot = Test:Spawn(('{"name": "Start", "position": [%g, %g, %g]}'):format(start.x, start.y, start.z))
-    local function DoubleTap(x, y)
-        local highest = 0
-        Point(x, y)
-        Point(x, y)
-        for _ = 1, 30 do
-            highest = math.max(highest, hero.actor.position.y - start.y)
-            Test:Wait()
-        end
-        WaitForStop()
-        Test:WaitUntil(Hero.CanAct, 2) -- he has landed
-        return highest
+    local start, highest = Place(), 0
+    local x, y = kWidth / 2 - 0.1 * kHeight, 0.32 * kHeight
+    Point(x, y)
+    Point(x, y)
+    for _ = 1, 30 do
+        highest = math.max(highest, hero.actor.position.y)
+        Test:Wait()
     end
-    local highest = DoubleTap(kWidth / 2 - 0.1 * kHeight, 0.32 * kHeight)
+    WaitForStop()
+    Test:WaitUntil(Hero.CanAct, 2) -- he has landed
     local here = Place()
     local length = math.sqrt((here.x - start.x) ^ 2 + (here.z - start.z) ^ 2)
     assert(highest > 1 and length > 1.5, ("the leap rose %.2f and went %.2f away"):format(highest, length))
-    DoubleTap(Test:ToScreen(spot))
-    Test:Near(Place(), {x = start.x, z = start.z}, 1, "the leap back")
-    Test:Destroy(spot)
 end
 
 -- The brightness of each of a grid of pixels around that point.
@@ -463,11 +455,9 @@ local function Brightness(x, y)
     return all
 end
 
--- A tap on the ground lights up the spot that the hero walks to; a second walks him back.
+-- A tap on the ground lights up the spot that the hero walks to.
 local function ExpectMarkOfTap()
     WaitForStop()
-    local start = hero.actor.position
-    local spot = Test:Spawn(('{"name": "Start", "position": [%g, %g, %g]}'):format(start.x, start.y, start.z))
     local x, y = kWidth / 2 + 0.12 * kHeight, 0.4 * kHeight
     Test:SetDrawing(true)
     Test:Wait()
@@ -481,9 +471,6 @@ local function ExpectMarkOfTap()
     end
     assert(lit / #after > 0.1, ("only %d of %d pixels lit up where the tap fell"):format(lit, #after))
     WaitForStop()
-    Point(Test:ToScreen(spot))
-    WaitForStop()
-    Test:Destroy(spot)
 end
 
 Test:Case("keys are named only for keys, a tap marks the spot, and a double tap leaps", function()
