@@ -194,3 +194,20 @@ Test:Case("of names that would run together the front one shows, and none is cut
         Creatures.Remove(creature)
     end
 end)
+
+Test:Case("once the elder has nothing to tell, his name keeps no room for his mark above it", function()
+    local elder = Play.Creature("Elder Rowan")
+    local function NameShown()
+        return Texts("lblName")["Elder Rowan"]
+    end
+    -- From here his name stands just below the menu bar, and his mark would reach under it.
+    local at, stage = elder.actor.position, Quest.stage
+    Play.Teleport(at.x + 3.3, at.z - 11.8)
+    for _, case in ipairs({{"offered", "Talk to Elder Rowan", false}, {"done", nil, true}}) do
+        Quest.stage = case[1]
+        Events.Emit("QuestChanged", case[2])
+        Test:WaitSeconds(1)
+        Test:Equal(NameShown(), case[3], case[1])
+    end
+    Quest.stage = stage
+end)

@@ -60,11 +60,15 @@ function Heads.Refresh(creature)
     end
 end
 
-local function ShowIcon(creature, visible)
-    -- The elder has nothing to tell while the camp is being cleared, nor once his reward is given.
+-- The elder has nothing to tell while the camp is being cleared, nor once his reward is given.
+local function HasIcon(creature)
     local isSpent = creature.model == "Elder" and (isQuestDone or Quest.stage == "hunting")
+    return kIcons[creature.model] ~= nil and not isSpent
+end
+
+local function ShowIcon(creature, visible)
     if not covered[creature] then
-        Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and not isSpent)
+        Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and HasIcon(creature))
     end
 end
 
@@ -94,7 +98,7 @@ end
 local function StackBox(creature, label)
     local x, y, half = label.x, label.y, math.max(label.width / 2, kHalfWidth)
     local bottom = y - kHalfName - (kLooks[creature.kind].bar and kBar or 0)
-    local top = y + kHalfName + (kIcons[creature.model] and kIcon or 0)
+    local top = y + kHalfName + (HasIcon(creature) and kIcon or 0)
     return x - half, bottom, x + half, top
 end
 
