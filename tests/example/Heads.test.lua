@@ -159,6 +159,23 @@ Test:Case("the elder's greeting goes with the stage of his quest, taken once his
     assert(said[1][2] ~= said[2][2])
 end)
 
+Test:Case("once the elder has nothing to tell, his name keeps no room for his mark above it", function()
+    local elder = Play.Creature("Elder Rowan")
+    local function NameShown()
+        return Texts("lblName")["Elder Rowan"]
+    end
+    -- From here his name stands just below the menu bar, and his mark would reach under it.
+    local at, stage = elder.actor.position, Quest.stage
+    Play.Teleport(at.x + 3.3, at.z - 11.8)
+    for _, case in ipairs({{"offered", "Talk to Elder Rowan", false}, {"done", nil, true}}) do
+        Quest.stage = case[1]
+        Events.Emit("QuestChanged", case[2])
+        Test:WaitSeconds(1)
+        Test:Equal(NameShown(), case[3], case[1])
+    end
+    Quest.stage = stage
+end)
+
 Test:Case("the name and the bar stay over the hero's head as the giant's ring makes him taller", function()
     local hero = Creatures.hero
     Events.Emit("Equip", Items.Ring)
@@ -193,21 +210,4 @@ Test:Case("of names that would run together the front one shows, and none is cut
     for _, creature in ipairs(spawned) do
         Creatures.Remove(creature)
     end
-end)
-
-Test:Case("once the elder has nothing to tell, his name keeps no room for his mark above it", function()
-    local elder = Play.Creature("Elder Rowan")
-    local function NameShown()
-        return Texts("lblName")["Elder Rowan"]
-    end
-    -- From here his name stands just below the menu bar, and his mark would reach under it.
-    local at, stage = elder.actor.position, Quest.stage
-    Play.Teleport(at.x + 3.3, at.z - 11.8)
-    for _, case in ipairs({{"offered", "Talk to Elder Rowan", false}, {"done", nil, true}}) do
-        Quest.stage = case[1]
-        Events.Emit("QuestChanged", case[2])
-        Test:WaitSeconds(1)
-        Test:Equal(NameShown(), case[3], case[1])
-    end
-    Quest.stage = stage
 end)
