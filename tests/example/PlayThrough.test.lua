@@ -479,6 +479,33 @@ Test:Case("keys are named only for keys, a tap marks the spot, and a double tap 
     ExpectMarkOfTap()
 end)
 
+-- The rows of the hero's card's menu and of its sub-menu take a finger, and the tap on the ground that
+-- closes the menu walks nowhere.
+local function UseTheCardsMenu()
+    WaitForStop()
+    PointAt(Panels.Get("Hud/Status").Card)
+    Test:Wait(2)
+    local menu = "UIRoot/RightPopup/RightList"
+    local rows = {}
+    for _, child in ipairs(Game:GetChildren(Test:Object(menu))) do
+        if child.name == "Label" then
+            table.insert(rows, child)
+        end
+    end
+    PointAt(rows[2]) -- "Wield", whose sub-menu opens beside it
+    Test:Wait(2)
+    if kByTouch then
+        Test:Equal(Play.SmallTargets(Test:Object(menu)), {}, "the card's menu")
+    end
+    Draw("card menu")
+    local start = Place()
+    Point(kWidth / 2 + 0.1 * kHeight, 0.4 * kHeight)
+    Test:WaitSeconds(0.5)
+    Test:Equal({Test:Inspect("RightList"), Place()}, {nil, start})
+end
+
+Test:Case("open the card's menu, and close it", UseTheCardsMenu)
+
 Test:Case("pick a card at the fair", function()
     PointAt(Panels.Get("Hud/MenuBar").Buttons.Fair) -- it has no key
     Test:WaitSeconds(kPopInSeconds)
