@@ -16,16 +16,36 @@ bool IsFolder(const std::filesystem::path& path);
 
 std::string Read(const std::filesystem::path& path, std::size_t sizeLimit = kDefaultSizeLimit);
 
-// Makes the folders, and replaces the file in one step: a kill leaves the old or the new content.
+// Makes the folders, and replaces the file in one step: a kill or a power cut leaves the old or the
+// new content. Anything at the path but a file, or a link to one, is left as it is, and is an
+// error.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 // Adds the bytes after the first `length` bytes of the file, cutting off whatever lay beyond them;
 // makes the file when there is none. A kill leaves the bytes before, and some of the new ones; any
-// other failure leaves the first `length` bytes, as far as the disk allows. Sync makes it last.
+// other failure leaves the first `length` bytes, as far as the disk allows. Sync makes it last; a
+// file that it makes outlasts a power cut at once. What is not a file is refused, as Write does.
 void Append(const std::filesystem::path& path, std::string_view bytes, std::uintmax_t length);
 // Waits until the disk holds what was written to the file.
 void Sync(const std::filesystem::path& path);
 // Removes what killed processes left of their writes to that file. Never throws.
 void RemoveDrafts(const std::filesystem::path& path);
+
+// An advisory lock on a folder, for processes that would change what it holds; the system lets go
+// of it when the process ends, however it ends.
+class FolderLock {
+public:
+    // Never throws: where the folder or the lock is missing, nobody else is known to hold it.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    bool IsHeldElsewhere() const { return _heldElsewhere; }
+
+private:
+    int _folder;
+    bool _heldElsewhere = false;
+};
 
 // root/relative, or nothing when that is absolute or climbs out of the root.
 std::optional<std::filesystem::path> Confine(const std::filesystem::path& root,
