@@ -39,6 +39,10 @@ class WrittenFile {
 public:
     WrittenFile(const fs::path& path, int flags, mode_t mode = 0666)
         : _path(path), _file(Disk::Current().Open(path.c_str(), flags | kFlags, mode)) {
+        // A pipe that nobody reads from is refused by the system.
+        if (_file < 0 && errno == ENXIO) {
+            Fail(kNotAFile);
+        }
         if (_file < 0) {
             Fail(LastError());
         }
@@ -49,6 +53,7 @@ public:
         if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
             Fail(kNotAFile);
         }
+        _size = status.st_size;
     }
     WrittenFile(const WrittenFile&) = delete;
     WrittenFile& operator=(const WrittenFile&) = delete;
@@ -79,13 +84,8 @@ public:
         }
     }
 
-    off_t Size() const {
-        struct stat status {};
-        if (fstat(_file, &status) != 0) {
-            Fail(LastError());
-        }
-        return status.st_size;
-    }
+    // As it was opened.
+    off_t Size() const { return _size; }
 
     void SyncData() const {
         if (Disk::Current().SyncData(_file) != 0) {
@@ -111,6 +111,7 @@ private:
 
     const fs::path& _path;
     int _file;
+    off_t _size = 0;
 };
 
 // Makes the names that the folder holds now outlast a power cut.
@@ -191,9 +192,10 @@ void Write(const fs::path& path, std::string_view bytes) {
 
 void Append(const fs::path& path, std::string_view bytes, std::uintmax_t length) {
     std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
-    RefuseAnythingButAFile(path);
-    const bool made = !fs::exists(path, ignored);
+    const bool made = !fs::exists(fs::symlink_status(path, ignored));
+    if (made) {
+        fs::create_directories(path.parent_path(), ignored);
+    }
     const WrittenFile file(path, O_WRONLY | O_CREAT);
     if (made) {
         SyncFolderOf(path);

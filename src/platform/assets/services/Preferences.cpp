@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -38,6 +39,10 @@ constexpr char kEscapedNul = '0';
 // and that much more, so that a change costs the same however many the store holds.
 constexpr std::size_t kGrowthBeforeRewrite = 2;
 constexpr std::size_t kBytesBeforeRewrite = std::size_t{64} << 10;
+
+// A sync in each frame would keep the disk and the writes that follow from it always busy; what a
+// power cut may take is the changes of that long, and a kill takes nothing.
+constexpr std::chrono::milliseconds kSyncInterval(100);
 
 std::string Quoted(std::string_view text) {
     std::string quoted(1, kQuote);
@@ -294,8 +299,10 @@ public:
 
     void Sync() {
         TakeSyncError(_syncer.TakeError());
-        if (!_synced && _syncer.Start(File())) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!_synced && now - _lastSync >= kSyncInterval && _syncer.Start(File())) {
             _synced = true;
+            _lastSync = now;
         }
     }
 
@@ -496,6 +503,7 @@ private:
     std::vector<Change> _waiting;
     // The bytes of a file that was read only in part.
     std::string _damaged;
+    std::chrono::steady_clock::time_point _lastSync;
     Syncer _syncer;
 };
 
