@@ -34,11 +34,13 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-// A file opened for writing through the disk; its errors are reported as the path's.
+// A file opened for writing through the disk; its errors are reported as those of the path it
+// stands for, the file that a draft will replace.
 class WrittenFile {
 public:
-    WrittenFile(const fs::path& path, int flags, mode_t mode = 0666)
-        : _path(path), _file(Disk::Current().Open(path.c_str(), flags | kFlags, mode)) {
+    WrittenFile(const fs::path& path, int flags) : WrittenFile(path, flags, path) {}
+    WrittenFile(const fs::path& path, int flags, const fs::path& standsFor)
+        : _path(standsFor), _file(Disk::Current().Open(path.c_str(), flags | kFlags, kMode)) {
         // A pipe that nobody reads from is refused by the system.
         if (_file < 0 && errno == ENXIO) {
             Fail(kNotAFile);
@@ -46,11 +48,15 @@ public:
         if (_file < 0) {
             Fail(LastError());
         }
+        // The constructor that fails closes what it opened.
         struct stat status {};
-        if (fstat(_file, &status) != 0) {
-            Fail(LastError());
-        }
-        if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        const bool known = fstat(_file, &status) == 0;
+        const std::error_code error = LastError();
+        if (!known || (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))) {
+            Disk::Current().Close(_file);
+            if (!known) {
+                Fail(error);
+            }
             Fail(kNotAFile);
         }
         _size = status.st_size;
@@ -107,6 +113,7 @@ public:
 private:
     // A named pipe is not waited on: it is refused as soon as it is seen.
     static constexpr int kFlags = O_CLOEXEC | O_NONBLOCK;
+    static constexpr mode_t kMode = 0666;
     static constexpr std::string_view kNotAFile = "it is not a regular file";
 
     const fs::path& _path;
@@ -175,7 +182,7 @@ void Write(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path(), ignored);
     RefuseAnythingButAFile(path);
     try {
-        const WrittenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        const WrittenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC, path);
         file.WriteAt(bytes, 0);
         file.SyncData();
     } catch (const Error&) {
