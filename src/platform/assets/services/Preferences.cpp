@@ -13,7 +13,6 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
-#include <vector>
 
 namespace Vesk::Preferences {
 namespace {
@@ -279,15 +278,13 @@ public:
         }
         found->second = value;
         _liveBytes += Line(key, value).size();
-        KeepUntilRead({std::string(key), std::string(value)});
+        KeepUntilRead(key, value);
         Save(Line(key, value));
     }
 
     void Remove(std::string_view key) {
         const auto found = _values.find(key);
-        if (_unread) {
-            KeepUntilRead({std::string(key), "", true});
-        }
+        KeepUntilRead(key, std::nullopt);
         if (found != _values.end()) {
             _liveBytes -= Line(key, found->second).size();
             _values.erase(found);
@@ -379,9 +376,9 @@ private:
         _values.insert_or_assign(std::move(change.key), std::move(change.value));
     }
 
-    void KeepUntilRead(Change change) {
+    void KeepUntilRead(std::string_view key, std::optional<std::string_view> value) {
         if (_unread) {
-            _waiting.push_back(std::move(change));
+            _waiting.insert_or_assign(std::string(key), value);
         }
     }
 
@@ -394,7 +391,8 @@ private:
             _liveBytes = liveBytes;
             return false;
         }
-        for (Change& change : _waiting) {
+        for (const auto& [key, value] : _waiting) {
+            Change change{.key = key, .value = std::string(value.value_or("")), .removes = !value};
             Apply(change);
         }
         _waiting.clear();
@@ -500,7 +498,8 @@ private:
     bool _rewriteDue = false;
     // The file could not be read, and is left alone until it can: the changes since wait here.
     bool _unread = false;
-    std::vector<Change> _waiting;
+    // The last change to each key, or its removal.
+    std::map<std::string, std::optional<std::string>, std::less<>> _waiting;
     // The bytes of a file that was read only in part.
     std::string _damaged;
     std::chrono::steady_clock::time_point _lastSync;
