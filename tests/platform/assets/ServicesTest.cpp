@@ -3,6 +3,7 @@
 #include "platform/assets/services/Preferences.h"
 #include "platform/base/Disk.h"
 #include "platform/base/Files.h"
+#include "support/AppTest.h"
 #include "support/LogCapture.h"
 #include "support/PowerCutDisk.h"
 #include "support/TestApp.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <iomanip>
 #include <mutex>
@@ -215,6 +217,39 @@ TEST(PreferencesTest, TheFramesSyncDoesNotWaitForTheDisk) {
     Preferences::Flush();
     Disk::Use(nullptr);
     EXPECT_EQ(disk.synced, 1);
+}
+
+// Whether something was written since the last sync.
+struct DirtyDisk : Disk {
+    ssize_t WriteAt(int file, const void* bytes, std::size_t size, off_t offset) override {
+        dirty = true;
+        return Disk::WriteAt(file, bytes, size, offset);
+    }
+    int SyncData(int file) override {
+        dirty = false;
+        return Disk::SyncData(file);
+    }
+    std::atomic<bool> dirty = false;
+};
+
+class PreferencesAppTest : public AppTest {};
+
+TEST_F(PreferencesAppTest, APauseAndAQuitWaitUntilTheDiskHoldsEveryChange) {
+    DirtyDisk disk;
+    Disk::Use(&disk);
+    Application& application = Start();
+    Preferences::Set("a", "1");
+    Step();
+    Preferences::Set("b", "2");
+    application.SetPaused(true);
+    EXPECT_FALSE(disk.dirty);
+
+    application.SetPaused(false);
+    Preferences::Set("c", "3");
+    application.ForceQuit();
+    EXPECT_EQ(application.Run(), EXIT_SUCCESS);
+    EXPECT_FALSE(disk.dirty);
+    Disk::Use(nullptr);
 }
 
 // Values of 4 KiB, so that the file is written anew part way.
