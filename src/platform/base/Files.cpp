@@ -24,15 +24,11 @@ namespace {
 
 constexpr std::string_view kDraftSuffix = ".tmp";
 
-struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-using File = std::unique_ptr<std::FILE, Closer>;
-
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
+
+} // namespace
 
 // A file opened for writing through the disk; its errors are reported as those of the path it
 // stands for, the file that a draft will replace.
@@ -121,6 +117,14 @@ private:
     off_t _size = 0;
 };
 
+namespace {
+
+struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+using File = std::unique_ptr<std::FILE, Closer>;
+
 // Makes the names that the folder holds now outlast a power cut.
 void SyncFolderOf(const fs::path& path) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -197,25 +201,31 @@ void Write(const fs::path& path, std::string_view bytes) {
     SyncFolderOf(path);
 }
 
-void Append(const fs::path& path, std::string_view bytes, std::uintmax_t length) {
+Appender::Appender(fs::path path, std::uintmax_t length) : _path(std::move(path)), _length(length) {
     std::error_code ignored;
-    const bool made = !fs::exists(fs::symlink_status(path, ignored));
+    const bool made = !fs::exists(fs::symlink_status(_path, ignored));
     if (made) {
-        fs::create_directories(path.parent_path(), ignored);
+        fs::create_directories(_path.parent_path(), ignored);
     }
-    const WrittenFile file(path, O_WRONLY | O_CREAT);
+    _file = std::make_unique<WrittenFile>(_path, O_WRONLY | O_CREAT);
     if (made) {
-        SyncFolderOf(path);
+        SyncFolderOf(_path);
     }
-    const auto start = static_cast<off_t>(length);
+    if (_file->Size() != static_cast<off_t>(length)) {
+        _file->Truncate(static_cast<off_t>(length));
+    }
+}
+
+Appender::~Appender() = default;
+
+void Appender::Append(std::string_view bytes) {
+    const auto start = static_cast<off_t>(_length);
     try {
-        if (file.Size() != start) {
-            file.Truncate(start);
-        }
-        file.WriteAt(bytes, start);
+        _file->WriteAt(bytes, start);
+        _length += bytes.size();
     } catch (const Error&) {
         try {
-            file.Truncate(start);
+            _file->Truncate(start);
         } catch (const Error&) {
             // What the first failure said is what counts.
         }

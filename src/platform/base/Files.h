@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,11 +21,28 @@ std::string Read(const std::filesystem::path& path, std::size_t sizeLimit = kDef
 // new content. Anything at the path but a file, or a link to one, is left as it is, and is an
 // error.
 void Write(const std::filesystem::path& path, std::string_view bytes);
-// Adds the bytes after the first `length` bytes of the file, cutting off whatever lay beyond them;
-// makes the file when there is none. A kill leaves the bytes before, and some of the new ones; any
-// other failure leaves the first `length` bytes, as far as the disk allows. Sync makes it last; a
-// file that it makes outlasts a power cut at once. What is not a file is refused, as Write does.
-void Append(const std::filesystem::path& path, std::string_view bytes, std::uintmax_t length);
+class WrittenFile;
+
+// A file kept open to add bytes at its end, each time in one write. A kill leaves the bytes before,
+// and some of the new ones; any other failure leaves the bytes before, as far as the disk allows.
+// Sync makes them last. Nothing else should write the file while this is open.
+class Appender {
+public:
+    // Opens the file and cuts off whatever lies beyond the first `length` bytes; makes it when
+    // there is none, and then it outlasts a power cut at once. What is not a file is refused.
+    Appender(std::filesystem::path path, std::uintmax_t length);
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
+    ~Appender();
+
+    void Append(std::string_view bytes);
+
+private:
+    std::filesystem::path _path;
+    std::unique_ptr<WrittenFile> _file;
+    std::uintmax_t _length;
+};
+
 // Waits until the disk holds what was written to the file.
 void Sync(const std::filesystem::path& path);
 // Removes what killed processes left of their writes to that file. Never throws.

@@ -425,10 +425,14 @@ private:
             return;
         }
         try {
-            Files::Append(File(), line, _fileBytes);
+            if (!_appender) {
+                _appender.emplace(File(), _fileBytes);
+            }
+            _appender->Append(line);
             _fileBytes += line.size();
             _synced = false;
         } catch (const Error& error) {
+            _appender.reset();
             _saved = false;
             Log::Warning("{}", error.what());
         }
@@ -443,6 +447,8 @@ private:
         for (const auto& [key, value] : _values) {
             text += Line(key, value);
         }
+        // The file appended to is the one that the new one replaces.
+        _appender.reset();
         try {
             KeepWhatWasNotRead();
             Files::Write(File(), text);
@@ -489,6 +495,7 @@ private:
     Values _values;
     // What the file takes now, and what a new one would take.
     std::size_t _fileBytes = 0;
+    std::optional<Files::Appender> _appender;
     std::size_t _liveBytes = 0;
     bool _saved = true;
     // Whether every change appended is on its way to the disk; a new file is synced as it is
