@@ -3,13 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace Vesk {
 namespace {
 
 Disk systemDisk;
-Disk* current = &systemDisk;
+// A sync may run on a thread of its own.
+std::atomic<Disk*> current = &systemDisk;
 
 } // namespace
 

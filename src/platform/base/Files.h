@@ -21,6 +21,7 @@ std::string Read(const std::filesystem::path& path, std::size_t sizeLimit = kDef
 // new content. Anything at the path but a file, or a link to one, is left as it is, and is an
 // error.
 void Write(const std::filesystem::path& path, std::string_view bytes);
+
 class WrittenFile;
 
 // A file kept open to add bytes at its end, each time in one write. A kill leaves the bytes before,
