@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package's Lua as its static C++ library, with Lua's own API checks on, into
 # build/lua-checks-library, for the lua-checks preset. A host call at an invalid stack index then
-# stops at once on an assertion, wherever the library happens to be mapped. Needs a deb-src line for
-# the configured mirror; fails, saying so, when the source package cannot be had.
+# stops at once on an assertion, wherever the library happens to be mapped. Adds a source line for
+# the configured mirror when there is none; fails, saying so, when the source package cannot be had.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -10,6 +10,17 @@ out=$root/build/lua-checks-library
 library=$out/liblua5.3-c++.a
 [[ -f $library ]] && exit 0
 
+# The binary packages' own sources, as a deb-src entry of their own.
+add_source_packages() {
+    local list=/etc/apt/sources.list.d/debian.sources
+    local sources=/etc/apt/sources.list.d/vesk-sources.sources
+    grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d && return
+    [[ -f $list ]] && ((EUID == 0)) || return 0
+    sed 's/^Types: deb$/Types: deb-src/' "$list" >"$sources"
+    apt-get update >/dev/null
+}
+
+add_source_packages
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if ! (cd "$work" && apt-get source lua5.3 >"$work/source.log" 2>&1); then
