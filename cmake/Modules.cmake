@@ -14,6 +14,25 @@ include(${CMAKE_CURRENT_LIST_DIR}/Precompiled.cmake)
 add_library(vesk_engine INTERFACE)
 target_link_libraries(vesk_engine INTERFACE vesk_common)
 
+# Lua, which the native core and the host link: the package's shared C++ build, or with
+# VESK_STATIC_LUA its static one, as a phone links it. VESK_LUA_LIBRARY names another static build of
+# the same version to link in its place, such as one with Lua's own API checks.
+option(VESK_STATIC_LUA "Link Lua statically, as a phone build does" OFF)
+set(VESK_LUA_LIBRARY "" CACHE FILEPATH "A static C++ build of Lua to link in place of the package's")
+pkg_check_modules(vesk_lua_package REQUIRED IMPORTED_TARGET GLOBAL lua5.3-c++)
+add_library(vesk_lua INTERFACE)
+if(VESK_STATIC_LUA)
+    if(NOT VESK_LUA_LIBRARY)
+        find_library(vesk_lua_static NAMES liblua5.3-c++.a REQUIRED
+                     HINTS ${vesk_lua_package_LIBRARY_DIRS})
+        set(VESK_LUA_LIBRARY ${vesk_lua_static})
+    endif()
+    target_include_directories(vesk_lua SYSTEM INTERFACE ${vesk_lua_package_INCLUDE_DIRS})
+    target_link_libraries(vesk_lua INTERFACE ${VESK_LUA_LIBRARY} m dl)
+else()
+    target_link_libraries(vesk_lua INTERFACE PkgConfig::vesk_lua_package)
+endif()
+
 # vesk_module([PACKAGES <pkg-config name>...] [LIBRARIES <library>...] [EXCLUDE <regex>])
 #
 # Builds the current folder and everything below it; src/ui/maps becomes vesk_ui_maps. The headers

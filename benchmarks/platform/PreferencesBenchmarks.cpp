@@ -1,5 +1,7 @@
 #include "platform/assets/services/Preferences.h"
 #include "platform/base/Error.h"
+#include "platform/scene/Declare.h"
+#include "platform/scene/SceneGraph.h"
 #include "support/BenchmarkApp.h"
 #include "support/Comparison.h"
 
@@ -15,7 +17,7 @@ void StoreKeys(benchmark::State& state) {
         for (int key = 0; key < Keys; ++key) {
             Preferences::Set(fmt::format("key {}", key), value);
         }
-        Preferences::Sync();
+        Preferences::Flush();
         if (Preferences::Get(fmt::format("key {}", Keys - 1)) != value) {
             throw Error("the last key was not stored");
         }
@@ -26,6 +28,39 @@ void StoreKeys(benchmark::State& state) {
 // the disk, so the clock counts.
 VESK_COMPARISON("storing 4,000 preferences, against 500", StoreKeys<4'000>, StoreKeys<500>, 12,
                 Timing::Wall);
+
+// Enough objects with a frame hook for a frame of about a millisecond here.
+constexpr int kBusyObjects = 100'000;
+
+class Busy : public Component {
+public:
+    void OnFrame() override { benchmark::DoNotOptimize(++_frames); }
+
+private:
+    int _frames = 0;
+};
+
+VESK_COMPONENT(Busy, Component);
+
+template <bool Stores>
+void BusyFrame(benchmark::State& state) {
+    BenchmarkApp app;
+    for (int object = 0; object < kBusyObjects; ++object) {
+        SceneObject::Create("Busy").Add<Busy>();
+    }
+    int frame = 0;
+    for ([[maybe_unused]] auto round : state) {
+        if constexpr (Stores) {
+            Preferences::Set("frame", std::to_string(++frame));
+        }
+        app.Step();
+    }
+    Preferences::Flush();
+}
+
+// The frame's sync is the disk's business, not the frame's: the clock counts it, if it waits.
+VESK_COMPARISON("a frame that stores a preference, against one that does not", BusyFrame<true>,
+                BusyFrame<false>, 1.1, Timing::Wall);
 
 } // namespace
 } // namespace Vesk::Benchmarks

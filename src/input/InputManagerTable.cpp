@@ -106,6 +106,9 @@ void InputManager::BindTouches(LuaBinding<InputManager>& bind) {
     });
     bind.Method("GetTouchPhase", Lua_GetTouchPhase);
     bind.Method("IsTouchOnUI", Lua_IsTouchOnUI);
+    bind.Method("IsTap", Input::IsTap);
+    bind.Method("IsHolding", UICamera::IsHolding);
+    bind.Method("TakeHold", UICamera::TakeHold);
 }
 
 void InputManager::Lua_RegiestJoyStickEvent(LuaCallback function) {

@@ -26,6 +26,7 @@ void LuaTouch::Bind(LuaBinding<LuaTouch>& bind) {
     bind.Method("RawPosition",
                 [](LuaTouch& self) { return TwoNumbers(self.Current().rawPosition); });
     bind.Method("TapCount", [](LuaTouch& self) { return self.Current().tapCount; });
+    bind.Method("IsTap", [](LuaTouch& self) { return self.Current().isTap; });
 }
 
 LuaTouch::LuaTouch(int fingerIndex) : _mfingerIndex(fingerIndex) {

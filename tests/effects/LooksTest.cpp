@@ -65,6 +65,24 @@ TEST_F(EffectLooks, AFlashWaitsOutItsDelayAndNeverOutlivesItsComponent) {
     EXPECT_EQ(ShaderOf(body), "Lit");
 }
 
+TEST_F(EffectLooks, AFlashFindsAnExchangedSkinButNeverOneAddedToABareBody) {
+    SceneObject& bare = Spawn("{}");
+    auto& none = bare.Add<RimHighLighting>();
+    Spawn(R"({"components": {"SkinnedMeshRenderer": {"materials": ["Paint"]}}})").SetParent(&bare);
+    none.DoHighLightFlicking(Color::kRed, 1, 0, "", 1);
+    Step();
+    EXPECT_EQ(ShaderOf(bare), "Lit");
+
+    // As an actor changes clothes.
+    SceneObject& body = SpawnBody();
+    auto& flash = body.Add<RimHighLighting>();
+    body.Child(0).DestroyNow();
+    Spawn(R"({"components": {"SkinnedMeshRenderer": {"materials": ["Paint"]}}})").SetParent(&body);
+    flash.DoHighLightFlicking(Color::kRed, 1, 0, "", 1);
+    Step();
+    EXPECT_EQ(ShaderOf(body), "RimHighLight2");
+}
+
 TEST_F(EffectLooks, AMaterialSwapEndsInTheNormalLook) {
     SceneObject& body =
         Spawn(R"({"components": {"WSEffectControl": {}}, "children": [{"components": {

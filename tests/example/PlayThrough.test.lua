@@ -346,6 +346,25 @@ Test:Case("a note shows on a long press, and the lift does nothing else", functi
     Test:Equal({#used, Panels.Get("Windows/Bag"), Tooltip.Shown()}, {0, nil, nil})
 end)
 
+-- A finger that rests on a button with no note, as on a window's close button, still presses it,
+-- and so does one that rolls a little as it lifts: nine tenths of the host's 2 mm, for a screen taken
+-- for a phone's.
+Test:Case("a resting or rolling finger still presses a button that has no note", function()
+    if not kByTouch then
+        return
+    end
+    local roll = 0.9 * 2 * math.min(kWidth, kHeight) / 68
+    for _, press in ipairs({{0.8, 0}, {0.02, roll}}) do
+        local seconds, travel = table.unpack(press)
+        local x, y = Test:ToScreen(Open("B", "Bag").Close)
+        Test:Touch(0, x, y, true)
+        Test:WaitSeconds(seconds)
+        Test:Touch(0, x + travel, y, false)
+        Test:WaitSeconds(kPopInSeconds)
+        Test:Equal(Panels.Get("Windows/Bag"), nil, ("%.1f s, %.0f px"):format(seconds, travel))
+    end
+end)
+
 Test:Case("find the way by the map", function()
     local window = Open("M", "Map")
     PointAt(window.Route.Errand, window.Route)

@@ -109,6 +109,41 @@ Test:Case("a script's own error inside a host function reaches that script", fun
     assert(not ok and message:find("index is nil"))
 end)
 
+Test:Case("the hooks that a host call sets off cost the same and succeed whatever its arguments", function()
+    local kObjects = 100
+    local children = {}
+    for i = 1, kObjects do
+        children[i] = ('{"name": "C%d", "components": {"LuaObject": {}}}'):format(i)
+    end
+    local json = '{"name": "Many", "children": [' .. table.concat(children, ",") .. "]}"
+    local function Extra(count)
+        local extra = {}
+        for i = 1, count do
+            extra[i] = i
+        end
+        return extra
+    end
+    -- The best of alternating samples, as the machine may be busy.
+    local function Seconds(extra)
+        local start = os.clock()
+        local copy = Test:Spawn(json, nil, table.unpack(extra))
+        local seconds = os.clock() - start
+        Test:Equal(#Test:Inspect(copy).children, kObjects)
+        Test:Destroy(copy)
+        return seconds
+    end
+    local none, many = Extra(0), Extra(100000)
+    local bestNone, bestMany = math.huge, math.huge
+    for _ = 1, 5 do
+        bestNone = math.min(bestNone, Seconds(none))
+        bestMany = math.min(bestMany, Seconds(many))
+    end
+    Test:Equal(bestMany < 3 * bestNone + 0.002, true,
+        ("%.4f s with 100,000 arguments, %.4f s with none"):format(bestMany, bestNone))
+    -- Near the stack's limit, where a copy of the caller's frame no longer fits.
+    Seconds(Extra(500000))
+end)
+
 Test:Case("text beyond the buffer's limit ends the call with a warning", function()
     Test:Equal(#Game:EncodeURL(("a"):rep(131071)), 131071)
     Test:Equal(select("#", Game:EncodeURL(("a"):rep(131072))), 0)

@@ -3,6 +3,7 @@
 #include "host/helpers/UInt128.h"
 #include "host/lua/LuaContex.h"
 #include "host/lua/LuaRef.h"
+#include "platform/base/ScriptErrors.h"
 #include "platform/core/ScriptHeap.h"
 #include "platform/math/Curve.h"
 #include "support/LogCapture.h"
@@ -112,6 +113,31 @@ TEST_F(LuaBridge, AStateOutOfBudgetRefusesScriptsButNotReleases) {
     lua.Pop(1);
     ScriptHeap::SetBudget(budget);
     EXPECT_EQ(Evaluate<int>("#string.rep('x', 1e6)"), 1'000'000);
+}
+
+// Contains an action that fails with a host error after pushing a value, and gives the height of
+// its frame before and after.
+int ContainAFailure(ILuaState& lua) {
+    const int before = lua.GetTop();
+    auto fails = [&lua] {
+        try {
+            const LuaStackGuard guard(lua);
+            lua.PushInteger(1);
+            throw Error("failed");
+        } catch (const Error&) {
+        }
+    };
+    const std::optional<std::string> stopped = ScriptErrors::Stop(fails);
+    EXPECT_EQ(stopped, std::nullopt);
+    return lua.Push(before, lua.GetTop());
+}
+
+TEST_F(LuaBridge, AContainedActionLeavesItsCallersFrameAsItWas) {
+    static const HostFunction contain(ContainAFailure);
+    lua.PushHostFunction(contain);
+    lua.SetGlobal("contain");
+    EXPECT_EQ(Evaluate<std::string>("table.concat({contain()}, ' ')"), "0 0");
+    EXPECT_EQ(Evaluate<std::string>("table.concat({contain(1, 2, 3, 4, 5, 6)}, ' ')"), "6 6");
 }
 
 TEST_F(LuaBridge, AFailingBinderClosesItsRegistration) {

@@ -15,6 +15,24 @@ Test:Case("a preference too long to read back is refused, and the one before kep
     Test:Equal(PlayerPrefs:GetString("note"), longest)
 end)
 
+Test:Case("keys that part only after a NUL are two keys, and a key too long is refused", function()
+    PlayerPrefs:SetString("slot\0" .. "1", "sword")
+    PlayerPrefs:SetString("slot\0" .. "2", "shield")
+    Test:Equal({PlayerPrefs:GetString("slot\0" .. "1"), PlayerPrefs:GetString("slot\0" .. "2")},
+               {"sword", "shield"})
+    Test:Equal(select("#", PlayerPrefs:GetString("slot")), 0)
+    PlayerPrefs:DeleteKey("slot\0" .. "1")
+    Test:Equal({PlayerPrefs:GetString("slot\0" .. "1"), PlayerPrefs:GetString("slot\0" .. "2")},
+               {nil, "shield"})
+
+    local longest = ("k"):rep(131071)
+    PlayerPrefs:SetString(longest, "kept")
+    Test:Equal(PlayerPrefs:GetString(longest), "kept")
+    PlayerPrefs:SetString(longest .. "k", "lost")
+    Test:ExpectWarning("a key of 131072 bytes is too long to be read back, the limit is 131071")
+    Test:Equal(select("#", PlayerPrefs:GetString(longest .. "k")), 0)
+end)
+
 Test:Case("a preference costs the same however many are stored", function()
     local value = ("v"):rep(100)
     -- Keys that cost in proportion to the store would take about eight times as long.

@@ -128,6 +128,49 @@ Test:Case("a touch that came down on a widget is on the interface until its lift
     Test:Wait(2)
 end)
 
+Test:Case("a finger held on a button clicks it, unless its hover showed a note", function()
+    local kButton = [[{"name": "%s", "position": [%d, 0], "components": {"VUIWidget": {},
+        "UIWidget": {"width": 200, "height": 100, "autoResizeCollider": true}, "BoxCollider": {}}}]]
+    local panel = Ui.Load(kButton:format("Plain", -200) .. "," .. kButton:format("Noted", 200))
+    local clicks = {}
+    for _, name in ipairs({"Plain", "Noted"}) do
+        panel[name].onClick = function() clicks[#clicks + 1] = {name, Input:IsHolding()} end
+    end
+    panel.Noted.onHover = function(isOver)
+        if isOver and Input:IsHolding() then
+            Input:TakeHold()
+        end
+    end
+    for _, case in ipairs({{440, 0.8}, {840, 0.8}, {440, 0.02}}) do
+        local x, seconds = table.unpack(case)
+        Test:Touch(0, x, 360, true)
+        Test:WaitSeconds(seconds)
+        Test:Touch(0, x, 360, false)
+        Test:Wait()
+    end
+    Test:Equal({clicks, Input:IsHolding()}, {{{"Plain", true}, {"Plain", false}}, false})
+end)
+
+-- Two millimetres, on a screen of unknown density taken for a phone's: 21 pixels at this height.
+Test:Case("a press is a tap until it strays from where it came down", function()
+    Ui.Start()
+    local touch = Input:GetTouch(0)
+    for _, case in ipairs({{15, true}, {30, false}}) do
+        local travel, isTap = table.unpack(case)
+        Test:Touch(0, 100, 100, true)
+        Test:Wait()
+        Test:Touch(0, 100 + travel, 100, true)
+        Test:Wait()
+        Test:Touch(0, 100, 100, true)
+        Test:Wait()
+        Test:Equal({touch:IsTap(), Input:IsTap(0)}, {isTap, isTap}, travel)
+        Test:Touch(0, 100, 100, false)
+        Test:Wait()
+        Test:Equal(Input:IsTap(0), isTap, travel)
+    end
+    Test:Equal({Input:IsTap(1), Input:IsTap(7)}, {true, false})
+end)
+
 Test:Case("idleness is reported every five seconds until a key ends it", function()
     Ui.Load()
     local idle, idleCalls = Test:Recorder()

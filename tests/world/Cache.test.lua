@@ -88,6 +88,16 @@ Test:Case("clearing spares the main player only while it is live", function()
     end
 end)
 
+Test:Case("a reset called with no arguments at all clears too", function()
+    Start()
+    local live, parked = World.Actor(2, 0, 0), World.Actor(3, 0, 0)
+    Scene:RemoveActor(parked)
+    Scene.Reset()
+    Test:Wait()
+    Test:Equal({World.Ids(Scene:GetAllEntity(World.ALL)), World.IsGone(live), World.IsGone(parked)},
+        {{1}, true, true})
+end)
+
 Test:Case("showing all reaches the meshes of parked actors", function()
     Start()
     local actor = World.Actor(2, 0, 0)

@@ -2,6 +2,7 @@
 
 #include "effects/screen/ScreenWaterWaveEffect.h"
 #include "host/Game.h"
+#include "host/lua/LuaRef.h"
 #include "platform/base/Clock.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Declare.h"
@@ -84,8 +85,14 @@ void DisplayManager::ImportAllSettings() {
     lua.ForEachPair(-1, [&] {
         const std::string name(lua.ToText(-2));
         const auto preset = std::make_shared<DisplayEffectInfo>();
-        // One malformed preset must not cost the others.
-        Contain([&] { preset->ImportEffectInfo(lua, lua.GetTop()); });
+        // One malformed preset must not cost the others. The import runs in a frame of its own,
+        // to which the preset is handed.
+        const LuaRef table(lua, -1);
+        Contain([&] {
+            const LuaStackGuard inner(lua);
+            table.PushThis(lua);
+            preset->ImportEffectInfo(lua, lua.GetTop());
+        });
         AddEffect(name, preset);
     });
 }

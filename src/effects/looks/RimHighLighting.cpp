@@ -43,7 +43,8 @@ void RimHighLighting::DoHighLightFlicking(Color FlickColor, float fTime, float f
     if (!RimLightShader || !RimLightShader->IsSupported()) {
         return;
     }
-    // The mesh part that flashed last may have been exchanged since.
+    // Actors exchange the mesh part that this flashed on (a change of clothes, a new skeleton):
+    // without the new skin, every flash after it would do nothing.
     if (!mSkin) {
         FindSkin();
     }
@@ -102,6 +103,7 @@ void RimHighLighting::OnComplete() {
 }
 
 void RimHighLighting::OnDestroy() {
+    // Removed on its own, it must not leave the model rim-lit for good.
     if (_isStartChange) {
         OnComplete();
     }

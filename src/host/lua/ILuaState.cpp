@@ -189,7 +189,9 @@ LuaStackGuard::LuaStackGuard(ILuaState& lua) : _lua(lua), _top(lua.GetTop()) {
 
 // While a script calls the host, the error may be one of Lua's own on its way to the protected call
 // that ends it, which takes the error's value from the top and drops the rest: the top is kept.
-// Elsewhere it can only be a host error, and the stack goes back.
+// Elsewhere it can only be a host error, and the stack goes back. A destructor cannot tell the two
+// apart; a host error's kept value ends where the error does, since the trampoline clears its frame
+// and a contained action's frame ends with it.
 void LuaStackGuard::Unwind() {
     if (!ScriptErrors::CanArrive()) {
         _lua.SetTop(_top);

@@ -26,7 +26,7 @@ void KeepFreeReferenceList(lua_State* state) {
     lua_rawseti(state, LUA_REGISTRYINDEX, kFreeList);
 }
 
-// Beyond the caller's frame: the function that runs a body, and the body.
+// The function that runs a body, and the body.
 constexpr int kBodySlots = 2;
 
 struct PendingBody {
@@ -34,12 +34,12 @@ struct PendingBody {
     void* context;
 };
 
-// Runs the body on a copy of the caller's frame, all of which goes back as the results.
+// Runs the body in a frame of its own, which whatever it leaves there dies with.
 int RunBody(lua_State* state) {
-    const auto* pending = static_cast<const PendingBody*>(lua_touserdata(state, -1));
+    const auto* pending = static_cast<const PendingBody*>(lua_touserdata(state, 1));
     lua_pop(state, 1);
     pending->body(pending->context);
-    return lua_gettop(state);
+    return 0;
 }
 
 // Without converting the value, which could run out of memory.
@@ -90,21 +90,19 @@ int LuaState::CallByNumber(ILuaState& lua) {
     return HostFunction::Call(std::bit_cast<std::uintptr_t>(function), lua);
 }
 
-// In a protected call of its own, so that an error of Lua's ends there. The body sees the frame of
-// the host function that runs it, and leaves it as it would have in place.
+// In a protected call of its own, so that an error of Lua's ends there. The body sees none of the
+// caller's frame: what it needs it is given, so that its cost and its room on the stack do not
+// depend on how many arguments the caller took. The caller's frame is left as it was.
 std::optional<std::string> LuaState::RunProtected(ScriptErrors::Body body, void* context) {
     lua_State* state = m_instance->m_lua;
     const int frame = lua_gettop(state);
-    if (lua_checkstack(state, frame + kBodySlots) == 0) {
+    if (lua_checkstack(state, kBodySlots) == 0) {
         return "the Lua stack cannot grow";
     }
     PendingBody pending{body, context};
     lua_pushcfunction(state, RunBody);
-    for (int index = 1; index <= frame; ++index) {
-        lua_pushvalue(state, index);
-    }
     lua_pushlightuserdata(state, &pending);
-    if (const int status = lua_pcall(state, frame + 1, LUA_MULTRET, 0); status != LUA_OK) {
+    if (const int status = lua_pcall(state, 1, 0, 0); status != LUA_OK) {
         if (status == LUA_ERRMEM) {
             // So that the script's call, which goes on, still ends in "not enough memory".
             MemoryShortage::Note();
@@ -113,8 +111,6 @@ std::optional<std::string> LuaState::RunProtected(ScriptErrors::Body body, void*
         lua_settop(state, frame);
         return message;
     }
-    lua_rotate(state, 1, -frame);
-    lua_pop(state, frame);
     return std::nullopt;
 }
 

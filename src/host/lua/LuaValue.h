@@ -90,6 +90,20 @@ struct LuaValue<T> {
     static void Push(ILuaState& lua, std::string_view text) { lua.PushString(text); }
 };
 
+// A string with every byte it holds, where a text ends at the first NUL.
+struct WholeText {
+    std::string_view bytes;
+};
+
+template <>
+struct LuaValue<WholeText> {
+    static constexpr bool kPushedAsOne = true;
+    static constexpr LuaType kType = LuaType::String;
+
+    static WholeText Read(ILuaState& lua, int index) { return {lua.ToBytes(index)}; }
+    static void Push(ILuaState& lua, WholeText text) { lua.PushBytes(text.bytes); }
+};
+
 // The value tables: {x, y}, {x, y, z}, {x, y, z, w}, {r, g, b, a}, {time, value, inTangent,
 // outTangent} and an array of the last. A missing field reads 0, and reading what cannot be indexed
 // is an error in the calling script.

@@ -9,20 +9,32 @@
 namespace Vesk {
 namespace {
 
-std::optional<std::string> Lua_GetString(std::string_view key) {
-    const std::string stored = Preferences::Get(key);
+// Keys are taken whole, so that two that part only after a NUL stay two.
+std::optional<std::string> Lua_GetString(WholeText key) {
+    const std::string stored = Preferences::Get(key.bytes);
     return stored.empty() ? std::nullopt : std::optional(Text::UnescapeUrl(stored));
 }
 
-// A value that GetString could not give back is refused here, while the earlier one is at hand.
-void Lua_SetString(std::string_view key, std::string_view value) {
+// A key or value that GetString could not take or give back is refused here, while the earlier
+// value is at hand.
+void Lua_SetString(WholeText key, std::string_view value) {
+    if (key.bytes.size() >= LuaAPI::NativeBufferSize) {
+        Log::Warning("PlayerPrefs.SetString: a key of {} bytes is too long to be read back, the "
+                     "limit is {}; it is not stored",
+                     key.bytes.size(), LuaAPI::NativeBufferSize - 1);
+        return;
+    }
     if (value.size() >= LuaAPI::NativeBufferSize) {
         Log::Warning("PlayerPrefs.SetString: a text of {} bytes is too long to be read back, the "
                      "limit is {}; \"{}\" keeps what it held",
-                     value.size(), LuaAPI::NativeBufferSize - 1, key);
+                     value.size(), LuaAPI::NativeBufferSize - 1, key.bytes);
         return;
     }
-    Preferences::Set(key, Text::EscapeUrl(value));
+    Preferences::Set(key.bytes, Text::EscapeUrl(value));
+}
+
+void Lua_DeleteKey(WholeText key) {
+    Preferences::Remove(key.bytes);
 }
 
 } // namespace
@@ -33,7 +45,7 @@ void LuaPlayerPrefs::Bind(LuaBinding<LuaPlayerPrefs>& bind) {
     bind.LuaName("PlayerPrefs");
     bind.Method("GetString", Lua_GetString);
     bind.Method("SetString", Lua_SetString);
-    bind.Method("DeleteKey", Preferences::Remove);
+    bind.Method("DeleteKey", Lua_DeleteKey);
 }
 
 } // namespace Vesk

@@ -147,7 +147,7 @@ int Application::Run() {
     }
     // What goes wrong while the scene is torn down counts too.
     SceneGraph::Clear();
-    Preferences::Sync();
+    Preferences::Flush();
     return _failed || (_options.strict && Log::ProblemCount() > 0) ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
@@ -269,6 +269,10 @@ void Application::SetFocused(bool focused) {
 void Application::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused) {
         SceneGraph::AnnouncePause(paused);
+    }
+    // A paused app is the one that the phone ends first.
+    if (paused) {
+        Preferences::Flush();
     }
 }
 

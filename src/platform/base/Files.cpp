@@ -1,8 +1,10 @@
 #include "platform/base/Files.h"
 
+#include "platform/base/Disk.h"
 #include "platform/base/Error.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <tuple>
+#include <utility>
 
 namespace Vesk::Files {
 
@@ -22,41 +24,121 @@ namespace {
 
 constexpr std::string_view kDraftSuffix = ".tmp";
 
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+} // namespace
+
+// A file opened for writing through the disk; its errors are reported as those of the path it
+// stands for, the file that a draft will replace.
+class WrittenFile {
+public:
+    WrittenFile(const fs::path& path, int flags) : WrittenFile(path, flags, path) {}
+    WrittenFile(const fs::path& path, int flags, const fs::path& standsFor)
+        : _path(standsFor), _file(Disk::Current().Open(path.c_str(), flags | kFlags, kMode)) {
+        // A pipe that nobody reads from is refused by the system.
+        if (_file < 0 && errno == ENXIO) {
+            Fail(kNotAFile);
+        }
+        if (_file < 0) {
+            Fail(LastError());
+        }
+        // The constructor that fails closes what it opened.
+        struct stat status {};
+        const bool known = fstat(_file, &status) == 0;
+        const std::error_code error = LastError();
+        if (!known || (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))) {
+            Disk::Current().Close(_file);
+            if (!known) {
+                Fail(error);
+            }
+            Fail(kNotAFile);
+        }
+        _size = status.st_size;
+    }
+    WrittenFile(const WrittenFile&) = delete;
+    WrittenFile& operator=(const WrittenFile&) = delete;
+    ~WrittenFile() {
+        if (_file >= 0) {
+            Disk::Current().Close(_file);
+        }
+    }
+
+    void WriteAt(std::string_view bytes, off_t offset) const {
+        for (std::size_t written = 0; written < bytes.size();) {
+            const ssize_t count =
+                Disk::Current().WriteAt(_file, bytes.data() + written, bytes.size() - written,
+                                        offset + static_cast<off_t>(written));
+            if (count > 0) {
+                written += static_cast<std::size_t>(count);
+            } else if (count == 0) {
+                Fail(std::make_error_code(std::errc::no_space_on_device));
+            } else if (errno != EINTR) {
+                Fail(LastError());
+            }
+        }
+    }
+
+    void Truncate(off_t length) const {
+        if (Disk::Current().Truncate(_file, length) != 0) {
+            Fail(LastError());
+        }
+    }
+
+    // As it was opened.
+    off_t Size() const { return _size; }
+
+    void SyncData() const {
+        if (Disk::Current().SyncData(_file) != 0) {
+            Fail(LastError());
+        }
+    }
+
+    void SyncNames() const {
+        if (Disk::Current().SyncFolder(_file) != 0) {
+            Fail(LastError());
+        }
+    }
+
+    [[noreturn]] void Fail(std::error_code error) const { Fail(error.message()); }
+    [[noreturn]] void Fail(std::string_view reason) const {
+        throw Error("cannot write {}: {}", _path.string(), reason);
+    }
+
+private:
+    // A named pipe is not waited on: it is refused as soon as it is seen.
+    static constexpr int kFlags = O_CLOEXEC | O_NONBLOCK;
+    static constexpr mode_t kMode = 0666;
+    static constexpr std::string_view kNotAFile = "it is not a regular file";
+
+    const fs::path& _path;
+    int _file;
+    off_t _size = 0;
+};
+
+namespace {
+
 struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 using File = std::unique_ptr<std::FILE, Closer>;
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
+// Makes the names that the folder holds now outlast a power cut.
+void SyncFolderOf(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    WrittenFile(folder, O_RDONLY | O_DIRECTORY).SyncNames();
 }
 
-std::error_code WriteToDisk(const fs::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    const bool written =
-        file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : LastError();
-}
-
-std::error_code AppendToFile(int file, std::string_view bytes, off_t length) {
-    struct stat status {};
-    if (fstat(file, &status) != 0 || (status.st_size != length && ftruncate(file, length) != 0)) {
-        return LastError();
+// What stands at the path may be replaced only when it is a file, or nothing.
+void RefuseAnythingButAFile(const fs::path& path) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw Error("cannot write {}: {}", path.string(),
+                    fs::is_directory(status) ? "it is a folder" : "it is not a regular file");
     }
-    for (std::size_t written = 0; written < bytes.size();) {
-        const ssize_t count = pwrite(file, bytes.data() + written, bytes.size() - written,
-                                     length + static_cast<off_t>(written));
-        if (count > 0) {
-            written += static_cast<std::size_t>(count);
-        } else if (count == 0) {
-            return std::make_error_code(std::errc::no_space_on_device);
-        } else if (errno != EINTR) {
-            return LastError();
-        }
-    }
-    return {};
 }
 
 // Whether the text starts with the number of a process that no longer runs.
@@ -102,44 +184,57 @@ void Write(const fs::path& path, std::string_view bytes) {
 
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    std::error_code error = WriteToDisk(draft, bytes);
-    if (!error) {
-        fs::rename(draft, path, error);
+    RefuseAnythingButAFile(path);
+    try {
+        const WrittenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC, path);
+        file.WriteAt(bytes, 0);
+        file.SyncData();
+    } catch (const Error&) {
+        fs::remove(draft, ignored);
+        throw;
     }
-    if (error) {
+    if (Disk::Current().Rename(draft.c_str(), path.c_str()) != 0) {
+        const std::error_code error = LastError();
         fs::remove(draft, ignored);
         throw Error("cannot write {}: {}", path.string(), error.message());
     }
+    SyncFolderOf(path);
 }
 
-void Append(const fs::path& path, std::string_view bytes, std::uintmax_t length) {
+Appender::Appender(fs::path path, std::uintmax_t length) : _path(std::move(path)), _length(length) {
     std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    std::error_code error = file < 0 ? LastError() : std::error_code();
-    if (!error) {
-        const auto start = static_cast<off_t>(length);
-        error = AppendToFile(file, bytes, start);
-        if (error) {
-            std::ignore = ftruncate(file, start);
-        }
-        close(file);
+    const bool made = !fs::exists(fs::symlink_status(_path, ignored));
+    if (made) {
+        fs::create_directories(_path.parent_path(), ignored);
     }
-    if (error) {
-        throw Error("cannot write {}: {}", path.string(), error.message());
+    _file = std::make_unique<WrittenFile>(_path, O_WRONLY | O_CREAT);
+    if (made) {
+        SyncFolderOf(_path);
+    }
+    if (_file->Size() != static_cast<off_t>(length)) {
+        _file->Truncate(static_cast<off_t>(length));
+    }
+}
+
+Appender::~Appender() = default;
+
+void Appender::Append(std::string_view bytes) {
+    const auto start = static_cast<off_t>(_length);
+    try {
+        _file->WriteAt(bytes, start);
+        _length += bytes.size();
+    } catch (const Error&) {
+        try {
+            _file->Truncate(start);
+        } catch (const Error&) {
+            // What the first failure said is what counts.
+        }
+        throw;
     }
 }
 
 void Sync(const fs::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = file >= 0 && fdatasync(file) == 0;
-    const std::error_code error = synced ? std::error_code() : LastError();
-    if (file >= 0) {
-        close(file);
-    }
-    if (error) {
-        throw Error("cannot write {}: {}", path.string(), error.message());
-    }
+    WrittenFile(path, O_RDONLY).SyncData();
 }
 
 void RemoveDrafts(const fs::path& path) {
@@ -152,6 +247,20 @@ void RemoveDrafts(const fs::path& path) {
             HasEnded(std::string_view(name).substr(prefix.size()))) {
             fs::remove(entry->path(), error);
         }
+    }
+}
+
+FolderLock::FolderLock(const fs::path& folder)
+    : _folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (_folder >= 0 && flock(_folder, LOCK_EX | LOCK_NB) != 0) {
+        _heldElsewhere = errno == EWOULDBLOCK;
+        close(std::exchange(_folder, -1));
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (_folder >= 0) {
+        close(_folder);
     }
 }
 

@@ -16,6 +16,9 @@ public:
     // Pixels an inch; 0 when unknown.
     static float Dpi() { return _dpi; }
     static void SetDpi(float dpi) { _dpi = dpi; }
+    // From the density when it is known. Otherwise the screen is taken for a phone's, the
+    // smallest that shows as many pixels, so that what a finger needs is never too small.
+    static float PixelsPerMillimetre();
 
     // A size without area keeps the present one.
     static void SetResolution(int width, int height, bool fullScreen);

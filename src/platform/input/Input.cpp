@@ -2,6 +2,7 @@
 
 #include "platform/input/TouchTracker.h"
 
+#include <array>
 #include <bitset>
 
 namespace Vesk::Input {
@@ -59,7 +60,7 @@ struct Snapshot {
     }
 
     void operator()(const ButtonEvent& event) {
-        buttons.Set(event.button, event.pressed);
+        SetButton(event.button, event.pressed);
         if (event.button == 0) {
             SetFinger(TouchTracker::kMouseFinger, pointer, event.pressed);
         }
@@ -87,7 +88,7 @@ struct Snapshot {
         SetFinger(event.finger, event.position, event.pressed);
         if (pointerFinger == event.finger) {
             MovePointer(event.position);
-            buttons.Set(0, event.pressed);
+            SetButton(0, event.pressed);
             if (!event.pressed) {
                 pointerFinger.reset();
             }
@@ -113,6 +114,21 @@ struct Snapshot {
     void MovePointer(Vector2 position) {
         pointerDelta += position - pointer;
         pointer = position;
+        const float reach = TapReach(!pointerFinger.has_value());
+        for (int button = 0; button < kButtonCount; ++button) {
+            if (buttons.held[button] && Math::Distance(pointer, pressedAt[button]) > reach) {
+                strayed.set(button);
+            }
+        }
+    }
+
+    void SetButton(int button, bool pressed) {
+        const bool isKnown = button >= 0 && button < kButtonCount;
+        if (isKnown && pressed && !buttons.held[button]) {
+            pressedAt[button] = pointer;
+            strayed.reset(button);
+        }
+        buttons.Set(button, pressed);
     }
 
     void SetFinger(int finger, Vector2 position, bool pressed) {
@@ -125,6 +141,9 @@ struct Snapshot {
 
     Switches<kKeyCodeLimit> keys;
     Switches<kButtonCount> buttons;
+    // Where each button last went down, and whether the pointer has since left a tap's reach.
+    std::array<Vector2, kButtonCount> pressedAt{};
+    std::bitset<kButtonCount> strayed;
     TouchTracker touches;
     std::optional<int> pointerFinger;
     Vector2 pointer{};
@@ -197,6 +216,10 @@ bool IsButtonDown(int button) {
 
 bool IsButtonUp(int button) {
     return state.buttons.Test(state.buttons.up, button);
+}
+
+bool IsTap(int button) {
+    return button >= 0 && button < kButtonCount && !state.strayed[button];
 }
 
 Vector2 PointerPosition() {

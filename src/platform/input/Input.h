@@ -32,6 +32,9 @@ bool IsControlHeld();
 bool IsButtonHeld(int button);
 bool IsButtonDown(int button);
 bool IsButtonUp(int button);
+// Whether the pointer has kept within a tap's reach (TapReach) since the button last went down. For
+// button 0 while a finger drives the pointer, a finger's reach.
+bool IsTap(int button);
 // Pixels from the bottom left.
 Vector2 PointerPosition();
 Vector2 PointerDelta();

@@ -1,5 +1,7 @@
 #include "platform/input/TouchTracker.h"
 
+#include "platform/base/Screen.h"
+
 #include <algorithm>
 
 namespace Vesk {
@@ -10,7 +12,15 @@ namespace {
 constexpr double kTapSeconds = 0.4;
 constexpr float kTapPixels = 40;
 
+// A finger's tip covers some millimetres and rolls as it lifts; a mouse stays where it is put.
+constexpr float kFingerTapMillimetres = 2;
+constexpr float kMouseTapPixels = 10;
+
 } // namespace
+
+float TapReach(bool isMouse) {
+    return isMouse ? kMouseTapPixels : kFingerTapMillimetres * Screen::PixelsPerMillimetre();
+}
 
 void TouchTracker::BeginFrame(double time) {
     _time = time;
@@ -85,6 +95,9 @@ void TouchTracker::Move(std::size_t index, Vector2 position) {
     }
     touch.delta += position - touch.position;
     touch.position = position;
+    if (Math::Distance(position, touch.rawPosition) > TapReach(touch.isMouse)) {
+        touch.isTap = false;
+    }
     if (touch.phase == TouchPhase::Stationary) {
         touch.phase = TouchPhase::Moved;
         touch.deltaTime = static_cast<float>(_time - _contacts[index].lastChange);

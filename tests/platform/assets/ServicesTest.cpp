@@ -1,14 +1,22 @@
 #include "platform/assets/AppPaths.h"
 #include "platform/assets/services/Browser.h"
 #include "platform/assets/services/Preferences.h"
+#include "platform/base/Disk.h"
 #include "platform/base/Files.h"
+#include "support/AppTest.h"
 #include "support/LogCapture.h"
+#include "support/PowerCutDisk.h"
 #include "support/TestApp.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <iomanip>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <sstream>
 
 namespace Vesk::Testing {
@@ -101,24 +109,31 @@ TEST(PreferencesTest, ADamagedLineIsLeftOutAndTheFileKeptBesideTheNewOne) {
     EXPECT_EQ(Preferences::Get("c") + Preferences::Get("d"), "34");
 }
 
-TEST(PreferencesTest, AFileThatCannotBeReadIsKeptBesideTheNewOne) {
+// A passing failure, or a file too large to read: it is not put aside, and nothing is lost.
+TEST(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsUntilItCanBe) {
     const TestApp app;
-    Files::Write(StoreFile(), "\"a\" \"1\"\n");
-    const std::uintmax_t tooLarge = Files::kDefaultSizeLimit + 1;
-    std::filesystem::resize_file(StoreFile(), tooLarge);
+    const std::string old = "\"a\" \"1\"\n\"b\" \"2\"\n";
+    Files::Write(StoreFile(), old);
+    std::filesystem::resize_file(StoreFile(), Files::kDefaultSizeLimit + 1);
 
-    EXPECT_FALSE(Preferences::Has("a"));
-    EXPECT_TRUE(TakeWarning("larger than"));
-    Preferences::Set("b", "2");
-    EXPECT_TRUE(TakeLog(Log::Level::Info, "Preferences-damaged.txt"));
-    EXPECT_EQ(std::filesystem::file_size(AppPaths::Persistent() / "Preferences-damaged.txt"),
-              tooLarge);
-    EXPECT_EQ(Files::Read(StoreFile()), "\"b\" \"2\"\n");
+    Preferences::Set("c", "3");
+    Preferences::Remove("b");
+    EXPECT_TRUE(TakeWarning("larger than 536870912 bytes; it is left as it is"));
+    EXPECT_EQ(Preferences::Get("c"), "3");
+    EXPECT_EQ(std::filesystem::file_size(StoreFile()), Files::kDefaultSizeLimit + 1);
+    EXPECT_FALSE(std::filesystem::exists(AppPaths::Persistent() / "Preferences-damaged.txt"));
+
+    std::filesystem::resize_file(StoreFile(), old.size());
+    Preferences::Set("d", "4");
+    ContinueInACopyOfThePersistentFolder();
+    EXPECT_EQ(Preferences::Get("a") + Preferences::Get("c") + Preferences::Get("d"), "134");
+    EXPECT_FALSE(Preferences::Has("b"));
 }
 
 // What a kill in the middle of appending a change leaves.
 TEST(PreferencesTest, ALastLineCutShortIsLeftOutWithoutAWarning) {
-    for (const std::string_view torn : {"\"b\" \"torn", "\"b\" \"x\\", "\"b"}) {
+    // The last was written before newlines inside quotes were written as \n.
+    for (const std::string_view torn : {"\"b\" \"torn", "\"b\" \"x\\", "\"b", "\"b\nkey\" \"v1"}) {
         const TestApp app;
         Files::Write(StoreFile(), fmt::format("\"a\" \"1\"\n{}", torn));
 
@@ -127,6 +142,205 @@ TEST(PreferencesTest, ALastLineCutShortIsLeftOutWithoutAWarning) {
         EXPECT_TRUE(TakeLog(Log::Level::Info, "Preferences.txt: line 2 was cut short"));
         Preferences::Set("c", "3");
         EXPECT_EQ(Files::Read(StoreFile()), "\"a\" \"1\"\n\"c\" \"3\"\n");
+    }
+}
+
+// Cut anywhere in its line, a change to a key that holds a newline is never taken for damage.
+TEST(PreferencesTest, AKeyWithANewlineIsOneLineThatAKillCutsShort) {
+    std::string lines;
+    {
+        const TestApp app;
+        Preferences::Set("a", "1");
+        Preferences::Set("two\nlines", "v");
+        lines = Files::Read(StoreFile());
+    }
+    // Without its last quote, or more.
+    const std::size_t whole = lines.size() - 2;
+    for (std::size_t length = std::string_view("\"a\" \"1\"\n").size() + 1; length <= whole;
+         ++length) {
+        const TestApp app;
+        Files::Write(StoreFile(), lines.substr(0, length));
+        EXPECT_EQ(Preferences::Get("a"), "1");
+        EXPECT_FALSE(Preferences::Has("two\nlines"));
+        EXPECT_TRUE(TakeLog(Log::Level::Info, "line 2 was cut short")) << length;
+    }
+}
+
+TEST(PreferencesTest, FilesThatHoldNewlinesInsideTheQuotesStillLoad) {
+    const TestApp app;
+    Files::Write(StoreFile(), "\"two\nlines\" \"a\nb\"\n\"c\" \"3\"\n");
+    EXPECT_EQ(Preferences::Get("two\nlines"), "a\nb");
+    EXPECT_EQ(Preferences::Get("c"), "3");
+}
+
+// Another client's lock is held here by another handle on the folder, as a second process's is.
+TEST(PreferencesTest, AClientThatFindsTheFolderTakenKeepsItsChangesForItsRunOnly) {
+    const TestApp app;
+    const std::string old = "\"a\" \"1\"\n";
+    Files::Write(StoreFile(), old);
+    const Files::FolderLock other(AppPaths::Persistent());
+
+    Preferences::Set("b", "2");
+    Preferences::Flush();
+    EXPECT_TRUE(TakeWarning(fmt::format("{}: another client is using these preferences",
+                                        AppPaths::Persistent().string())));
+    EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b"), "12");
+    EXPECT_EQ(Files::Read(StoreFile()), old);
+}
+
+// A frame's sync is handed to a thread of its own; the one at a pause or quit waits for it.
+TEST(PreferencesTest, TheFramesSyncDoesNotWaitForTheDisk) {
+    struct SlowDisk : Disk {
+        int SyncData(int file) override {
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, std::chrono::seconds(10), [this] { return release; });
+            ++synced;
+            return Disk::SyncData(file);
+        }
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+        int synced = 0;
+    };
+    const TestApp app;
+    Preferences::Set("a", "1");
+    SlowDisk disk;
+    Disk::Use(&disk);
+    Preferences::Set("b", "2");
+    Preferences::Sync();
+    {
+        const std::scoped_lock lock(disk.mutex);
+        EXPECT_EQ(disk.synced, 0);
+        disk.release = true;
+    }
+    disk.released.notify_all();
+    Preferences::Flush();
+    Disk::Use(nullptr);
+    EXPECT_EQ(disk.synced, 1);
+}
+
+// Whether something was written since the last sync.
+struct DirtyDisk : Disk {
+    ssize_t WriteAt(int file, const void* bytes, std::size_t size, off_t offset) override {
+        dirty = true;
+        return Disk::WriteAt(file, bytes, size, offset);
+    }
+    int SyncData(int file) override {
+        dirty = false;
+        return Disk::SyncData(file);
+    }
+    std::atomic<bool> dirty = false;
+};
+
+class PreferencesAppTest : public AppTest {};
+
+TEST_F(PreferencesAppTest, APauseAndAQuitWaitUntilTheDiskHoldsEveryChange) {
+    DirtyDisk disk;
+    Disk::Use(&disk);
+    Application& application = Start();
+    Preferences::Set("a", "1");
+    Step();
+    Preferences::Set("b", "2");
+    application.SetPaused(true);
+    EXPECT_FALSE(disk.dirty);
+
+    application.SetPaused(false);
+    Preferences::Set("c", "3");
+    application.ForceQuit();
+    EXPECT_EQ(application.Run(), EXIT_SUCCESS);
+    EXPECT_FALSE(disk.dirty);
+    Disk::Use(nullptr);
+}
+
+// Values of 4 KiB, so that the file is written anew part way.
+constexpr int kChangesInALife = 24;
+constexpr std::size_t kLargeValue = 4096;
+
+struct Change {
+    std::string key;
+    std::optional<std::string> value;
+};
+
+// A store's first file, changes each made to last, a rewrite, and changes after it.
+std::vector<Change> ALife() {
+    std::vector<Change> changes;
+    for (int round = 0; round < kChangesInALife; ++round) {
+        changes.push_back({"large", std::string(kLargeValue, 'a') + std::to_string(round)});
+        changes.push_back({fmt::format("small {}", round % 3), std::to_string(round)});
+        if (round % 5 == 4) {
+            changes.push_back({"small 1", std::nullopt});
+        }
+    }
+    return changes;
+}
+
+// What each key may hold after a cut, when the first `lasting` changes were made to last.
+void ExpectEveryChangeThatWasMadeToLast(const std::vector<Change>& changes, std::size_t lasting) {
+    std::map<std::string, std::set<std::optional<std::string>>> allowed;
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        auto& values = allowed[changes[index].key];
+        if (index < lasting) {
+            values.clear();
+        }
+        if (index >= lasting && values.empty()) {
+            values.insert(std::nullopt);
+        }
+        values.insert(changes[index].value);
+    }
+    for (const auto& [key, values] : allowed) {
+        const std::optional<std::string> value =
+            Preferences::Has(key) ? std::optional(Preferences::Get(key)) : std::nullopt;
+        EXPECT_TRUE(values.contains(value)) << key << " after " << lasting << " changes";
+    }
+}
+
+struct Life {
+    // How many of the changes were made to last before the cut.
+    std::size_t lasting = 0;
+    std::map<std::string, std::string> left;
+    int steps = 0;
+};
+
+// In the current persistent folder, with the power cut at that step; 0 for none.
+Life Live(const std::vector<Change>& changes, int cut) {
+    Life life;
+    PowerCutDisk disk(AppPaths::Persistent(), cut);
+    for (std::size_t index = 0; index < changes.size() && !disk.IsOff(); ++index) {
+        const Change& change = changes[index];
+        if (change.value) {
+            Preferences::Set(change.key, *change.value);
+        } else {
+            Preferences::Remove(change.key);
+        }
+        Preferences::Flush();
+        life.lasting = disk.IsOff() ? life.lasting : index + 1;
+    }
+    life.steps = disk.Steps();
+    life.left = disk.WhatIsLeft();
+    return life;
+}
+
+TEST(PreferencesTest, APowerCutAtAnyStepLosesNothingThatWasMadeToLast) {
+    const std::vector<Change> changes = ALife();
+    int steps = 0;
+    {
+        const TestApp app;
+        steps = Live(changes, 0).steps;
+    }
+    EXPECT_GT(steps, 4 * kChangesInALife);
+    for (int cut = 1; cut <= steps; ++cut) {
+        const TestApp app;
+        const Life life = Live(changes, cut);
+        TakeProblems();
+        const std::filesystem::path after = AppPaths::Persistent().string() + "-after";
+        std::filesystem::create_directory(after);
+        for (const auto& [name, content] : life.left) {
+            Files::Write(after / name, content);
+        }
+        AppPaths::Set(AppPaths::Package(), after);
+        ExpectEveryChangeThatWasMadeToLast(changes, life.lasting);
+        EXPECT_THAT(TakeProblems(), testing::IsEmpty()) << "cut at step " << cut;
+        std::filesystem::remove_all(after);
     }
 }
 

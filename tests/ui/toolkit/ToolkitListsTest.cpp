@@ -160,11 +160,25 @@ TEST_F(CarouselTest, RotatesItsTexturesOneMoveAtATime) {
         StepSeconds(0.6f);
     }
     EXPECT_EQ(Shown(), "cde*AB");
+}
 
+// By marker, the first set's letter comes before the second's.
+TEST_F(CarouselTest, ASecondSetOfItemsStandsBesideTheFirstAndWaitsForItsMove) {
+    Load(5);
+    Wheel().InitList();
     Wheel().MoveForward();
     Wheel().InitList();
+    EXPECT_EQ(At("Wheel").ChildCount(), 15);
+    EXPECT_TRUE(Wheel().IsTweening());
+    Wheel().MoveForward();
+    EXPECT_EQ(Wheel().SelectedIndex(), 1);
+
+    StepSeconds(0.6f);
+    EXPECT_EQ(Shown(), "EEAAB*B*CCDD");
     EXPECT_FALSE(Wheel().IsTweening());
-    EXPECT_EQ(Shown(), "DEA*BC");
+    Wheel().MoveForward();
+    StepSeconds(0.6f);
+    EXPECT_EQ(Shown(), "EAABB*C*CDDE");
 }
 
 TEST_F(CarouselTest, FailsCleanlyWithoutItemsOrWithTooFewTextures) {

@@ -11,8 +11,7 @@ local held -- that press, once the pick has placed it, until it ends as a click 
 
 -- A drag of the pointer, or of any finger on the world, as in a pinch, is no click.
 local function HasMoved(press)
-    local x, y = Input:GetMousePos()
-    if Fingers.Travelled(x, y, press.x, press.y) then
+    if not Input:IsTap(press.button) then
         return true
     end
     for _, finger in ipairs(Fingers.All()) do
@@ -76,8 +75,7 @@ end
 function UIManager:OnSetUIRes(path) end
 
 Input:OnMouseDown(function(button, onUI)
-    local x, y = Input:GetMousePos()
-    pressed = not onUI and {button = button, x = x, y = y} or nil
+    pressed = not onUI and {button = button} or nil
     held = nil
     Events.Emit("PointerDown", button, onUI)
 end)

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
-// Short texts kept between runs, in the persistent folder. Every change is in the file at once, so
-// neither an abrupt quit nor a kill loses it, and it costs the same however many the store holds.
+// Short texts kept between runs, in the persistent folder. Keys and values may hold any bytes.
+// Every change is in the file at once, so neither an abrupt quit nor a kill loses it, and it costs
+// the same however many the store holds. One client at a time keeps its changes there: one that
+// finds the folder taken keeps them only until it quits, and says so.
 namespace Vesk::Preferences {
 
 bool Has(std::string_view key);
@@ -15,8 +17,11 @@ std::string Get(std::string_view key);
 void Set(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 
-// Waits until the disk holds this frame's changes, so that they outlast a power cut as well. The
-// program calls it at the end of each frame.
+// Starts making the changes so far outlast a power cut as well, on a thread of its own, and returns
+// at once. The program calls it at the end of each frame.
 void Sync();
+
+// Waits until the disk holds every change. The program calls it when it pauses and when it quits.
+void Flush();
 
 } // namespace Vesk::Preferences

@@ -1,6 +1,7 @@
 #include "platform/widgets/events/PointerRouter.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/base/ScopedValue.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr float kDoubleClickSeconds = 0.35f;
 constexpr float kDoubleClickPixels = 12;
+// Of the tap's reach: a finger starts to drag before it can no longer tap, as scrolling should
+// follow it early.
+constexpr float kFingerDragShare = 0.5f;
 constexpr Key kForwardedKeys[] = {Key::Up,  Key::Down,   Key::Left,  Key::Right,
                                   Key::Tab, Key::Return, Key::Escape};
 
@@ -168,12 +172,14 @@ void PointerRouter::Drag(UIPointer& pointer, Vector2 delta) {
     }
     pointer.travel += delta;
     const float distance = Math::Length(pointer.travel);
-    const bool isMouse = pointer.IsMouse();
-    if (distance > (isMouse ? _main->_mouseClickThreshold : _main->_touchClickThreshold)) {
+    const float reach = TapReach(pointer.IsMouse());
+    if (distance > reach) {
         pointer.mayClick = false;
     }
     if (!pointer.isDragging) {
-        if (distance <= (isMouse ? _main->_mouseDragThreshold : _main->_touchDragThreshold)) {
+        const float start =
+            pointer.IsMouse() ? _main->_mouseDragThreshold : kFingerDragShare * reach;
+        if (distance <= start) {
             return;
         }
         // The first step makes up for the way to the threshold.
@@ -204,7 +210,8 @@ void PointerRouter::Release(UIPointer& pointer, bool isCanceled) {
     pointer.draggedOver = nullptr;
     pointer.isDown = false;
     pointer.isDragging = false;
-    pointer.isHeldLong = false;
+    // The lift's events may still ask whether it was a hold.
+    const ScopeExit endHold([&pointer] { pointer.isHeldLong = false; });
     if (pointer.IsMouse() && pressed) {
         Hover(pointer.over.Get());
     }
@@ -222,12 +229,27 @@ void PointerRouter::Release(UIPointer& pointer, bool isCanceled) {
 }
 
 // A finger has no hover, so holding it still on an object stands in for resting a mouse there.
+// The lift still clicks unless a note showed: players rest a finger on a button for a while.
 void PointerRouter::CheckLongPress(UIPointer& pointer) {
     const bool mayHold = _main && !pointer.IsMouse() && pointer.pressed && pointer.mayClick &&
                          !pointer.isDragging && !pointer.isHeldLong;
     if (mayHold && Clock::UnscaledTime() - pointer.pressedAt >= _main->_longPressDelay) {
         pointer.isHeldLong = true;
-        pointer.mayClick = false;
+    }
+}
+
+bool PointerRouter::IsHolding() const {
+    if (_current) {
+        return _current->isHeldLong;
+    }
+    return std::ranges::any_of(_pointers, &UIPointer::HoversByHolding);
+}
+
+void PointerRouter::TakeHold() {
+    for (UIPointer& pointer : _pointers) {
+        if (pointer.isHeldLong && (!_current || _current == &pointer)) {
+            pointer.mayClick = false;
+        }
     }
 }
 

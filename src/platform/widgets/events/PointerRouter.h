@@ -20,6 +20,9 @@ public:
     SceneObject* Selected() const { return _selected.Get(); }
     void Select(SceneObject* object);
     void Highlight(SceneObject& object);
+    // That of the pointer whose event is being delivered; else whether any finger holds.
+    bool IsHolding() const;
+    void TakeHold();
 
     // The pointers that pressed an object in this frame.
     std::vector<int> mUIHitList;

@@ -69,9 +69,6 @@ void UICamera::Describe(Fields<UICamera>& fields) {
     fields.Add("eventMask", &UICamera::_eventMask);
     fields.Add("allowMultiTouch", &UICamera::_allowMultiTouch);
     fields.Add("mouseDragThreshold", &UICamera::_mouseDragThreshold);
-    fields.Add("mouseClickThreshold", &UICamera::_mouseClickThreshold);
-    fields.Add("touchDragThreshold", &UICamera::_touchDragThreshold);
-    fields.Add("touchClickThreshold", &UICamera::_touchClickThreshold);
     fields.Add("tooltipDelay", &UICamera::_tooltipDelay);
     fields.Add("longPressDelay", &UICamera::_longPressDelay);
 }
@@ -201,6 +198,14 @@ bool UICamera::IsPressed(const SceneObject& object) {
 
 bool UICamera::IsDragging() {
     return std::ranges::any_of(router.Pointers(), &UIPointer::isDragging);
+}
+
+bool UICamera::IsHolding() {
+    return router.IsHolding();
+}
+
+void UICamera::TakeHold() {
+    router.TakeHold();
 }
 
 bool UICamera::isTouchHitUI(int fingerId) {

@@ -53,6 +53,11 @@ public:
     static bool IsHighlighted(const SceneObject& object) { return HoveredObject() == &object; }
     static bool IsPressed(const SceneObject& object);
     static bool IsDragging();
+    // Whether a finger has held its press still for the long-press delay: at once, or in the
+    // events of its lift.
+    static bool IsHolding();
+    // Says that a note shows for the hold under way, so that its lift clicks nothing.
+    static void TakeHold();
     // Whether that pointer pressed an object in this frame's events; -1 asks for any.
     static bool isTouchHitUI(int fingerId);
     // The same for a touch of the input, the left button among them.
@@ -78,13 +83,11 @@ private:
 
     LayerMask _eventMask = kAllLayers;
     bool _allowMultiTouch = true;
-    // In pixels: how far a press moves before it is a drag, and before it is no longer a click.
+    // In pixels: how far the mouse moves a press before it is a drag. It is no longer a click
+    // beyond TapReach, and a finger's drag starts halfway there.
     float _mouseDragThreshold = 4;
-    float _mouseClickThreshold = 10;
-    float _touchDragThreshold = 12;
-    float _touchClickThreshold = 24;
     float _tooltipDelay = 1;
-    // Seconds that a finger holds an object still before it shows its tip and no longer clicks.
+    // Seconds that a finger holds an object still before it hovers it and shows its tip.
     float _longPressDelay = 0.5f;
 };
 

@@ -88,7 +88,11 @@ void UITooltipText::Describe(Fields<UITooltipText>& fields) {
 }
 
 void UITooltipText::OnTooltip(bool show) {
-    UITooltip::Show(show && IsEnabled() ? _text : "");
+    const bool shows = show && IsEnabled() && !_text.empty();
+    UITooltip::Show(shows ? _text : "");
+    if (shows) {
+        UICamera::TakeHold();
+    }
 }
 
 } // namespace Vesk

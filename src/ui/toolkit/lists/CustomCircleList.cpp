@@ -47,14 +47,8 @@ void CustomCircleList::SetSelectedIndex(int index) {
 }
 
 void CustomCircleList::InitList() {
-    for (const Ref<SceneObject>& item : m_itemList.value_or(Items{})) {
-        if (item) {
-            item->DestroyNow();
-        }
-    }
-    _runningTweens = 0;
-    m_itemDataList.clear();
-
+    // Scripts rely on this: a second call leaves the first set standing, and lets its slides end
+    // the move under way.
     Items& items = m_itemList.emplace();
     for (const Ref<SceneObject>& marker : m_posList) {
         items.emplace_back(&MakeItem(*marker, items.size()));
@@ -126,11 +120,18 @@ void CustomCircleList::SetGrayIndex(int index) {
     }
 }
 
+bool CustomCircleList::IsTweening() const {
+    const auto slides = (m_itemList ? std::ssize(*m_itemList) : 0) - 1;
+    return transFinishedCount < slides || scaleFinishedCount < slides;
+}
+
 void CustomCircleList::Move(bool forward) {
     Items& items = RequireItems();
     if (IsTweening()) {
         return;
     }
+    transFinishedCount = 0;
+    scaleFinishedCount = 0;
     SetSelectedIndex(m_curSelectedIndex + (forward ? 1 : -1));
     if (items.empty()) {
         throw Error("the carousel has no markers");
@@ -151,18 +152,19 @@ void CustomCircleList::Move(bool forward) {
 
 void CustomCircleList::Slide(SceneObject& item, SceneObject& marker, bool forward) {
     using enum UITween::Easing;
-    const auto follow = [this](UITween& tween, UITween::Easing easing, float delay) {
+    const auto follow = [](UITween& tween, UITween::Easing easing, float delay) {
         tween.SetEasing(easing);
         tween.SetDelay(delay);
-        tween.onFinished.Add(*this, &CustomCircleList::OnTweenFinished, EventList::Repeat::Once);
-        ++_runningTweens;
     };
     // Tweens that came with the item keep their delays.
     const float poseDelay = item.GetOrAdd<TransformTween>().Delay();
     const float scaleDelay = item.GetOrAdd<ScaleTween>().Delay();
-    follow(TransformTween::Begin(item, duration, &item, &marker), forward ? EaseOut : EaseIn,
-           poseDelay);
-    follow(ScaleTween::Begin(item, duration, marker.LocalScale()), EaseIn, scaleDelay);
+    UITween& pose = TransformTween::Begin(item, duration, &item, &marker);
+    follow(pose, forward ? EaseOut : EaseIn, poseDelay);
+    pose.onFinished.Add(*this, &CustomCircleList::TransformFinished);
+    UITween& scale = ScaleTween::Begin(item, duration, marker.LocalScale());
+    follow(scale, EaseIn, scaleDelay);
+    scale.onFinished.Add(*this, &CustomCircleList::ScaleFinished);
 }
 
 } // namespace Vesk

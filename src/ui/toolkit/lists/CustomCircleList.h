@@ -22,7 +22,7 @@ public:
     // Any index before the first gives the last, and any after the last the first.
     void SetSelectedIndex(int index);
 
-    // Makes the items anew.
+    // Makes a new set of items. An earlier set stays where it stands, and is no longer driven.
     void InitList();
     // Shows the present selection, unless the index names no texture.
     void UpdateTextureBySelectedIndex(int index);
@@ -32,10 +32,13 @@ public:
     // Dropped while a move is under way.
     void MoveForward() { Move(true); }
     void MoveBackward() { Move(false); }
-    bool IsTweening() const { return _runningTweens > 0; }
+    // Until each item that slid has reported back, even after a new InitList.
+    bool IsTweening() const;
 
 private:
     using Items = std::vector<Ref<SceneObject>>;
+
+    static constexpr int kNoMove = 100000;
 
     struct ItemInfo {
         int itemIndex;
@@ -48,7 +51,8 @@ private:
     void SetSelectedEffect();
     void Move(bool forward);
     void Slide(SceneObject& item, SceneObject& marker, bool forward);
-    void OnTweenFinished() { --_runningTweens; }
+    void TransformFinished() { ++transFinishedCount; }
+    void ScaleFinished() { ++scaleFinishedCount; }
 
     float duration = 0.5f;
     Items m_posList;
@@ -59,7 +63,9 @@ private:
     std::optional<Items> m_itemList; // in the order of the markers
     std::vector<ItemInfo> m_itemDataList;
     int m_curSelectedIndex = 0;
-    int _runningTweens = 0;
+    // Since the last move; the first is not held back.
+    int transFinishedCount = kNoMove;
+    int scaleFinishedCount = kNoMove;
 };
 
 } // namespace Vesk

@@ -1,5 +1,6 @@
 #include "platform/widgets/events/UICamera.h"
 
+#include "platform/base/Screen.h"
 #include "platform/scene/Declare.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIWidget.h"
@@ -115,22 +116,32 @@ TEST_F(UICameraTest, FingersActApartAndAreListedUntilTheirRelease) {
     EXPECT_EQ(UICamera::HoveredObject(), nullptr);
 }
 
-TEST_F(UICameraTest, AFingerHeldStillHoversAndShowsTheTipAndItsLiftClicksNothing) {
-    ShowTwo();
+TEST_F(UICameraTest, AFingerHeldStillHoversAndShowsTheTipAndItsLiftClicksUnlessANoteShowed) {
+    Show(Box("A", 0) + R"(, {"name": "B", "position": [200, 0], "components": {"Earwitness": {},
+        "BoxCollider": {}, "UIWidget": {"autoResizeCollider": true}, "UITooltipText": {"text": "B"}}})");
     SetFinger(0, kA);
     StepSeconds(0.3f);
     SetFinger(0, {5, 0});
     EXPECT_EQ(Earwitness::Take(), "A.press A.select ");
+    EXPECT_FALSE(UICamera::IsHolding());
     StepSeconds(0.3f);
     EXPECT_EQ(Earwitness::Take(), "A.hover A.tip ");
     EXPECT_EQ(UICamera::HoveredObject(), &At("A"));
+    EXPECT_TRUE(UICamera::IsHolding());
     SetFinger(0, kA, false);
-    EXPECT_EQ(Earwitness::Take(), "A.release A.untip A.unhover ");
+    EXPECT_EQ(Earwitness::Take(), "A.release A.click A.untip A.unhover ");
+    EXPECT_FALSE(UICamera::IsHolding());
+
+    SetFinger(0, kB);
+    StepSeconds(0.6f);
+    SetFinger(0, kB, false);
+    EXPECT_EQ(Earwitness::Take(),
+              "B.press A.deselect B.select B.hover B.tip B.release B.untip B.unhover ");
 
     // A quick tap still clicks; a drag after the hold ends the hover and still drops.
     SetFinger(0, kA);
     SetFinger(0, kA, false);
-    EXPECT_EQ(Earwitness::Take(), "A.press A.release A.click ");
+    EXPECT_EQ(Earwitness::Take(), "A.press B.deselect A.select A.release A.click ");
     SetFinger(0, kA);
     StepSeconds(0.6f);
     Earwitness::Take();
@@ -147,6 +158,27 @@ TEST_F(UICameraTest, AFingerHeldStillHoversAndShowsTheTipAndItsLiftClicksNothing
     Earwitness::Take();
     SetButton(false);
     EXPECT_EQ(Earwitness::Take(), "A.release A.click ");
+}
+
+// Two millimetres: on a screen of unknown density 720 pixels high, taken for a phone's, 21 pixels.
+TEST_F(UICameraTest, AFingerTapsAsFarOnEveryScreenAndTheInputAgrees) {
+    ShowTwo();
+    for (const auto& [dpi, travel, taps] : {std::tuple{0.0f, 20.0f, true},
+                                            {0.0f, 23.0f, false},
+                                            {254.0f, 19.0f, true},
+                                            {254.0f, 21.0f, false},
+                                            {96.0f, 8.0f, false}}) {
+        Screen::SetDpi(dpi);
+        SetFinger(0, kA);
+        SetFinger(0, {travel, 0});
+        EXPECT_EQ(Input::Touches().front().isTap, taps) << dpi << " " << travel;
+        EXPECT_EQ(Input::IsTap(0), taps) << dpi << " " << travel;
+        SetFinger(0, kA, false);
+        EXPECT_EQ(Earwitness::Take().find("A.click") != std::string::npos, taps)
+            << dpi << " " << travel;
+        StepSeconds(1);
+    }
+    Screen::SetDpi(0);
 }
 
 TEST_F(UICameraTest, HitsTheFrontmostOfWhatCanBeSeen) {

@@ -166,6 +166,20 @@ Test:Case("clips call back at every end, and the functions end with their widget
     Test:Equal(_GetRegistryCount(), references)
 end)
 
+Test:Case("a clip's end function outlasts its widget's table, though not its object", function()
+    Ui.Load("")
+    local references = _GetRegistryCount()
+    local panel = Ui.Load('{"name": "W", "components": {"UISprite": {}, "VUIAnimationEvent": {}}}')
+    local record, calls = Test:Recorder()
+    panel.W:AddEndEvent(record)
+    local path = Test:Inspect(panel.W).path
+    UIManager:Clear()
+    Test:Send(path, "EveAnimEnd")
+    Test:Equal(#calls, 1)
+    Ui.Load("")
+    Test:Equal(_GetRegistryCount(), references)
+end)
+
 Test:Case("an animated child steps through its frames, and restarts", function()
     local coin = UIManager:AddChildI(Ui.Load(""), "anim", "", "Coin")
     coin.atlas, coin.namePrefix, coin.framerate = "Art/Atlas", "Coin_", 10

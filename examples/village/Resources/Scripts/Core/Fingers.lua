@@ -1,19 +1,13 @@
 -- The fingers on the screen as the game tells them apart: where each came down, whether that was on
--- the interface, and whether it has since left that place, which makes it a drag and no tap. The
--- left button counts as a finger. Reading them again in the same frame changes nothing.
+-- the interface, and whether it has since left that place, which makes it a drag and no tap (the
+-- host judges that, as it does for the interface). The left button counts as a finger. Reading them
+-- again in the same frame changes nothing.
 
 local Fingers = {}
 
 local kBegan, kEnded, kCanceled = 0, 3, 4
--- Of the screen's height: a finger or pointer that moves less may still be tapping.
-local kStillShare = 0.03
 
 local records = {} -- by finger id
-
-function Fingers.Travelled(x, y, fromX, fromY)
-    local reach = kStillShare * select(2, Game:GetResolution())
-    return (x - fromX) ^ 2 + (y - fromY) ^ 2 > reach ^ 2
-end
 
 local function Follow(index, seen)
     local touch = Input:GetTouch(index)
@@ -25,13 +19,13 @@ local function Follow(index, seen)
     local finger = records[id]
     -- One first seen after its landing, as while the scripts were loading, counts as on the interface.
     if not finger or phase == kBegan then
-        finger = {id = id, fromX = x, fromY = y, isOnWorld = phase == kBegan and not Input:IsTouchOnUI(index)}
+        finger = {id = id, isOnWorld = phase == kBegan and not Input:IsTouchOnUI(index)}
         records[id] = finger
     end
     seen[id] = true
     finger.x, finger.y = x, y
     finger.isDown = phase ~= kEnded and phase ~= kCanceled
-    finger.drags = finger.drags or Fingers.Travelled(x, y, finger.fromX, finger.fromY)
+    finger.drags = not touch:IsTap()
     return finger
 end
 

@@ -14,9 +14,9 @@ local layout
 local owner
 local shown -- the title of the note on the screen
 
--- A hover that comes while a finger is down comes from holding it; the hold was the wait.
+-- A hover that comes from holding a finger on the widget; the hold was the wait.
 local function IsHeld()
-    return Input:GetTouchCount() > 0
+    return Input:IsHolding()
 end
 
 local function Fill(layout, note)
@@ -71,6 +71,9 @@ local function ShowBeside(widget, note)
     layout = UIManager:CreateLayout("Tooltip")
     Fill(layout, note)
     PlaceBeside(widget, IsHeld())
+    if IsHeld() then
+        Input:TakeHold() -- the lift only reads the note
+    end
     owner, shown = widget, note.title
 end
 

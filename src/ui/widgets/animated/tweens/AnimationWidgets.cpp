@@ -35,7 +35,9 @@ void VUIAnimationEvent::Describe(Fields<VUIAnimationEvent>& fields) {
 }
 
 void VUIAnimationEvent::Bind(LuaBinding<VUIAnimationEvent>& bind) {
-    BindCallbackSetter(bind, "AddEndEvent", &VUIAnimationEvent::_pfuncEndEvent);
+    // Scripts rely on this: the function is held until it is replaced, even once the widget's
+    // table is gone, and a clip still ending then calls it.
+    BindCallbackSetter(bind, "AddEndEvent", &VUIAnimationEvent::_pfuncEndEvent, OnUnbind::Keep);
 }
 
 VESK_LUA_COMPONENT(VUIAnimator, VUIWidget);
