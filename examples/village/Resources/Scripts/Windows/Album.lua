@@ -1,11 +1,11 @@
 -- A carousel of portraits, in which the enemies are grey.
 
-local Fingers = Import("Core/Fingers")
 local MenuBar = Import("Hud/MenuBar")
 local Panels = Import("Core/Panels")
 
 local kWidth, kHeight = 660, 230
 local kFriendCount = 5
+local kLeftButton = 0 -- which a finger drives too
 -- Beyond this, in the panel's units from the middle of the cards, a tap falls on a side card.
 local kMiddleHalfWidth = 95
 local kPages = {
@@ -56,7 +56,7 @@ local function TakeTapsAndSwipes(cards, back, next)
             fromX, fromY = x, y
             return
         end
-        local isSwipe = fromX and Fingers.Travelled(x, y, fromX, fromY) and math.abs(x - fromX) > math.abs(y - fromY)
+        local isSwipe = fromX and not Input:IsTap(kLeftButton) and math.abs(x - fromX) > math.abs(y - fromY)
         if isSwipe then
             local move = x < fromX and next or back
             move()
