@@ -86,3 +86,20 @@ Test:Case("everything at the fair moves and calls back", function()
     Test:Equal({fair.Prizes.Sign.text, fair.Numbers.Sign.text, fair.Folk.Sign.text},
                {"Gold coin", "Lucky number 2", "Knight"})
 end)
+
+Test:Case("an apple at full health is kept, and the bag says why for a moment", function()
+    local hero = Import("World/Creatures").hero
+    hero.health = hero.maxHealth
+    local window = Open("Bag")
+    local index
+    for slot, stack in pairs(Bag.stacks) do
+        index = stack.item == Items.Apple and slot or index
+    end
+    local count, hint = Bag.stacks[index].count, window.Hint.text
+    Test:ClickOn(window.Slots["Slot" .. index])
+    Test:Equal({Bag.stacks[index].count, window.Hint.text}, {count, "You are at full\nhealth already."})
+    Test:WaitSeconds(3)
+    Test:Equal(window.Hint.text, hint)
+    Panels.Close("Windows/Bag")
+    Test:WaitSeconds(0.8)
+end)

@@ -40,6 +40,7 @@ end
 Test:Case("a new player who only clicks goblins clears the camp, after a real fight", function()
     local hero = Play.EnterVillage()
     Events.Emit("Picked", Play.Creature("Elder Rowan"))
+    Events.Emit("Heard", Play.Creature("Elder Rowan"))
     Test:Equal(Quest.stage, "hunting")
     Play.Teleport(kOutside.x, kOutside.z)
     local fullHealth = hero.health

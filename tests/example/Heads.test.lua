@@ -126,18 +126,54 @@ Test:Case("a bubble's tail stops above the speaker's name", function()
     assert(tip > name.y + name.fontSize / 2, "the tail lies over the name")
 end)
 
-Test:Case("the elder's greeting goes with the stage of his quest", function()
+-- The elder's icon, which stands over his name.
+local function ElderMark()
+    local name = Test:HeadParts("lblName")
+    for _, part in ipairs(name) do
+        if part.text == "Elder Rowan" then
+            for _, icon in ipairs(Test:HeadParts("Icon")) do
+                if icon.x == part.x then
+                    return icon.active
+                end
+            end
+        end
+    end
+end
+
+Test:Case("the elder's greeting goes with the stage of his quest, taken once his lines are heard", function()
     local said = Play.Record("Said")
     local elder = Play.Creature("Elder Rowan")
     local stages = {Quest.stage}
     Events.Emit("Picked", elder)
+    Test:WaitSeconds(0.5)
+    Test:Equal({Quest.stage, Import("Core/Panels").Get("Hud/Dialogue") ~= nil}, {"offered", true})
+    Import("Core/Panels").Close("Hud/Dialogue")
+    Test:WaitSeconds(4)
     table.insert(stages, Quest.stage)
+    Test:Equal({Quest.stage, ElderMark()}, {"hunting", false})
     Events.Emit("Picked", elder)
     local function Greeting(stage)
         return {elder, Dialogues.quest[stage].greeting}
     end
     Test:Equal(said, {Greeting(stages[1]), Greeting(stages[2])})
     assert(said[1][2] ~= said[2][2])
+end)
+
+Test:Case("once the elder has nothing to tell, his name keeps no room for his mark above it", function()
+    local elder = Play.Creature("Elder Rowan")
+    local function NameShown()
+        return Texts("lblName")["Elder Rowan"]
+    end
+    -- From here his name stands just below the menu bar, and his mark would reach under it.
+    local at, stage = elder.actor.position, Quest.stage
+    Play.Teleport(at.x + 3.3, at.z - 11.8)
+    for _, case in ipairs({{"offered", "Talk to Elder Rowan", false}, {"done", nil, true}}) do
+        Quest.stage = case[1]
+        Events.Emit("QuestChanged", case[2])
+        Test:WaitSeconds(1)
+        Test:Equal(NameShown(), case[3], case[1])
+    end
+    Quest.stage = stage
 end)
 
 Test:Case("the name and the bar stay over the hero's head as the giant's ring makes him taller", function()

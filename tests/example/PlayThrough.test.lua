@@ -6,6 +6,7 @@
 local Play = dofile("Support/Play.lua")
 local Bag = Import("Windows/Bag")
 local Combat = Import("Fight/Combat")
+local Hero = Import("World/Hero")
 local Creatures = Import("World/Creatures")
 local Items = Import("Data/Items")
 local Opening = Import("World/Opening")
@@ -27,6 +28,7 @@ local kSamples = 20 -- along each side of an area
 local kPopInSeconds = 1
 local kStickReach = 60 -- pixels from the middle of the joystick, at the design size
 local kElderReach = 4
+local kWindowBorder = 8 -- of a window's frame, in the units of the interface
 
 local kColors = {
     grass = function(c) return c.g > 1.15 * c.r and c.g > 1.3 * c.b end,
@@ -117,11 +119,13 @@ local function Open(key, name)
     return Panels.Get("Windows/" .. name).Window
 end
 
--- By touch, everything that a finger may press in the window is measured first.
+-- By touch, everything that a finger may press in the window is measured first. No text may run
+-- into the window's border.
 local function Close(window)
     if kByTouch then
         Test:Equal(Play.SmallTargets(window), {}, window.Title.text .. ": under the least size")
     end
+    Test:Equal(Play.TextsOnBorder(window, kWindowBorder), {}, window.Title.text .. ": texts on the border")
     PointAt(window.Close)
     Test:WaitSeconds(kPopInSeconds)
 end
@@ -298,15 +302,15 @@ Test:Case("walk up to the elder, and take his quest", function()
     local box = TalkToElder(0.6)
     assert(not box.Lines.Line2.active, "the second line types already")
     Draw("typing")
-    -- The first tap shows the lines whole; the second goes on.
+    -- The first tap shows the lines whole; the second goes on, and only then is the errand taken.
     PointAt(box)
     Test:Wait(2)
     assert(Panels.Get("Hud/Dialogue"), "a tap while the lines type closed the dialogue")
     Test:Equal({box.Lines.Line3.active, box.Lines.Line2.text, Task()},
-               {true, "Goblins have made camp north of the gate.", "Clear the camp: 0 of 4"})
+               {true, "Goblins have made camp north of the gate.", "Talk to Elder Rowan"})
     Draw("talk", "paper", 0.5, box, 560 * kUiScale, 110 * kUiScale)
     PointAt(box)
-    Test:Equal(Panels.Get("Hud/Dialogue"), nil)
+    Test:Equal({Panels.Get("Hud/Dialogue"), Task()}, {nil, "Clear the camp: 0 of 4"})
 end)
 
 Test:Case("turn and zoom the view by hand, with the hero standing still", function()
@@ -415,6 +419,112 @@ Test:Case("bring the news home", function()
     PointAt(box)
 end)
 
+-- A finger has no keys to name: by touch the skill buttons carry none, nor do the notes. Played by
+-- keys, they do.
+local function ExpectKeysNamedOnlyForKeys()
+    local named = not kByTouch
+    for index, button in ipairs(Game:GetChildren(Panels.Get("Hud/SkillBar").Buttons)) do
+        Test:Equal(button.Key.text, named and tostring(index) or "", button.name .. "'s key")
+    end
+    if not kByTouch then
+        return
+    end
+    for _, button in ipairs({Panels.Get("Hud/MenuBar").Buttons.Bag, Panels.Get("Hud/SkillBar").Buttons.whirl}) do
+        local x, y = Test:ToScreen(button)
+        Test:Touch(0, x, y, true)
+        Test:WaitSeconds(1.5)
+        local texts = Test:Texts(Test:Object("Tooltip"))
+        assert(#texts > 1, "no note")
+        for _, shown in ipairs(texts) do
+            assert(not shown.text:find("Key:"), shown.text)
+        end
+        Test:Touch(0, x, y, false)
+        Test:WaitSeconds(kPopInSeconds)
+    end
+end
+
+-- Two quick taps on the ground leap there: out along the way he came, which is open, and clear of
+-- the chat below the middle of the screen.
+local function LeapByDoubleTap()
+    WaitForStop()
+    local start, highest = Place(), 0
+    local x, y = kWidth / 2 - 0.1 * kHeight, 0.32 * kHeight
+    Point(x, y)
+    Point(x, y)
+    for _ = 1, 30 do
+        highest = math.max(highest, hero.actor.position.y)
+        Test:Wait()
+    end
+    WaitForStop()
+    Test:WaitUntil(Hero.CanAct, 2) -- he has landed
+    local here = Place()
+    local length = math.sqrt((here.x - start.x) ^ 2 + (here.z - start.z) ^ 2)
+    assert(highest > 1 and length > 1.5, ("the leap rose %.2f and went %.2f away"):format(highest, length))
+end
+
+-- The brightness of each of a grid of pixels around that point.
+local function Brightness(x, y)
+    local reach, steps, all = 0.04 * kHeight, 8, {}
+    for across = -steps, steps do
+        for up = -steps, steps do
+            local pixel = Test:Pixel(x + across / steps * reach, y + up / steps * reach)
+            table.insert(all, pixel.r + pixel.g + pixel.b)
+        end
+    end
+    return all
+end
+
+-- A tap on the ground lights up the spot that the hero walks to.
+local function ExpectMarkOfTap()
+    WaitForStop()
+    local x, y = kWidth / 2 + 0.12 * kHeight, 0.4 * kHeight
+    Test:SetDrawing(true)
+    Test:Wait()
+    local before = Brightness(x, y)
+    Point(x, y)
+    Test:Wait()
+    local after, lit = Brightness(x, y), 0
+    Test:SetDrawing(false)
+    for index, brightness in ipairs(after) do
+        lit = lit + (brightness > before[index] + 0.3 and 1 or 0)
+    end
+    assert(lit / #after > 0.1, ("only %d of %d pixels lit up where the tap fell"):format(lit, #after))
+    WaitForStop()
+end
+
+Test:Case("keys are named only for keys, a tap marks the spot, and a double tap leaps", function()
+    ExpectKeysNamedOnlyForKeys()
+    LeapByDoubleTap()
+    ExpectMarkOfTap()
+end)
+
+-- The rows of the hero's card's menu and of its sub-menu take a finger, and the tap on the ground that
+-- closes the menu walks nowhere.
+local function UseTheCardsMenu()
+    WaitForStop()
+    PointAt(Panels.Get("Hud/Status").Card)
+    Test:Wait(2)
+    local menu = "UIRoot/RightPopup/RightList"
+    local rows = {}
+    for _, child in ipairs(Game:GetChildren(Test:Object(menu))) do
+        if child.name == "Label" then
+            table.insert(rows, child)
+        end
+    end
+    PointAt(rows[2]) -- "Wield", whose sub-menu opens beside it
+    Test:Wait(2)
+    if kByTouch then
+        Test:Equal(Play.SmallTargets(Test:Object(menu)), {}, "the card's menu")
+    end
+    Draw("card menu")
+    local start = Place()
+    Point(kWidth / 2 + 0.1 * kHeight, 0.4 * kHeight)
+    Test:WaitSeconds(0.5)
+    Test:Equal({Test:Inspect("RightList"), Place()}, {nil, start})
+end
+
+Test:Case("open the card's menu, and close it", UseTheCardsMenu)
+
 Test:Case("pick a card at the fair", function()
     PointAt(Panels.Get("Hud/MenuBar").Buttons.Fair) -- it has no key
     Test:WaitSeconds(kPopInSeconds)
@@ -437,6 +547,75 @@ Test:Case("set the sound and the picture", function()
     Test:Near(Settings.volume, 0.5, 0.01)
     PointAt(window.Sounds)
     Close(window)
+end)
+
+-- The drop-down's rows take a finger; a tap on one chooses it.
+local function ChooseInDropDown(window, choice)
+    PointAt(window.Effects)
+    Test:Wait(2)
+    local list = Test:Object("Drop-down List")
+    if kByTouch then
+        Test:Equal(Play.SmallTargets(list), {}, "the drop-down's rows")
+    end
+    Draw("drop-down")
+    local rows = {}
+    for _, child in ipairs(Game:GetChildren(list)) do
+        if child.name == "Row" then
+            table.insert(rows, child)
+        end
+    end
+    local x, y = Test:ToScreen(rows[choice])
+    local width, height = Test:TargetSize(rows[choice])
+    Point(x + width / 2, y - height / 2) -- a row hangs from its top left corner
+    Test:Wait(2)
+end
+
+Test:Case("choose the effects in the settings", function()
+    local window = Open("O", "Settings")
+    ChooseInDropDown(window, 2)
+    Test:Equal(Settings.effects, "Low")
+    ChooseInDropDown(window, 1)
+    Test:Equal(Settings.effects, "High")
+    Close(window)
+end)
+
+-- The arrows turn the double a step at a tap.
+local function TurnDoubleByTap()
+    local window = Open("C", "Character")
+    local double = Game:FindChild(Test:Object("ModelViewSpace"), "Hero")
+    local facing = double.direction
+    PointAt(window.Right)
+    Test:WaitSeconds(0.5)
+    local turned = (double.direction - facing + 180) % 360 - 180
+    assert(math.abs(turned) > 30, ("the double turned by %.1f degrees"):format(turned))
+    Draw("character turned")
+    Close(window)
+end
+
+-- A tap on a side card of the album brings it to the middle, and so does a swipe.
+local function BrowseAlbumByFinger()
+    PointAt(Panels.Get("Hud/MenuBar").Buttons.Album) -- it has no key
+    Test:WaitSeconds(kPopInSeconds)
+    local window = Panels.Get("Windows/Album").Window
+    local x, y = Test:ToScreen(window.Cards)
+    local side = 200 * kUiScale
+    Point(x + side, y)
+    Test:WaitSeconds(0.5)
+    Test:Equal(window.Name.text, "Elder Rowan")
+    if kByTouch then
+        Gesture({{x + side, y}}, {{x - side, y}})
+    else
+        Test:Drag(x + side, y, x - side, y, 12)
+    end
+    Test:WaitSeconds(0.5)
+    Test:Equal(window.Name.text, "Tilda")
+    Draw("album browsed")
+    Close(window)
+end
+
+Test:Case("turn the double and browse the album by taps and swipes", function()
+    TurnDoubleByTap()
+    BrowseAlbumByFinger()
 end)
 
 Test:Case("look into the other windows of the menu bar", function()

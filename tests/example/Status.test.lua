@@ -1,5 +1,7 @@
 -- needs: example
 local Play = dofile("Support/Play.lua")
+local Bag = Import("Windows/Bag")
+local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
 local Items = Import("Data/Items")
 local Outfit = Import("World/Outfit")
@@ -24,23 +26,69 @@ Test:Case("the card follows the hero's health, and a skill's button its cooldown
     Test:Equal({button.Sweep.fillAmount, button.Seconds.text}, {0, ""})
 end)
 
+-- The middle of a row of the card's menu, or of its sub-menu, in pixels: rows hang from the top of
+-- the list, as tall as the text and the space around it.
+local function MenuRow(list, row)
+    local x, top = Test:ToScreen(list)
+    local space = Test:Field(list, "VUIRightList", "padding").y
+    local text = Test:Field(list, "VUIRightList", "fontSize")
+    return x, top - space - (row - 1) * (text + space) - text / 2
+end
+
+local function OpenMenu()
+    Test:Click(120, 640, 1)
+    Test:Wait(2)
+    return Test:Object("RightList")
+end
+
 Test:Case("the card's menu keeps Escape to itself, and its sub-menu changes the weapon", function()
-    local function OpenMenu()
-        Test:Click(120, 640, 1)
-        Test:Wait(2)
-    end
     OpenMenu()
     Test:Press("Escape")
     Test:Wait()
     Test:Equal({Test:Inspect("RightList"), Panels.Get("Windows/Quit")}, {})
 
-    OpenMenu()
-    Test:MovePointer(170, 600)
-    Test:Wait(2)
-    Test:Click(320, 590)
+    -- The sub-menu opens beside the row of "Wield", its top level with that row's text. Before the axe is
+    -- found, that row is the sword in his hand, which does nothing.
+    local function WieldFirst()
+        local x, y = MenuRow(OpenMenu(), 2)
+        Test:MovePointer(x, y)
+        Test:Wait(2)
+        Test:Click(x + 150, y - Test:Field("RightList", "VUIRightList", "padding").y)
+        Test:WaitSeconds(0.5)
+    end
+    WieldFirst()
+    Test:Equal(Outfit.worn.weapon, Items.Sword)
+    if Test:Inspect("RightList") then
+        Test:Press("Escape")
+        Test:Wait()
+    end
+    Bag.Add(Items.Axe)
+    WieldFirst()
     Test:WaitSeconds(1)
     assert(Outfit.worn.weapon == Items.Axe)
+    Test:Equal({Bag.Has(Items.Axe), Bag.Has(Items.Sword)}, {false, true})
     Test:Equal(Panels.Get("Hud/Status").Card.Power.text, tostring(Outfit.Power()))
+end)
+
+Test:Case("the card's menu has rows for a finger, and the tap that closes it walks nowhere", function()
+    local menu = OpenMenu()
+    Test:Equal(Play.SmallTargets(menu), {})
+    local walks = Play.Record("GroundClicked")
+    local start = Creatures.hero.actor.position
+    Test:Touch(0, 900, 200, true)
+    Test:Wait()
+    Test:Touch(0, 900, 200, false)
+    Test:WaitSeconds(1)
+    Test:Equal(Test:Inspect("RightList"), nil)
+    assert(#walks == 1, "the tap was not on the ground")
+    Test:Near(Creatures.hero.actor.position, start, 0.05)
+    -- The next tap walks again.
+    Test:Touch(0, 900, 200, true)
+    Test:Wait()
+    Test:Touch(0, 900, 200, false)
+    Test:WaitSeconds(1)
+    local here = Creatures.hero.actor.position
+    assert((here.x - start.x) ^ 2 + (here.z - start.z) ^ 2 > 1, "the next tap did not walk")
 end)
 
 Test:Case("news scroll past, loot is listed, and a notice shows once", function()

@@ -183,3 +183,21 @@ Test:Case("a context menu is filled once, and keeps clear of its anchor at the e
     Test:Wait(3)
     Test:Equal(Test:Inspect("contextmenu"), nil)
 end)
+
+Test:Case("padding set before the menu shows makes its rows taller, and each takes its own press", function()
+    local popup, onChange, choices = UIManager:CreateRight(), Test:Recorder()
+    popup.onChange = onChange
+    local list = popup:AddRightList()
+    list:SetLbSize(18)
+    list:SetPadding(8, 42)
+    list:AddItem("Trade")
+    list:AddItem("Duel")
+    Hover(600, 500)
+    popup:OnRightShow()
+    Test:Wait(2)
+    -- Each row is the font and the padding tall, and the list one padding more. The press falls on
+    -- the second row, well above its text.
+    Test:Equal(list.size.height, 42 + 2 * 60)
+    Test:Click(600, 500 - 42 - 60 - 18 / 2 + 25)
+    Test:Equal(choices, {{"Duel"}})
+end)

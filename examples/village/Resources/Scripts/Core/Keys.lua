@@ -1,5 +1,6 @@
 -- Hot keys. The host takes one key function, so the features share it through this module. It is
--- silent while a text field or a menu has the focus.
+-- silent while a text field or a menu has the focus. A phone has no keys, so the interface names
+-- them only once one has gone down: "KeyboardFound" tells when.
 
 local Events = Import("Core/Events")
 
@@ -9,6 +10,7 @@ local kNamed = {Escape = 27, Return = 13, Space = 32, Up = 273, Down = 274, Righ
 
 local actions = {}
 local isTyping = false
+local isKeyboardFound = false
 
 local function CodeOf(key)
     return kNamed[key] or key:lower():byte()
@@ -24,11 +26,20 @@ function Keys.IsHeld(key)
     return Input:GetKey(CodeOf(key))
 end
 
+-- Whether a key has gone down since the game began.
+function Keys.IsKeyboardFound()
+    return isKeyboardFound
+end
+
 Events.On("Typing", function(typing)
     isTyping = typing
 end)
 
 Input:OnKeyDown(function(code)
+    if not isKeyboardFound then
+        isKeyboardFound = true
+        Events.Emit("KeyboardFound")
+    end
     if actions[code] and not isTyping then
         actions[code]()
     end

@@ -45,20 +45,25 @@ Events.On("Spawned", function(creature)
     end
 end)
 
--- Hud/Dialogue hears of it after this, and tells the lines of the stage that he was picked in.
+-- Hud/Dialogue hears of it after this, and tells the lines of the stage that he was picked in. The
+-- errand is taken once his lines have been heard.
 Events.On("Picked", function(creature)
     if creature ~= elder then
         return
     end
     elder.dialogue = Dialogues.quest[Quest.stage]
     Events.Emit("Said", elder, elder.dialogue.greeting)
-    if Quest.stage == "offered" then
-        Enter("hunting")
-    elseif Quest.stage == "cleared" then
+    if Quest.stage == "cleared" then
         Enter("done")
         AudioManager:Play2DSound("Extras/Fanfare")
         Loot.Drop(Items.Ring, elder.actor.position, Creatures.hero)
         Rewards.GiveExperience(kExperience)
+    end
+end)
+
+Events.On("Heard", function(creature)
+    if creature == elder and Quest.stage == "offered" then
+        Enter("hunting")
     end
 end)
 

@@ -26,11 +26,21 @@ local kRefreshSeconds, kSettleSeconds = 0.2, 0.3
 local kPivotLeft = {[0] = 0, 0.5, 1, 0, 0.5, 1, 0, 0.5, 1}
 local kPivotBottom = {[0] = 1, 1, 1, 0.5, 0.5, 0.5, 0, 0, 0}
 
+-- By widget: how much larger than its size it is drawn, which scripts cannot read back.
+local scales = setmetatable({}, {__mode = "k"})
+
+-- Sets the widget's scale, and keeps it for measuring what the widget covers.
+function Cover.SetScale(widget, scale)
+    widget.scale = scale
+    scales[widget] = scale
+end
+
 local function OwnBox(widget)
     local w, h, pivot = widget.width, widget.height, widget.pivot2
     if not (w and w > 0 and h > 0 and pivot) then
         return nil
     end
+    w, h = w * (scales[widget] or 1), h * (scales[widget] or 1)
     local at = widget.wordPos
     local left, bottom = at.x - kPivotLeft[pivot] * w, at.y - kPivotBottom[pivot] * h
     return {left, bottom, left + w, bottom + h}

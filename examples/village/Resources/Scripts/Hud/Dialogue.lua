@@ -22,7 +22,10 @@ Events.On("Picked", function(creature)
     end
     -- A new panel plays its lines by itself, from the next frame.
     Close()
-    local box = Panels.Open(kPanel, {closed = function() beganAt = nil end}).Box
+    local box = Panels.Open(kPanel, {closed = function()
+        beganAt = nil
+        Events.Emit("Heard", creature)
+    end}).Box
     box.Name.text = creature.name
     box.Portrait.texture = "Art/Portraits/" .. dialogue.portrait
     for number, line in ipairs(dialogue) do

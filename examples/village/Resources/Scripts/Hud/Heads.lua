@@ -3,6 +3,7 @@
 local Cover = Import("Hud/Cover")
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
+local Quest = Import("Fight/Quest")
 local Tasks = Import("Core/Tasks")
 
 local Heads = {}
@@ -59,10 +60,23 @@ function Heads.Refresh(creature)
     end
 end
 
+-- The elder has nothing to tell while the camp is being cleared, nor once his reward is given.
+local function HasIcon(creature)
+    local isSpent = creature.model == "Elder" and (isQuestDone or Quest.stage == "hunting")
+    return kIcons[creature.model] ~= nil and not isSpent
+end
+
 local function ShowIcon(creature, visible)
-    local isSpent = creature.model == "Elder" and isQuestDone
     if not covered[creature] then
-        Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and not isSpent)
+        Game:SetHeadeLabelVisibel(PanelOf(creature), "Icon", visible and HasIcon(creature))
+    end
+end
+
+local function RefreshElderMark()
+    for creature in pairs(labels) do
+        if creature.model == "Elder" then
+            ShowIcon(creature, not talks[creature])
+        end
     end
 end
 
@@ -84,7 +98,7 @@ end
 local function StackBox(creature, label)
     local x, y, half = label.x, label.y, math.max(label.width / 2, kHalfWidth)
     local bottom = y - kHalfName - (kLooks[creature.kind].bar and kBar or 0)
-    local top = y + kHalfName + (kIcons[creature.model] and kIcon or 0)
+    local top = y + kHalfName + (HasIcon(creature) and kIcon or 0)
     return x - half, bottom, x + half, top
 end
 
@@ -165,6 +179,7 @@ Events.On("Hurt", Heads.Refresh)
 
 Events.On("QuestChanged", function(task)
     isQuestDone = task == nil
+    RefreshElderMark()
 end)
 
 Events.On("Removed", function(creature)

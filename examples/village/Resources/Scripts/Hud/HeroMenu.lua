@@ -1,6 +1,7 @@
 -- The pop-up menu of the hero's card.
 
 local Actions = Import("World/Actions")
+local Bag = Import("Windows/Bag")
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
 local Items = Import("Data/Items")
@@ -10,11 +11,16 @@ local HeroMenu = {}
 
 local kWeapons = {Items.Axe, Items.Sword}
 local kWield = "Wield  >"
+-- Rows as tall as the least for a finger (Core/Hand): the text, and this much space around it.
+local kFontSize = 18
+local kRowSpace = 42
+local kSideSpace = 8
 
 local function Style(list)
     list:SetBkAtlas("Art/Atlas")
     list:SetBkSprite("Tooltip", "MenuHighlight")
-    list:SetLbSize(18)
+    list:SetLbSize(kFontSize)
+    list:SetPadding(kSideSpace, kRowSpace)
     return list
 end
 
@@ -41,11 +47,14 @@ function HeroMenu.Open()
     Add(menu, "Leave the party", nil)
     Add(menu, "Sign in", function() Events.Emit("Toggle", "SignIn") end)
 
+    -- Only what he has: the weapon in his hand, and those in the bag, which swap with it.
     local weapons = Style(menu:AddSubList(kWield))
     for _, item in ipairs(kWeapons) do
-        Add(weapons, item.name, Outfit.worn.weapon ~= item and function()
-            Events.Emit("Equip", item)
-        end)
+        if Outfit.worn.weapon == item then
+            Add(weapons, item.name, nil)
+        elseif Bag.Has(item) then
+            Add(weapons, item.name, function() Bag.PutOn(item) end)
+        end
     end
 
     -- The menu has the keys until it goes, which ends any press on it.

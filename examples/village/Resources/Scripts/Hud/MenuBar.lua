@@ -57,11 +57,12 @@ Events.On("HudReady", function()
             Events.Emit("Toggle", entry.window)
         end
         local note = {title = TitleOf(entry.window), icon = entry.icon, entry.hint}
+        local keyed = {title = note.title, icon = note.icon, entry.hint}
         if entry.key then
             BindKey(entry.key, button)
-            table.insert(note, "[b9b2cf]Key: " .. entry.key)
+            table.insert(keyed, "[b9b2cf]Key: " .. entry.key)
         end
-        Tooltip.Attach(button, note)
+        Tooltip.Attach(button, function() return Keys.IsKeyboardFound() and keyed or note end)
     end
     Place()
 end)

@@ -1,5 +1,6 @@
 -- The skill buttons: the first large in the corner, the others in an arc round it.
 
+local Cover = Import("Hud/Cover")
 local Events = Import("Core/Events")
 local Keys = Import("Core/Keys")
 local Panels = Import("Core/Panels")
@@ -16,7 +17,7 @@ local buttons
 
 local function Place(button, index)
     if index == 1 then
-        button.scale = kFirstScale
+        Cover.SetScale(button, kFirstScale)
         return
     end
     local angle = math.rad(kArcStart + (index - 2) * kArcStep)
@@ -35,13 +36,21 @@ local function AddButton(skill, index)
 
     Place(button, index)
     button.Icon.img = skill.icon
-    button.Key.text = key
+    button.Key.text = Keys.IsKeyboardFound() and key or ""
     button.Seconds:SetShowType(kPlainSeconds)
     button.onClick = Use
     Keys.Bind(key, Use)
-    Tooltip.Follow(button, {title = skill.name, icon = skill.icon, skill.text,
-                            ("[b9b2cf]Cooldown: %g s    Key: %s"):format(skill.cooldown, key)})
+    local note = {title = skill.name, icon = skill.icon, skill.text, ("[b9b2cf]Cooldown: %g s"):format(skill.cooldown)}
+    local keyed = {title = skill.name, icon = skill.icon, skill.text,
+                   ("[b9b2cf]Cooldown: %g s    Key: %s"):format(skill.cooldown, key)}
+    Tooltip.Follow(button, function() return Keys.IsKeyboardFound() and keyed or note end)
 end
+
+Events.On("KeyboardFound", function()
+    for index, skill in ipairs(buttons and Skills or {}) do
+        buttons[skill.id].Key.text = tostring(index)
+    end
+end)
 
 Events.On("HudReady", function()
     buttons = Panels.Open("Hud/SkillBar", {closed = function() buttons = nil end}).Buttons

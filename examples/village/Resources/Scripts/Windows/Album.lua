@@ -5,6 +5,9 @@ local Panels = Import("Core/Panels")
 
 local kWidth, kHeight = 660, 230
 local kFriendCount = 5
+local kLeftButton = 0 -- which a finger drives too
+-- Beyond this, in the panel's units from the middle of the cards, a tap falls on a side card.
+local kMiddleHalfWidth = 95
 local kPages = {
     {portrait = "Hero", title = "Yourself"},
     {portrait = "Elder", title = "Elder Rowan"},
@@ -37,6 +40,39 @@ local function ShowIn(viewer, carousel)
     UIManager:AddComponent(camera, "HighlightingEffect")
 end
 
+-- Where the pointer is across the screen, in the panel's units from the widget's middle.
+local function AcrossFrom(widget)
+    local x = Input:GetMousePos()
+    local width = Game:GetResolution()
+    return (x - width / 2) * Panels.Size() / width - widget.wordPos.x
+end
+
+-- A tap on a side card brings it to the middle, and so does a swipe that drags it there.
+local function TakeTapsAndSwipes(cards, back, next)
+    local fromX, fromY
+    cards.onPress = function(isPressed)
+        local x, y = Input:GetMousePos()
+        if isPressed then
+            fromX, fromY = x, y
+            return
+        end
+        local isSwipe = fromX and not Input:IsTap(kLeftButton) and math.abs(x - fromX) > math.abs(y - fromY)
+        if isSwipe then
+            local move = x < fromX and next or back
+            move()
+        end
+        fromX = nil
+    end
+    cards.onClick = function()
+        local across = AcrossFrom(cards)
+        if across < -kMiddleHalfWidth then
+            back()
+        elseif across > kMiddleHalfWidth then
+            next()
+        end
+    end
+end
+
 local function Fill(panel)
     local window = panel.Window
     local carousel = CreateCarousel()
@@ -50,14 +86,18 @@ local function Fill(panel)
 
     Refresh()
 
-    window.Back.onClick = function()
+    local function Back()
         carousel:MoveBackward()
         Refresh()
     end
-    window.Next.onClick = function()
+    local function Next()
         carousel:MoveForward()
         Refresh()
     end
+
+    window.Back.onClick = Back
+    window.Next.onClick = Next
+    TakeTapsAndSwipes(window.Cards, Back, Next)
 end
 
 Panels.AddWindow("Album", {opened = Fill})

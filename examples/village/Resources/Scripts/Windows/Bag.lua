@@ -6,6 +6,7 @@ local Events = Import("Core/Events")
 local Items = Import("Data/Items")
 local Outfit = Import("World/Outfit")
 local Panels = Import("Core/Panels")
+local Tasks = Import("Core/Tasks")
 local Tooltip = Import("Hud/Tooltip")
 
 local Bag = {}
@@ -13,12 +14,16 @@ local Bag = {}
 local kColumns, kSlotCount = 5, 20
 local kSpacing = 74
 local kLiftedAlpha = 0.3
+-- What the hint says for a moment when food is not needed: the window would hide a notice.
+local kFullHint = "You are at full\nhealth already."
+local kHintSeconds = 2.5
 
 -- {item = ..., count = ...} for each slot that is filled.
 Bag.stacks = {}
 
 local stacks = Bag.stacks
 local slots -- the widgets, while the window is open
+local hint, hintText, hintTask -- the window's hint, what it says, and the task that says it again
 
 local function Refresh()
     for index, slot in ipairs(slots or {}) do
@@ -63,6 +68,29 @@ local function TakeOne(index)
     Tooltip.Hide()
 end
 
+-- The slot of a stack of the item, or nil.
+local function IndexOf(item)
+    for index, stack in pairs(stacks) do
+        if stack.item == item then
+            return index
+        end
+    end
+end
+
+function Bag.Has(item)
+    return IndexOf(item) ~= nil
+end
+
+local function SayForAMoment(text)
+    Tasks.Stop(hintTask)
+    hint.text = text
+    hintTask = Tasks.After(kHintSeconds, function()
+        if hint then
+            hint.text = hintText
+        end
+    end)
+end
+
 -- What the hero takes off goes into the bag. Food is not wasted on full health.
 local function Use(index)
     local item, hero = stacks[index] and stacks[index].item, Creatures.hero
@@ -71,9 +99,19 @@ local function Use(index)
         Events.Emit("Equip", item)
         TakeOne(index)
         Bag.Add(takenOff)
-    elseif item and item.heals and hero.health > 0 and hero.health < hero.maxHealth then
+    elseif item and item.heals and hero.health >= hero.maxHealth then
+        SayForAMoment(kFullHint)
+    elseif item and item.heals and hero.health > 0 then
         Combat.Heal(hero, item.heals)
         TakeOne(index)
+    end
+end
+
+-- Puts on an item from the bag, as a click on its slot does.
+function Bag.PutOn(item)
+    local index = IndexOf(item)
+    if index and item.slot then
+        Use(index)
     end
 end
 
@@ -118,10 +156,14 @@ Panels.AddWindow("Bag", {
         end
         panel.Window.Tidy.onClick = Tidy
         panel.Window.Tidy.Sparkle:PlayEffect(0, 0)
+        hint = panel.Window.Hint
+        hintText = hint.text
         Refresh()
     end,
     closed = function()
         slots = nil
+        hint = nil
+        Tasks.Stop(hintTask)
     end,
 })
 

@@ -62,6 +62,8 @@ void VUIRightList::Bind(LuaBinding<VUIRightList>& bind) {
     bind.Method("SetBkSprite", &VUIRightList::SetBkSprite);
     bind.Method("SetLbFont", &VUIRightList::SetLbFont);
     bind.Method("SetLbSize", [](VUIRightList& self, int size) { self.fontSize = size; });
+    // Rows tall enough for a finger need more than the default space, and no template makes lists.
+    bind.Method("SetPadding", [](VUIRightList& self, float x, float y) { self.padding = {x, y}; });
     bind.Method("SetDisableItem", [](VUIRightList& self, std::string_view text) {
         self.disItems.emplace_back(text);
     });
