@@ -106,6 +106,7 @@ local function Draw(stage, ...)
     end
     Test:Equal(Play.UnderDisplay(), {}, stage .. ": names and bubbles under the display")
     Test:Equal(Play.SmallTexts(), {}, stage .. ": texts under the least size")
+    Test:Equal(Play.Buried(), {}, stage .. ": buttons under a window or the dialogue")
     if select("#", ...) > 0 then
         ExpectColor(...)
     end
@@ -290,6 +291,20 @@ Test:Case("fly over the village", function()
     Draw("flight", "grass", 0.25)
     Test:WaitUntil(function() return not Opening.IsPlaying() end)
     Test:Equal(Task(), "Talk to Elder Rowan")
+end)
+
+-- The one the tracker names stands clear of the display, where a tap on his body finds him.
+local function ExpectElderInSight(stage)
+    local elder = Play.Creature("Elder Rowan").actor
+    for _, part in ipairs({elder:GetBone("Chest"), elder}) do
+        local x, y = Test:ToScreen(part)
+        assert(x > 0 and x < kWidth and y > 0 and y < kHeight, stage .. ": Elder Rowan is out of sight")
+        Test:Equal(Play.CoveredAt(x, y), {}, stage .. ": Elder Rowan under the display")
+    end
+end
+
+Test:Case("the elder stands in sight at arrival", function()
+    ExpectElderInSight("arrival")
 end)
 
 Test:Case("walk up to the elder, and take his quest", function()
