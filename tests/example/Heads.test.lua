@@ -64,7 +64,7 @@ Test:Case("a name or a bubble that the display would cover waits until it is cle
     Test:Wait()
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
     -- Back in the square, whose title comes up where the elder's name stands, and fades.
-    Play.Teleport(-3, -18)
+    Play.Teleport(-3, -21.3)
     Test:WaitSeconds(0.5)
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
     Test:WaitUntil(function() return Shown().name end, 4)

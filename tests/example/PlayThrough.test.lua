@@ -293,10 +293,10 @@ Test:Case("fly over the village", function()
     Test:Equal(Task(), "Talk to Elder Rowan")
 end)
 
--- The one the tracker names stands clear of the display, where a tap on his body finds him.
+-- The one the tracker names stands clear of the display, head to foot, where a tap finds him.
 local function ExpectElderInSight(stage)
     local elder = Play.Creature("Elder Rowan").actor
-    for _, part in ipairs({elder:GetBone("Chest"), elder}) do
+    for _, part in ipairs({elder:GetBone("HeadTop"), elder:GetBone("Chest"), elder}) do
         local x, y = Test:ToScreen(part)
         assert(x > 0 and x < kWidth and y > 0 and y < kHeight, stage .. ": Elder Rowan is out of sight")
         Test:Equal(Play.CoveredAt(x, y), {}, stage .. ": Elder Rowan under the display")
