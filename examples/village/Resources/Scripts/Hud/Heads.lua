@@ -43,6 +43,7 @@ local kIcons = {Elder = "MapQuest", Merchant = "MapChest", Knight = "MapGate", B
 local talks = {} -- by creature: {text, ends, covered, task}; the task brings its icon back
 local covered = {} -- by creature: true while its name is hidden for the display
 local labels = {} -- by creature in the world: its name label
+local lying = {} -- by creature: true from its fall until it is healed
 local isQuestDone = false
 
 local function PanelOf(creature)
@@ -88,11 +89,14 @@ local function StackBox(creature, label)
     return x - half, bottom, x + half, top
 end
 
--- The hero first, then from the front of the view, where names stand lower on the screen.
+-- The hero first, then from the front of the view, where names stand lower on the screen; none
+-- that lies fallen.
 local function FrontFirst()
     local order = {}
     for creature in pairs(labels) do
-        table.insert(order, creature)
+        if not lying[creature] then
+            table.insert(order, creature)
+        end
     end
     table.sort(order, function(a, b)
         if (a.kind == "hero") ~= (b.kind == "hero") then
@@ -163,12 +167,25 @@ end)
 
 Events.On("Hurt", Heads.Refresh)
 
+-- A fallen body lies away from where its head stood, over which the stack would go on floating, so
+-- the stack waits until the creature is healed. Taken as covered, it shows once it is clear.
+Events.On("Died", function(creature)
+    lying[creature], covered[creature] = true, true
+    PanelOf(creature).visible = false
+end)
+
+Events.On("Hurt", function(creature)
+    if creature.health > 0 then
+        lying[creature] = nil
+    end
+end)
+
 Events.On("QuestChanged", function(task)
     isQuestDone = task == nil
 end)
 
 Events.On("Removed", function(creature)
-    covered[creature], labels[creature] = nil, nil
+    covered[creature], labels[creature], lying[creature] = nil, nil, nil
     PanelOf(creature).visible = false
 end)
 
