@@ -175,3 +175,11 @@ Test:Case("of names that would run together the front one shows, and none is cut
         Creatures.Remove(creature)
     end
 end)
+
+Test:Case("a monster at the hero's side keeps its name and bar, which tell how the fight goes", function()
+    Play.Teleport(0, -30)
+    local close = Creatures.Spawn({kind = "monster", model = "Monster", name = "Close", x = 0.3, z = -29})
+    Test:Wait(3)
+    Test:Equal(Texts("lblName").Close, true)
+    Creatures.Remove(close)
+end)

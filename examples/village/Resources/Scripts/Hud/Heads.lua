@@ -89,8 +89,17 @@ local function StackBox(creature, label)
     return x - half, bottom, x + half, top
 end
 
--- The hero first, then from the front of the view, where names stand lower on the screen; none
--- that lies fallen.
+-- Which stacks show first where they would run into each other: a foe's, as its bar tells how the
+-- fight goes while the hero's health shows on the status card too, then the hero's, then the rest.
+local kRanks = {monster = 1, hero = 2}
+local kLastRank = 3
+
+local function RankOf(creature)
+    return kRanks[creature.kind] or kLastRank
+end
+
+-- In rank, then from the front of the view, where names stand lower on the screen; none that lies
+-- fallen.
 local function FrontFirst()
     local order = {}
     for creature in pairs(labels) do
@@ -99,8 +108,8 @@ local function FrontFirst()
         end
     end
     table.sort(order, function(a, b)
-        if (a.kind == "hero") ~= (b.kind == "hero") then
-            return a.kind == "hero"
+        if RankOf(a) ~= RankOf(b) then
+            return RankOf(a) < RankOf(b)
         end
         local aY, bY = labels[a].y, labels[b].y
         return aY < bY or (aY == bY and a.id < b.id)
@@ -123,7 +132,7 @@ end
 
 -- Hides what the display would cover or the edge of the screen cut, as it could not be read there:
 -- the stack of name, bar and icon, and the bubble. Of stacks that would run into each other, the
--- hero's and then the one in front show, and the others wait.
+-- first of FrontFirst shows, and the others wait.
 local function KeepClearOfDisplay()
     local display, shown = Cover.Boxes(), {}
     for _, creature in ipairs(FrontFirst()) do
