@@ -133,7 +133,9 @@ local function WaitForStop()
 end
 
 local function TalkToElder(seconds)
-    Point(Test:ToScreen(Play.Creature("Elder Rowan").actor:GetBone("Chest")))
+    local x, y = Test:ToScreen(Play.Creature("Elder Rowan").actor:GetBone("Chest"))
+    Test:Equal(Play.CoveredAt(x, y), {}, "Elder Rowan under the display")
+    Point(x, y)
     local box = Panels.Get("Hud/Dialogue").Box
     Test:WaitSeconds(seconds or 4)
     return box
