@@ -262,6 +262,8 @@ local function FightUntil(isOver)
         if hero.health < hero.maxHealth - 45 and round % 2 == 0 then
             skill = {"heal", "5"}
         end
+        -- Once the hero is free for it: a tap on a monster while it waits would cancel it.
+        Test:WaitUntil(function() return hero.health <= 0 or Import("World/Hero").CanAct() end, 2)
         UseSkill(skill[1], skill[2])
         Test:WaitSeconds(0.4)
         if nearest and Combat.IsAlive(nearest) then
