@@ -59,9 +59,9 @@ Events.On("Picked", function(creature)
     -- A new panel plays its lines by itself, from the next frame.
     Close()
     local box = Panels.Open(kPanel, {closed = function() beganAt = nil end}).Box
-    FitBetweenControls(box)
     box.Name.text = creature.name
     box.Portrait.texture = "Art/Portraits/" .. dialogue.portrait
+    FitBetweenControls(box)
     for number, line in ipairs(dialogue) do
         box.Lines["Line" .. number].text = line
     end
