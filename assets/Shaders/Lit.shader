@@ -72,7 +72,10 @@ void main() {
         discard;
     }
 #endif
-#ifdef HIDDEN_RIM
+#if defined(DEPTH_ONLY)
+    // Only the depth counts: the nearest surface alone then passes the next pass's test.
+    fragColor = vec4(0.0);
+#elif defined(HIDDEN_RIM)
     float glow = 0.25 + 0.75 * Rim(_BlockRimPower);
     fragColor = vec4(_BlockRimColor.rgb, _BlockRimColor.a * glow);
 #else

@@ -172,6 +172,15 @@ Test:Case("a heavy blow ends in dust where the club came down", function()
     hero.health = hero.maxHealth
 end)
 
+local function HeroNameShows()
+    for _, part in ipairs(Test:HeadParts("lblName")) do
+        if part.text == hero.name then
+            return part.active
+        end
+    end
+    return false
+end
+
 Test:Case("a beaten hero cannot act, and wakes up whole on the square", function()
     local died, used = Play.Record("Died"), Play.Record("SkillUsed")
     hero.health = 1
@@ -179,8 +188,12 @@ Test:Case("a beaten hero cannot act, and wakes up whole on the square", function
     Test:WaitUntil(function() return #died > 0 end)
     Use("whirl")
     Test:Equal({died, used}, {{{hero}}, {}})
+    -- Her name and bar do not hang in the air where her head stood.
+    Test:Wait(3)
+    Test:Equal(HeroNameShows(), false, "while she lies")
     Test:WaitUntil(function() return hero.health == hero.maxHealth end)
     assert(Combat.Distance(hero, {x = 0, z = -18}) < 9)
+    Test:WaitUntil(HeroNameShows, 2)
     Use("whirl")
     Test:Equal(#used, 1)
 end)

@@ -64,7 +64,7 @@ Test:Case("a name or a bubble that the display would cover waits until it is cle
     Test:Wait()
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
     -- Back in the square, whose title comes up where the elder's name stands, and fades.
-    Play.Teleport(-3, -18)
+    Play.Teleport(-3, -21.3)
     Test:WaitSeconds(0.5)
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
     Test:WaitUntil(function() return Shown().name end, 4)
@@ -210,4 +210,12 @@ Test:Case("of names that would run together the front one shows, and none is cut
     for _, creature in ipairs(spawned) do
         Creatures.Remove(creature)
     end
+end)
+
+Test:Case("a monster at the hero's side keeps its name and bar, which tell how the fight goes", function()
+    Play.Teleport(0, -30)
+    local close = Creatures.Spawn({kind = "monster", model = "Monster", name = "Close", x = 0.3, z = -29})
+    Test:Wait(3)
+    Test:Equal(Texts("lblName").Close, true)
+    Creatures.Remove(close)
 end)

@@ -108,6 +108,7 @@ local function Draw(stage, ...)
     end
     Test:Equal(Play.UnderDisplay(), {}, stage .. ": names and bubbles under the display")
     Test:Equal(Play.SmallTexts(), {}, stage .. ": texts under the least size")
+    Test:Equal(Play.Buried(), {}, stage .. ": buttons under a window or the dialogue")
     if select("#", ...) > 0 then
         ExpectColor(...)
     end
@@ -136,7 +137,9 @@ local function WaitForStop()
 end
 
 local function TalkToElder(seconds)
-    Point(Test:ToScreen(Play.Creature("Elder Rowan").actor:GetBone("Chest")))
+    local x, y = Test:ToScreen(Play.Creature("Elder Rowan").actor:GetBone("Chest"))
+    Test:Equal(Play.CoveredAt(x, y), {}, "Elder Rowan under the display")
+    Point(x, y)
     local box = Panels.Get("Hud/Dialogue").Box
     Test:WaitSeconds(seconds or 4)
     return box
@@ -263,6 +266,8 @@ local function FightUntil(isOver)
         if hero.health < hero.maxHealth - 45 and round % 2 == 0 then
             skill = {"heal", "5"}
         end
+        -- Once the hero is free for it: a tap on a monster while it waits would cancel it.
+        Test:WaitUntil(function() return hero.health <= 0 or Import("World/Hero").CanAct() end, 2)
         UseSkill(skill[1], skill[2])
         Test:WaitSeconds(0.4)
         if nearest and Combat.IsAlive(nearest) then
@@ -294,6 +299,20 @@ Test:Case("fly over the village", function()
     Draw("flight", "grass", 0.25)
     Test:WaitUntil(function() return not Opening.IsPlaying() end)
     Test:Equal(Task(), "Talk to Elder Rowan")
+end)
+
+-- The one the tracker names stands clear of the display, head to foot, where a tap finds him.
+local function ExpectElderInSight(stage)
+    local elder = Play.Creature("Elder Rowan").actor
+    for _, part in ipairs({elder:GetBone("HeadTop"), elder:GetBone("Chest"), elder}) do
+        local x, y = Test:ToScreen(part)
+        assert(x > 0 and x < kWidth and y > 0 and y < kHeight, stage .. ": Elder Rowan is out of sight")
+        Test:Equal(Play.CoveredAt(x, y), {}, stage .. ": Elder Rowan under the display")
+    end
+end
+
+Test:Case("the elder stands in sight at arrival", function()
+    ExpectElderInSight("arrival")
 end)
 
 Test:Case("walk up to the elder, and take his quest", function()

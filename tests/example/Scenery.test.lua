@@ -3,6 +3,7 @@ local Play = dofile("Support/Play.lua")
 local View = Import("World/View")
 
 local kMostChange = 0.4 -- of the colour, through a see-through tree or post
+local kMostChangeThroughHouse = 0.3 -- whose walls and roof cover him twice over
 local kRoofAlpha = 0.3 -- of what stands before the hero
 
 local function Distance(a, b)
@@ -44,5 +45,34 @@ Test:Case("the gate's roof and lintel go see-through together before the hero", 
     for _, spot in ipairs(spots) do
         Play.Teleport(-1, spot.z)
         Test:Near(Opacities(), {spot.opacity, spot.opacity}, 0.01)
+    end
+end)
+
+-- The colours of his head, chest and hips, which lie between the top of his head, his chest and
+-- his feet.
+local function BodyColours(hero)
+    Test:Wait(3)
+    local _, top = Test:ToScreen(hero.actor:GetBone("HeadTop"))
+    local _, chest = Test:ToScreen(hero.actor:GetBone("Chest"))
+    local x, feet = Test:ToScreen(hero.actor)
+    return {Test:Pixel(x, (top + chest) / 2), Test:Pixel(x, chest), Test:Pixel(x, (chest + feet) / 2)}
+end
+
+Test:Case("a house before the hero lets him show through, walls and roof as one see-through skin", function()
+    local hero = Import("World/Creatures").hero
+    View.Adjust(-View.Yaw(), 0)
+    -- North of the cottage at 12.8, -4, with the camera looking north: right behind its walls, and
+    -- where only his head shows above it.
+    local open = {x = 20, z = 5}
+    for _, spot in ipairs({{x = 12.8, z = 0.5}, {x = 12.8, z = 3}}) do
+        Play.Teleport(open.x, open.z)
+        local seen = BodyColours(hero)
+        Play.Teleport(spot.x, spot.z)
+        for part, colour in ipairs(BodyColours(hero)) do
+            local change = Distance(colour, seen[part])
+            local place = ("at %g, %g part %d of him is hidden: %.2f"):format(spot.x, spot.z, part, change)
+            assert(change < kMostChangeThroughHouse, place)
+        end
+        Test:Near({Test:Opacity("Cottage/Walls"), Test:Opacity("Cottage/Roof")}, {kRoofAlpha, kRoofAlpha}, 0.01)
     end
 end)

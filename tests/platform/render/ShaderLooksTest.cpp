@@ -1,6 +1,8 @@
 #include "platform/math/Matrix.h"
 #include "platform/render/RenderTest.h"
 #include "platform/render/lighting/RenderSettings.h"
+#include "platform/render/meshes/Mesh.h"
+#include "platform/render/meshes/PrimitiveMesh.h"
 #include "platform/render/textures/Texture2D.h"
 
 namespace Vesk::Testing {
@@ -83,6 +85,29 @@ TEST_F(ShaderLooksTest, GreyTakesTheColourOut) {
         EXPECT_NEAR(shown.g, 0.59f, kPixelTolerance) << shader;
         material.SetMainColor(Color::kClear);
     }
+}
+
+// Two faces of one mesh, one behind the other, as the slopes and gables of a roof that has faded.
+TEST_F(ShaderLooksTest, ASeeThroughShapeShowsItsNearestSurfaceAlone) {
+    const Mesh& quad = *PrimitiveMesh(Primitive::Quad);
+    auto layered = std::make_shared<Mesh>();
+    for (const float depth : {0.0f, 0.2f}) {
+        for (const Vector3& corner : quad.Positions()) {
+            layered->EditPositions().push_back(corner + Vector3{0, 0, depth});
+        }
+        const auto& normals = quad.Normals();
+        layered->EditNormals().insert(layered->EditNormals().end(), normals.begin(), normals.end());
+    }
+    std::vector<Mesh::Index> indices;
+    for (const Mesh::Index offset : {0u, static_cast<Mesh::Index>(quad.VertexCount())}) {
+        for (const Mesh::Index index : quad.Indices()) {
+            indices.push_back(index + offset);
+        }
+    }
+    layered->SetIndices(indices);
+    RenderSettings::Current().ambientLight = Color::kWhite * (1 / 0.9f);
+    AddQuad(Paint({1, 1, 1, 0.5f}, "Transparent/Diffuse"), {0, 0, 5}, 2).SetMesh(layered);
+    EXPECT_THAT(Draw(), LooksLike({0.5f, 0.5f, 0.5f, 1}));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ return {
     "World/Outfit",
     "World/Treasure",
     "World/Villagers",
+    "World/Bodies",
     "World/Crates",
     "World/Gate",
     "World/Regions",

@@ -102,6 +102,27 @@ local function CloseOtherWindows(name)
     end
 end
 
+-- What stands along the top edge above the windows, as the menu bar's rows: a function that gives
+-- the lowest edge of it in the units of the panels, or nil.
+local lowestAbove
+local kClearance = 8 -- between that edge and a window's top
+
+-- Call it once. A window that would reach above the edge goes down, as far as the bottom of the
+-- screen allows, so that what stands there can still be tapped.
+function Panels.KeepWindowsBelow(lowestEdge)
+    lowestAbove = lowestEdge
+end
+
+local function PlaceWindow(window)
+    local edge = lowestAbove and lowestAbove()
+    if not edge then
+        return
+    end
+    local _, height = Panels.Size()
+    local highest = edge - kClearance - window.height / 2
+    window.y = math.max(math.min(window.y, highest), (window.height - height) / 2)
+end
+
 -- Makes the event Toggle(window) open and close the panel "Windows/<window>", which has a child
 -- Window. The handlers are optional: `opened(panel)` fills it, and `closed()` forgets it. With
 -- `coversView`, the window shows a world of its own in place of the village.
@@ -114,6 +135,7 @@ function Panels.AddWindow(window, handlers)
             CloseOtherWindows(name)
         end
         local panel = Panels.Open(name, {closed = handlers.closed})
+        PlaceWindow(panel.Window)
         panel.Window.Close.onClick = function()
             if not closing[name] then
                 ShrinkAway(name)

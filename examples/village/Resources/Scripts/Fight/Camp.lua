@@ -1,6 +1,7 @@
 -- The monsters' lives: they notice the hero, chase and strike him, give up, die and come back.
 
 local Actions = Import("World/Actions")
+local Bodies = Import("World/Bodies")
 local Combat = Import("Fight/Combat")
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
@@ -37,7 +38,8 @@ local function Approach(monster)
     local flank = math.rad(kFlanks[monster.id % #kFlanks + 1])
     local side = math.atan(here.x - there.x, here.z - there.z) + flank
     local gap = about.reach * 0.8
-    monster.actor:MoveStartI(there.x + gap * math.sin(side), 0, there.z + gap * math.cos(side), true)
+    local x, z = Bodies.ClearOfWalls(monster, there.x + gap * math.sin(side), there.z + gap * math.cos(side))
+    monster.actor:MoveStartI(x, 0, z, true)
 end
 
 -- Once a heavy swing is over, dust rises where the blow came down.

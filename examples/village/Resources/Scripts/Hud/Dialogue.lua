@@ -11,6 +11,42 @@ local kLeeway = 3 -- how far the hero may move meanwhile
 
 local beganAt
 
+-- On a narrow screen the box keeps between the joystick and the skill buttons, which stay in reach
+-- while it shows, and the portrait stands on its top edge.
+local kMargin = 12
+local kInset = 24 -- of the lines from the box's left edge
+local kPortraitRise = 40 -- of the portrait's middle above the box's top edge
+local kNameAfterPortrait = 16
+-- As the template lays the box out: a new panel reads no sizes before its first frame.
+local kBoxWidth, kBoxHeight, kPortraitSize = 600, 140, 108
+
+-- The half width that the box may take about the middle of the screen.
+local function RoomEachSide()
+    local stick = Panels.Get("Hud/Joystick")
+    local skills = Panels.Get("Hud/SkillBar")
+    local room = math.huge
+    for _, ring in ipairs(stick and Game:GetChildren(Game:GetChildren(stick)[1]) or {}) do
+        room = math.min(room, -(ring.wordPos.x + ring.width / 2)) -- the base, and the thumb within it
+    end
+    for _, button in ipairs(skills and Game:GetChildren(skills.Buttons) or {}) do
+        room = math.min(room, button.wordPos.x - button.width / 2) -- the large first one stands clear
+    end
+    return room - kMargin
+end
+
+local function FitBetweenControls(box)
+    local halfWidth = math.floor(RoomEachSide())
+    if halfWidth >= kBoxWidth / 2 then
+        return
+    end
+    local left = -halfWidth
+    box.width = 2 * halfWidth
+    box.Portrait.x = left + kInset + kPortraitSize / 2
+    box.Portrait.y = kBoxHeight / 2 + kPortraitRise
+    box.Name.x = left + kInset + kPortraitSize + kNameAfterPortrait
+    box.Lines.x = left + kInset
+end
+
 local function Close()
     Panels.Close(kPanel)
 end
@@ -28,6 +64,7 @@ Events.On("Picked", function(creature)
     end}).Box
     box.Name.text = creature.name
     box.Portrait.texture = "Art/Portraits/" .. dialogue.portrait
+    FitBetweenControls(box)
     for number, line in ipairs(dialogue) do
         box.Lines["Line" .. number].text = line
     end

@@ -44,6 +44,7 @@ local kIcons = {Elder = "MapQuest", Merchant = "MapChest", Knight = "MapGate", B
 local talks = {} -- by creature: {text, ends, covered, task}; the task brings its icon back
 local covered = {} -- by creature: true while its name is hidden for the display
 local labels = {} -- by creature in the world: its name label
+local lying = {} -- by creature: true from its fall until it is healed
 local isQuestDone = false
 
 local function PanelOf(creature)
@@ -102,15 +103,27 @@ local function StackBox(creature, label)
     return x - half, bottom, x + half, top
 end
 
--- The hero first, then from the front of the view, where names stand lower on the screen.
+-- Which stacks show first where they would run into each other: a foe's, as its bar tells how the
+-- fight goes while the hero's health shows on the status card too, then the hero's, then the rest.
+local kRanks = {monster = 1, hero = 2}
+local kLastRank = 3
+
+local function RankOf(creature)
+    return kRanks[creature.kind] or kLastRank
+end
+
+-- In rank, then from the front of the view, where names stand lower on the screen; none that lies
+-- fallen.
 local function FrontFirst()
     local order = {}
     for creature in pairs(labels) do
-        table.insert(order, creature)
+        if not lying[creature] then
+            table.insert(order, creature)
+        end
     end
     table.sort(order, function(a, b)
-        if (a.kind == "hero") ~= (b.kind == "hero") then
-            return a.kind == "hero"
+        if RankOf(a) ~= RankOf(b) then
+            return RankOf(a) < RankOf(b)
         end
         local aY, bY = labels[a].y, labels[b].y
         return aY < bY or (aY == bY and a.id < b.id)
@@ -133,7 +146,7 @@ end
 
 -- Hides what the display would cover or the edge of the screen cut, as it could not be read there:
 -- the stack of name, bar and icon, and the bubble. Of stacks that would run into each other, the
--- hero's and then the one in front show, and the others wait.
+-- first of FrontFirst shows, and the others wait.
 local function KeepClearOfDisplay()
     local display, shown = Cover.Boxes(), {}
     for _, creature in ipairs(FrontFirst()) do
@@ -177,13 +190,26 @@ end)
 
 Events.On("Hurt", Heads.Refresh)
 
+-- A fallen body lies away from where its head stood, over which the stack would go on floating, so
+-- the stack waits until the creature is healed. Taken as covered, it shows once it is clear.
+Events.On("Died", function(creature)
+    lying[creature], covered[creature] = true, true
+    PanelOf(creature).visible = false
+end)
+
+Events.On("Hurt", function(creature)
+    if creature.health > 0 then
+        lying[creature] = nil
+    end
+end)
+
 Events.On("QuestChanged", function(task)
     isQuestDone = task == nil
     RefreshElderMark()
 end)
 
 Events.On("Removed", function(creature)
-    covered[creature], labels[creature] = nil, nil
+    covered[creature], labels[creature], lying[creature] = nil, nil, nil
     PanelOf(creature).visible = false
 end)
 

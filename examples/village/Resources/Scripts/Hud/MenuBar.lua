@@ -67,6 +67,18 @@ Events.On("HudReady", function()
     Place()
 end)
 
+-- The lowest edge of the buttons, which the windows keep below.
+local function LowestEdge()
+    local lowest
+    for _, button in ipairs(Panels.Get("Hud/MenuBar") and placed or {}) do
+        local bottom = button.wordPos.y - button.height / 2
+        lowest = math.min(lowest or bottom, bottom)
+    end
+    return lowest
+end
+
+Panels.KeepWindowsBelow(LowestEdge)
+
 -- The screen may change its shape, as a window is resized or a phone turned.
 Events.On("Frame", function()
     if placed.width and Panels.Get("Hud/MenuBar") and Panels.Size() ~= placed.width then
