@@ -393,6 +393,7 @@ void SceneObject::PrefetchComponents() const {
 void SceneObject::Remove(Component& component) {
     const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     if (found != _components.end()) {
+        ++_treeVersion;
         const auto place =
             std::min<std::size_t>(found - _components.begin(), kPoseWatcherPlaces - 1);
         Retire(std::move(*found));

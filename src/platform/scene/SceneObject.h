@@ -93,6 +93,10 @@ public:
     bool SetParent(SceneObject* parent, Keep keep = Keep::WorldPose);
     // Also true for the object itself.
     bool IsInside(const SceneObject& ancestor) const;
+    // Differs from its last value whenever an object may have changed parent or lost a component,
+    // so that what is worked out from a tree can be kept until then. A component's arrival is not
+    // counted: a cache that follows one kind hears of that from the kind's constructor.
+    static std::uint64_t TreeVersion() { return _treeVersion; }
     const ChildList& Children() const { return _children; }
     int ChildCount() const { return _children.Count(); }
     SceneObject& Child(int index) const { return _children[index]; }
@@ -353,6 +357,8 @@ private:
 
     std::string _name;
     std::string _tag = "Untagged";
+
+    inline static std::uint64_t _treeVersion = 0;
 };
 
 } // namespace Vesk
