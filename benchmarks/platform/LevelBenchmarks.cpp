@@ -29,6 +29,28 @@ void LoadLevel(benchmark::State& state) {
     }
 }
 
+// One object that carries them all, as a list without sizes: each box fits a mesh beside it, if
+// any.
+std::string LevelOfOneObjectWithColliders(int count) {
+    std::string colliders;
+    for (int i = 0; i < count; ++i) {
+        colliders += i == 0 ? "{}" : ", {}";
+    }
+    return fmt::format(
+        R"({{"objects": [{{"name": "Fence", "components": {{"BoxCollider": [{}]}}}}]}})",
+        colliders);
+}
+
+template <int Count>
+void LoadLevelOfColliders(benchmark::State& state) {
+    BenchmarkApp app;
+    app.files.Write("Levels/Fence.json", LevelOfOneObjectWithColliders(Count));
+    for ([[maybe_unused]] auto round : state) {
+        Levels::LoadNow("Fence");
+        app.Step();
+    }
+}
+
 std::filesystem::path LargestExampleLevel() {
     std::filesystem::path largest;
     std::uintmax_t size = 0;
@@ -59,6 +81,9 @@ void ReadLargestExampleLevel(benchmark::State& state) {
 // Loading grows with the objects alone; the bound leaves room for the cache.
 VESK_COMPARISON("loading a level of 240,000 objects, against 24,000", LoadLevel<10 * kSmallLevel>,
                 LoadLevel<kSmallLevel>, 11);
+// Components of one kind on one object cost no more each than on many.
+VESK_COMPARISON("a level of one object with 40,000 colliders, against 5,000",
+                LoadLevelOfColliders<40'000>, LoadLevelOfColliders<5'000>, 10);
 // Measured at 6.4 to 8.8 on a level of 3 KB, most of it in the library's lexer; the rest is room
 // for noise.
 VESK_COMPARISON("parsing the example's largest level, against reading its bytes",

@@ -186,6 +186,9 @@ public:
 
     template <typename T>
     T* Get() const {
+        if (!_components.MayHold(KindBitOf<T>())) {
+            return nullptr;
+        }
         for (const auto& component : _components) {
             if (T* found = Cast<T>(component.get())) {
                 return found;
@@ -289,8 +292,19 @@ private:
     static ChildList& Roots();
     static void Reconcile(const Snapshot& changed);
 
+    // Found once for each type, so that a look-up for a kind that an object lacks costs a test.
+    template <typename T>
+    static std::uint64_t KindBitOf() {
+        static const std::uint64_t bit = KindBit(typeid(T));
+        return bit;
+    }
+    static std::uint64_t KindBit(const std::type_info& type);
+
     template <typename T>
     void Collect(std::vector<T*>& found) const {
+        if (!_components.MayHold(KindBitOf<T>())) {
+            return;
+        }
         for (const auto& component : _components) {
             if (T* match = Cast<T>(component.get())) {
                 found.push_back(match);
