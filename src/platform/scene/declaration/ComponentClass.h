@@ -48,8 +48,8 @@ public:
     // all of them for a type with no class.
     static std::uint64_t KindBit(const std::type_info& type);
     std::uint64_t KindBit() const { return _kindBit; }
-    // The bits of all the declared classes that a component of this class is one of, bases and
-    // listener interfaces with a class too; `instance` is one.
+    // The bits of every declared class that a component of this class is one of, its bases
+    // included; `instance` is one.
     std::uint64_t Kinds(const Component& instance) const;
 
     bool CanCreate() const { return _traits.create != nullptr; }
