@@ -28,9 +28,13 @@ build release vesk village_art
 
 [[ -v given[app] ]] || arguments=("$root/examples/village" "${arguments[@]}")
 screenshot=
-if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} && ! -v given[--headless] && ! -v given[--help] ]]; then
+if [[ ! -v given[--headless] && -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} && ! -v given[--help] ]]; then
     echo "There is no display, so this run is headless."
     arguments=(--headless "${arguments[@]}")
+    given[--headless]=1
+fi
+# A headless run has no window to close, so it ends by itself and leaves its last frame.
+if [[ -v given[--headless] && ! -v given[--help] ]]; then
     if [[ ! -v given[app] && ! -v given[--level] && ! -v given[--size] ]]; then
         # Log in as a new player, and walk into the village.
         if add_default --input "$root/tests/example/replay/stroll.json"; then

@@ -5,9 +5,20 @@
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 
+all_targets=(templates gltf bundles markup index serialized version buffer)
 seconds=${1:-600}
 targets=("${@:2}")
-((${#targets[@]} > 0)) || targets=(templates gltf bundles markup index serialized version buffer)
+((${#targets[@]} > 0)) || targets=("${all_targets[@]}")
+if [[ ! $seconds =~ ^[0-9]+$ ]]; then
+    echo "usage: fuzz/run.sh [SECONDS [TARGET...]], where the targets are: ${all_targets[*]}" >&2
+    exit 2
+fi
+for target in "${targets[@]}"; do
+    if ! printf '%s\n' "${all_targets[@]}" | grep -qxF -- "$target"; then
+        echo "no such target: $target; the targets are: ${all_targets[*]}" >&2
+        exit 2
+    fi
+done
 
 run_target() {
     local target=$1 folder=$root/build/fuzz/runs/$1

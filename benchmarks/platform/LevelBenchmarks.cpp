@@ -19,10 +19,22 @@ std::string LevelOfNamedObjects(int count) {
     return text + "]}";
 }
 
-template <int Count>
+// One object that carries them all, without sizes, so that each box looks for a mesh to fit.
+std::string LevelOfOneObjectWithColliders(int count) {
+    std::string colliders;
+    for (int i = 0; i < count; ++i) {
+        colliders += i == 0 ? "{}" : ", {}";
+    }
+    return fmt::format(
+        R"({{"objects": [{{"name": "Fence", "components": {{"BoxCollider": [{}]}}}}]}})",
+        colliders);
+}
+
+// Each round replaces the last round's level with a new copy.
+template <std::string (*Level)(int count), int Count>
 void LoadLevel(benchmark::State& state) {
     BenchmarkApp app;
-    app.files.Write("Levels/Crowd.json", LevelOfNamedObjects(Count));
+    app.files.Write("Levels/Crowd.json", Level(Count));
     for ([[maybe_unused]] auto round : state) {
         Levels::LoadNow("Crowd");
         app.Step();
@@ -57,8 +69,13 @@ void ReadLargestExampleLevel(benchmark::State& state) {
 }
 
 // Loading grows with the objects alone; the bound leaves room for the cache.
-VESK_COMPARISON("loading a level of 240,000 objects, against 24,000", LoadLevel<10 * kSmallLevel>,
-                LoadLevel<kSmallLevel>, 11);
+VESK_COMPARISON("loading a level of 240,000 objects, against 24,000",
+                LoadLevel<LevelOfNamedObjects, 10 * kSmallLevel>,
+                LoadLevel<LevelOfNamedObjects, kSmallLevel>, 11);
+// Components of one kind on one object cost no more each than on many.
+VESK_COMPARISON("a level of one object with 40,000 colliders, against 5,000",
+                LoadLevel<LevelOfOneObjectWithColliders, 40'000>,
+                LoadLevel<LevelOfOneObjectWithColliders, 5'000>, 10);
 // Measured at 6.4 to 8.8 on a level of 3 KB, most of it in the library's lexer; the rest is room
 // for noise.
 VESK_COMPARISON("parsing the example's largest level, against reading its bytes",

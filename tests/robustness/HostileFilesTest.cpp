@@ -150,6 +150,20 @@ TEST_F(HostileFilesTest, LargeLevelsAndTemplatesLoadInTimeThatGrowsWithTheirSize
         const char* what;
         std::function<void(int count, int attempt)> load;
     };
+    files.Write("Levels/None.json", R"({"objects": []})");
+    const auto levelOfOneObjectWith = [&](std::string_view component) {
+        return [&, component](int count, int) {
+            files.Write(
+                "Levels/One.json",
+                fmt::format(R"({{"objects": [{{"name": "One", "components": {{"{}": [{}]}}}}]}})",
+                            component, Repeat(count, "{}")));
+            Levels::LoadNow("One");
+            Step();
+            // The tear-down counts too.
+            Levels::LoadNow("None");
+            Step();
+        };
+    };
     const std::vector<Case> cases = {
         {"a level of named objects",
          [&](int count, int) {
@@ -171,6 +185,8 @@ TEST_F(HostileFilesTest, LargeLevelsAndTemplatesLoadInTimeThatGrowsWithTheirSize
                  DataNode::Parse("{" + Repeat(count, R"("key #": #)") + "}", "Keys");
              EXPECT_EQ(record.Members().size(), count);
          }},
+        {"an object of many boxes without a size", levelOfOneObjectWith("BoxCollider")},
+        {"an object of many lights", levelOfOneObjectWith("Light")},
     };
     for (const Case& shape : cases) {
         const auto timeOf = [&](int count) {

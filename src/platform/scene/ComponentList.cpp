@@ -13,10 +13,11 @@ ComponentList::~ComponentList() {
     delete[] _spilled;
 }
 
-ComponentList::Owner& ComponentList::emplace_back(Owner component) {
+ComponentList::Owner& ComponentList::emplace_back(Owner component, std::uint64_t kinds) {
     if (_size == _capacity) {
         Grow();
     }
+    _kinds |= kinds;
     Owner& slot = Data()[_size++];
     slot = std::move(component);
     return slot;
@@ -26,6 +27,15 @@ void ComponentList::erase(Owner* position) {
     std::move(position + 1, end(), position);
     end()[-1].reset();
     --_size;
+}
+
+ComponentList::Owner* ComponentList::Find(const Component& component) {
+    for (Owner* each = end(); each != begin();) {
+        if ((--each)->get() == &component) {
+            return each;
+        }
+    }
+    return end();
 }
 
 void ComponentList::Grow() {

@@ -26,8 +26,13 @@ public:
     std::size_t size() const { return _size; }
     Owner& back() { return Data()[_size - 1]; }
 
-    Owner& emplace_back(Owner component);
+    // `kinds` are the bits of the component's classes (ComponentClass::Kinds).
+    Owner& emplace_back(Owner component, std::uint64_t kinds);
     void erase(Owner* position);
+    // False when none can be of a class with those bits. A component that leaves leaves its bits.
+    bool MayHold(std::uint64_t kinds) const { return (_kinds & kinds) != 0; }
+    // The end when it is not there. Looks from the back, where a tear-down takes them from.
+    Owner* Find(const Component& component);
 
 private:
     Owner* Data() { return _spilled != nullptr ? _spilled : &_first; }
@@ -35,6 +40,7 @@ private:
     void Grow();
 
     Owner* _spilled = nullptr; // once there is more than one
+    std::uint64_t _kinds = 0;
     std::uint32_t _size = 0;
     std::uint32_t _capacity = 1;
     Owner _first;

@@ -35,11 +35,16 @@ constexpr HookSet kHooksOf = VESK_HOOK_BIT(PhysicsStep) | VESK_HOOK_BIT(Frame) |
 
 #undef VESK_HOOK_BIT
 
+template <typename T>
+bool IsOf(const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
+
 template <typename T, typename Base>
 ComponentClass::Traits ComponentTraits(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>);
-    ComponentClass::Traits traits{name,      &typeid(T), &typeid(Base),   kHooksOf<T>,
-                                  sizeof(T), nullptr,    &DescribeInto<T>};
+    ComponentClass::Traits traits{name,      &typeid(T), &typeid(Base),    kHooksOf<T>,
+                                  sizeof(T), nullptr,    &DescribeInto<T>, &IsOf<T>};
     if constexpr (std::is_default_constructible_v<T>) {
         traits.create = []() -> Component* { return new T; };
     }

@@ -361,7 +361,9 @@ Component& SceneObject::Add(const ComponentClass& type) {
 
 Component& SceneObject::Attach(const ComponentClass& type) {
     MakeRoomForWalks();
-    Component& component = *_components.emplace_back(type.Create());
+    std::unique_ptr<Component> created = type.Create();
+    const std::uint64_t kinds = type.Kinds(*created);
+    Component& component = *_components.emplace_back(std::move(created), kinds);
     component._owner = this;
     component._class = &type;
     component._hooks = type.Hooks();
@@ -372,12 +374,15 @@ Component& SceneObject::Attach(const ComponentClass& type) {
     return component;
 }
 
+// The last place's bit may stay set while none of those there watch, which costs only calls that do
+// nothing; so a removal among many components is no walk over all of them.
 void SceneObject::FindPoseWatchers() {
     constexpr std::size_t kLastPlace = kPoseWatcherPlaces - 1;
-    _poseWatchers = 0;
-    for (std::size_t i = 0; i < _components.size(); ++i) {
+    const bool lastPlaceTaken = _components.size() > kLastPlace;
+    _poseWatchers &= lastPlaceTaken ? 1u << kLastPlace : 0u;
+    for (std::size_t i = 0; i < std::min(_components.size(), kLastPlace); ++i) {
         if ((_components.begin()[i]->_hooks & HookBit(Hook::PoseChanged)) != 0) {
-            _poseWatchers |= 1u << std::min(i, kLastPlace);
+            _poseWatchers |= 1u << i;
         }
     }
 }
@@ -391,20 +396,27 @@ void SceneObject::PrefetchComponents() const {
 }
 
 void SceneObject::Remove(Component& component) {
-    const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
+    ComponentList::Owner* const found = _components.Find(component);
     if (found != _components.end()) {
-        const auto place =
-            std::min<std::size_t>(found - _components.begin(), kPoseWatcherPlaces - 1);
+        ++_treeVersion;
+        const auto place = static_cast<std::size_t>(found - _components.begin());
         Retire(std::move(*found));
         _components.erase(found);
         // Those behind it have moved up a place.
-        if ((_poseWatchers >> place) != 0) {
+        if (place < kPoseWatcherPlaces - 1 && (_poseWatchers >> place) != 0) {
             FindPoseWatchers();
         }
     }
 }
 
+std::uint64_t SceneObject::KindBit(const std::type_info& type) {
+    return ComponentClass::KindBit(type);
+}
+
 Component* SceneObject::Get(const ComponentClass& type) const {
+    if (!_components.MayHold(type.KindBit())) {
+        return nullptr;
+    }
     for (const auto& component : _components) {
         if (component->Class().IsA(type)) {
             return component.get();

@@ -93,6 +93,10 @@ public:
     bool SetParent(SceneObject* parent, Keep keep = Keep::WorldPose);
     // Also true for the object itself.
     bool IsInside(const SceneObject& ancestor) const;
+    // Differs from its last value whenever an object may have changed parent or lost a component,
+    // so that what is worked out from a tree can be kept until then. A component's arrival is not
+    // counted: a cache that follows one kind hears of that from the kind's constructor.
+    static std::uint64_t TreeVersion() { return _treeVersion; }
     const ChildList& Children() const { return _children; }
     int ChildCount() const { return _children.Count(); }
     SceneObject& Child(int index) const { return _children[index]; }
@@ -182,6 +186,9 @@ public:
 
     template <typename T>
     T* Get() const {
+        if (!_components.MayHold(KindBitOf<T>())) {
+            return nullptr;
+        }
         for (const auto& component : _components) {
             if (T* found = Cast<T>(component.get())) {
                 return found;
@@ -285,8 +292,19 @@ private:
     static ChildList& Roots();
     static void Reconcile(const Snapshot& changed);
 
+    // Found once for each type, so that a look-up for a kind that an object lacks costs a test.
+    template <typename T>
+    static std::uint64_t KindBitOf() {
+        static const std::uint64_t bit = KindBit(typeid(T));
+        return bit;
+    }
+    static std::uint64_t KindBit(const std::type_info& type);
+
     template <typename T>
     void Collect(std::vector<T*>& found) const {
+        if (!_components.MayHold(KindBitOf<T>())) {
+            return;
+        }
         for (const auto& component : _components) {
             if (T* match = Cast<T>(component.get())) {
                 found.push_back(match);
@@ -353,6 +371,8 @@ private:
 
     std::string _name;
     std::string _tag = "Untagged";
+
+    inline static std::uint64_t _treeVersion = 0;
 };
 
 } // namespace Vesk

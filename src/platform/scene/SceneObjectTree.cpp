@@ -63,6 +63,7 @@ bool SceneObject::CanMoveUnder(const SceneObject* parent) const {
 }
 
 void SceneObject::Link(SceneObject* parent) {
+    ++_treeVersion;
     _parent = parent;
     _siblings = parent != nullptr ? &parent->_children : &Roots();
     _siblings->Append(*this);
@@ -79,6 +80,7 @@ void SceneObject::JoinTemplate(Template* owner) {
 }
 
 void SceneObject::Unlink() {
+    ++_treeVersion;
     if (_siblings != nullptr) {
         _siblings->Remove(*this);
     }

@@ -221,6 +221,24 @@ TEST_F(LightingTest, DeferredLightingAddsEveryLightThatReachesAnObject) {
     EXPECT_THAT(At(-0.3f, 0), LooksLike(Color::kBlack));
 }
 
+TEST_F(LightingTest, TheRunningLightsKeepTheOrderInWhichTheyStarted) {
+    constexpr int kToggles = 1000;
+    std::vector<Light*> lights;
+    for (int i = 0; i < 4; ++i) {
+        lights.push_back(&AddLight(LightType::Point, Color::kWhite));
+    }
+    const auto running = [] { return std::vector(Light::All().begin(), Light::All().end()); };
+    lights[1]->SetEnabled(false);
+    EXPECT_THAT(running(), testing::ElementsAre(lights[0], lights[2], lights[3]));
+    lights[0]->SetEnabled(false);
+    lights[1]->SetEnabled(true);
+    lights[3]->Owner().DestroyNow();
+    for (int i = 0; i < kToggles; ++i) {
+        lights[2]->SetEnabled(i % 2 != 0);
+    }
+    EXPECT_THAT(running(), testing::ElementsAre(lights[1], lights[2]));
+}
+
 TEST_F(LightingTest, FogFollowsItsMode) {
     settings.fog = true;
     settings.fogColor = Color::kBlue;

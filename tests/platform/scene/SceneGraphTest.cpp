@@ -123,6 +123,22 @@ protected:
 
 VESK_COMPONENT(PoseListener, Component);
 
+// A listener interface, which has no class of its own.
+class Nudgeable {
+public:
+    virtual ~Nudgeable() = default;
+    virtual void Nudge() = 0;
+};
+
+class NudgedListener : public PoseListener, public Nudgeable {
+public:
+    static void Describe(Fields<NudgedListener>&) {}
+
+    void Nudge() override {}
+};
+
+VESK_COMPONENT(NudgedListener, PoseListener);
+
 // Says when it is asked to prefetch and when its frame hook runs.
 class Prefetcher : public Component {
 public:
@@ -343,6 +359,29 @@ TEST_F(SceneGraphTest, EveryPoseListenerHearsOfAMoveWhereverItStands) {
     object.Position();
     object.SetLocalPosition({3, 0, 0});
     EXPECT_EQ(late->heard, 3);
+}
+
+TEST_F(SceneGraphTest, ALookUpFindsTheFirstOfAClassOrInterfaceAmongManyOthers) {
+    constexpr int kOthers = 100;
+    SceneObject& object = SceneObject::Create("Crowded");
+    for (int i = 0; i < kOthers; ++i) {
+        object.Add<Witness>();
+    }
+    EXPECT_EQ(object.Get<PoseListener>(), nullptr);
+    EXPECT_EQ(object.Get<Nudgeable>(), nullptr);
+    auto& nudged = object.Add<NudgedListener>();
+    auto& plain = object.Add<PoseListener>();
+    EXPECT_EQ(object.Get<PoseListener>(), &nudged);
+    EXPECT_EQ(object.Get<Nudgeable>(), &nudged);
+    EXPECT_EQ(object.Get(ComponentClass::Of(typeid(PoseListener))), &nudged);
+    EXPECT_THAT(object.GetAll<PoseListener>(), ElementsAre(&nudged, &plain));
+    nudged.Destroy();
+    Step();
+    EXPECT_EQ(object.Get<PoseListener>(), &plain);
+    EXPECT_EQ(object.Get<Nudgeable>(), nullptr);
+    EXPECT_EQ(object.Get<Prefetcher>(), nullptr);
+    EXPECT_EQ(object.GetAll<Witness>().size(), kOthers);
+    object.Destroy();
 }
 
 TEST_F(SceneGraphTest, APoseSurvivesAScaleOfZeroAndValuesThatAreNotFinite) {

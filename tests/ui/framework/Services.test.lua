@@ -138,3 +138,40 @@ Test:Case("the small helpers take their arguments in order", function()
     Test:Equal(Test:Field(panel.Area, "UIPanel", "clipOffset"), {x = 3, y = 4})
     Test:Equal(UIManager:StripSymbols("[ff0000]red[-] wine"), "red wine")
 end)
+
+Test:Case("a child added goes in front of every widget under its parent, whatever changed since", function()
+    local panel = Ui.Load([[{"name": "Group", "components": {"VUIWidget": {}}},
+        {"name": "Other", "components": {"VUIWidget": {}}},
+        {"name": "Far", "components": {"UIWidget": {"depth": 40}, "VUIWidget": {}}}]])
+    local group = panel.Group
+    local deep = Ui.Template([[{"components": {"VUIWidget": {}},
+        "children": [{"name": "Deep", "components": {"UIWidget": {"depth": 60}}}]}]])
+    local added, depths = {}, {}
+    local function Add(name)
+        added[name] = UIManager:AddChildI(group, "label", name)
+        depths[#depths + 1] = added[name].depth
+    end
+    Add("A")
+    Add("B")
+    added.A.depth = 10
+    Add("C")
+    added.C.depth = 0
+    Add("D")
+    UIManager:RemoveChild(group, "D")
+    Add("E")
+    UIManager:SetParent(added.E, panel.Other)
+    Add("F")
+    UIManager:SetParent(panel.Far, group)
+    Add("G")
+    UIManager:AddChildI(group, "prefab", deep)
+    Add("H")
+    Test:Destroy(added.H)
+    Test:Wait()
+    Add("I")
+    Test:Equal(depths, {0, 1, 11, 11, 11, 11, 41, 61, 61})
+end)
+
+Test:Case("a child is added in the same time however many its parent has", function()
+    local group = Ui.Load([[{"name": "Group", "components": {"VUIWidget": {}}}]]).Group
+    Test:ExpectFlatCost(function() UIManager:AddChildI(group, "label", "Line") end, 500, 8000, 3)
+end)

@@ -5,7 +5,10 @@
 namespace Vesk {
 namespace {
 
+// In the order that they began to run. One that stops leaves a hole, which the next read closes, so
+// that the lights of a crowd stop in as little time as they took to start.
 std::vector<Light*> running;
+std::size_t holes = 0;
 
 } // namespace
 
@@ -29,15 +32,33 @@ void Light::Describe(Fields<Light>& fields) {
 }
 
 std::span<Light* const> Light::All() {
+    CloseHoles();
     return running;
 }
 
+void Light::CloseHoles() {
+    if (holes == 0) {
+        return;
+    }
+    std::erase(running, nullptr);
+    for (std::size_t slot = 0; slot < running.size(); ++slot) {
+        running[slot]->_runningSlot = slot;
+    }
+    holes = 0;
+}
+
 void Light::OnEnable() {
+    // Where nothing reads the list, lights that start and stop by turns must not fill it.
+    if (2 * holes > running.size()) {
+        CloseHoles();
+    }
+    _runningSlot = running.size();
     running.push_back(this);
 }
 
 void Light::OnDisable() {
-    std::erase(running, this);
+    running[_runningSlot] = nullptr;
+    ++holes;
 }
 
 } // namespace Vesk

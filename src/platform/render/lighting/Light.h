@@ -49,6 +49,9 @@ protected:
     void OnDisable() override;
 
 private:
+    static void CloseHoles();
+
+    std::size_t _runningSlot = 0; // in the list of running lights
     LightType _type = LightType::Point;
     Color _color = Color::kWhite;
     float _intensity = 1;

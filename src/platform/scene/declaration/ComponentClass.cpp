@@ -18,9 +18,12 @@ Registry& TheRegistry() {
     return registry;
 }
 
+constexpr std::size_t kKindBits = 64;
+
 } // namespace
 
-ComponentClass::ComponentClass(const Traits& traits) : _traits(traits) {
+ComponentClass::ComponentClass(const Traits& traits)
+    : _traits(traits), _kindBit(std::uint64_t{1} << (TheRegistry().byName.size() % kKindBits)) {
     if (!TheRegistry().byName.emplace(traits.name, this).second) {
         throw Error("two component classes are named {}", traits.name);
     }
@@ -62,6 +65,25 @@ const ComponentClass* ComponentClass::Base() const {
 
 bool ComponentClass::IsA(const ComponentClass& other) const {
     return this == &other || (Base() != nullptr && Base()->IsA(other));
+}
+
+std::uint64_t ComponentClass::KindBit(const std::type_info& type) {
+    const auto found = TheRegistry().byType.find(&type);
+    return found != TheRegistry().byType.end() ? found->second->_kindBit : ~std::uint64_t{0};
+}
+
+std::uint64_t ComponentClass::Kinds(const Component& instance) const {
+    const auto& classes = TheRegistry().byName;
+    if (_kindsOutOf != classes.size()) {
+        _kinds = 0;
+        for (const auto& [name, type] : classes) {
+            if (type->_traits.holds(instance)) {
+                _kinds |= type->_kindBit;
+            }
+        }
+        _kindsOutOf = classes.size();
+    }
+    return _kinds;
 }
 
 const Declaration& ComponentClass::Declared() const {

@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/declaration/Declaration.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -21,6 +22,7 @@ public:
         std::size_t size;       // of an object of the class
         Component* (*create)(); // none for an abstract class
         void (*describe)(Declaration& declaration);
+        bool (*holds)(const Component& component); // whether it is one of the class
     };
 
     explicit ComponentClass(const Traits& traits);
@@ -41,13 +43,26 @@ public:
     bool IsA(const ComponentClass& other) const;
     const Declaration& Declared() const;
 
+    // Classes share the bits of a number, so that the classes of an object's components fit in
+    // one: what is not there is ruled out at once. The bit of the declared class of the type, or
+    // all of them for a type with no class.
+    static std::uint64_t KindBit(const std::type_info& type);
+    std::uint64_t KindBit() const { return _kindBit; }
+    // The bits of every declared class that a component of this class is one of, its bases
+    // included; `instance` is one.
+    std::uint64_t Kinds(const Component& instance) const;
+
     bool CanCreate() const { return _traits.create != nullptr; }
     std::unique_ptr<Component> Create() const;
 
 private:
     Traits _traits;
+    std::uint64_t _kindBit;
     // Built at first use, since a base may be registered after its subclass.
     mutable std::unique_ptr<Declaration> _declaration;
+    // Worked out again when a module has brought more classes.
+    mutable std::uint64_t _kinds = 0;
+    mutable std::size_t _kindsOutOf = 0;
 };
 
 } // namespace Vesk

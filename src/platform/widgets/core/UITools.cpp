@@ -68,6 +68,37 @@ Bounds Measure(const SceneObject* space, const SceneObject& content, bool includ
     return measurer.bounds.value_or(Bounds{});
 }
 
+// The last next depth worked out, good while no object has moved or lost a component and no widget
+// has been made or changed depth.
+struct KnownNextDepth {
+    Handle object{};
+    int next = 0;
+    std::uint64_t treeVersion = 0;
+    std::uint64_t depthVersion = 0;
+
+    bool Holds(const SceneObject& of) const {
+        return of.GetHandle() == object && treeVersion == SceneObject::TreeVersion() &&
+               depthVersion == UIWidget::DepthVersion();
+    }
+
+    void Remember(const SceneObject& of, int depth) {
+        *this = {of.GetHandle(), depth, SceneObject::TreeVersion(), UIWidget::DepthVersion()};
+    }
+};
+
+KnownNextDepth known;
+
+int WalkForNextDepth(const SceneObject& object) {
+    int next = 0;
+    SceneObject::TreeWalk walk(object, Search::IncludeInactive);
+    while (const SceneObject* each = walk.Next()) {
+        if (const UIWidget* widget = each->Get<UIWidget>()) {
+            next = std::max(next, Math::ToInt(widget->Depth() + 1.0));
+        }
+    }
+    return next;
+}
+
 } // namespace
 
 UIPanel& CreateUI() {
@@ -109,14 +140,29 @@ SceneObject& AddChild(SceneObject* parent, const SceneObject& original) {
 }
 
 int NextDepth(const SceneObject& object) {
-    int next = 0;
-    SceneObject::TreeWalk walk(object, Search::IncludeInactive);
-    while (const SceneObject* each = walk.Next()) {
-        if (const UIWidget* widget = each->Get<UIWidget>()) {
-            next = std::max(next, Math::ToInt(widget->Depth() + 1.0));
-        }
+    if (!known.Holds(object)) {
+        known.Remember(object, WalkForNextDepth(object));
     }
-    return next;
+    return known.next;
+}
+
+FrontPlace::FrontPlace(SceneObject* parent, std::string_view name)
+    : _parent(parent),
+      _depth(parent ? NextDepth(*parent) : 0),
+      _child(AddChild(parent, name)),
+      _treeVersion(SceneObject::TreeVersion()),
+      _depthVersion(UIWidget::DepthVersion()) {}
+
+void FrontPlace::Take(UIWidget& widget) const {
+    // Nothing but the making of this widget has happened since its depth was worked out, so the
+    // parent's next depth is the one in front of it.
+    const bool aloneSince = SceneObject::TreeVersion() == _treeVersion &&
+                            UIWidget::DepthVersion() == _depthVersion + 1 && _parent != nullptr &&
+                            _child.Parent() == _parent;
+    widget.SetDepth(_depth);
+    if (aloneSince) {
+        known.Remember(*_parent, Math::ToInt(_depth + 1.0));
+    }
 }
 
 UISprite& AddSprite(SceneObject* parent, std::shared_ptr<UIAtlas> atlas, std::string_view name) {

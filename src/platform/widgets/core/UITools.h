@@ -3,6 +3,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/scene/SceneObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -12,6 +13,7 @@ class Camera;
 class UIAtlas;
 class UIPanel;
 class UISprite;
+class UIWidget;
 
 // Marks an object that, with all below it, is left out of measured bounds.
 class UINoBounds : public Component {};
@@ -30,12 +32,30 @@ SceneObject& AddChild(SceneObject* parent, const SceneObject& original);
 // One above the depth of every widget on the object or below it.
 int NextDepth(const SceneObject& object);
 
+// A new child that is to get a widget in front of the parent's other widgets. A parent that gains
+// its widgets one by one learns its next depth from the last, without a walk over its tree.
+class FrontPlace {
+public:
+    FrontPlace(SceneObject* parent, std::string_view name);
+
+    SceneObject& Child() const { return _child; }
+    // Gives the child's new widget its depth.
+    void Take(UIWidget& widget) const;
+
+private:
+    SceneObject* _parent;
+    int _depth;
+    SceneObject& _child;
+    std::uint64_t _treeVersion;
+    std::uint64_t _depthVersion;
+};
+
 // A new child with a widget that is in front of the parent's other widgets.
 template <typename Widget>
 Widget& AddWidget(SceneObject* parent, std::string_view name = "Widget") {
-    const int depth = parent ? NextDepth(*parent) : 0;
-    Widget& widget = AddChild(parent, name).Add<Widget>();
-    widget.SetDepth(depth);
+    const FrontPlace place(parent, name);
+    Widget& widget = place.Child().Add<Widget>();
+    place.Take(widget);
     return widget;
 }
 

@@ -30,6 +30,11 @@ void UIWidget::Describe(Fields<UIWidget>& fields) {
     fields.Add("touchSize", &UIWidget::_touchSize);
 }
 
+// Files and copies set the depth of a new widget without a call.
+UIWidget::UIWidget() {
+    ++_depthVersion;
+}
+
 void UIWidget::OnEnable() {
     UIRect::OnEnable();
     UIBatcher::Enlist(*this);
@@ -57,6 +62,7 @@ void UIWidget::OnPause(bool paused) {
 
 void UIWidget::OnFieldAnimated() {
     UIRect::OnFieldAnimated();
+    ++_depthVersion;
     _width = std::clamp(_width, 0, kMaxSize);
     _height = std::clamp(_height, 0, kMaxSize);
     MarkAsChanged();
@@ -154,6 +160,7 @@ void UIWidget::SetRawPivot(UIPivot pivot) {
 
 void UIWidget::SetDepth(int depth) {
     if (std::exchange(_depth, depth) != depth) {
+        ++_depthVersion;
         UIBatcher::Reorder(*this);
     }
 }

@@ -21,6 +21,12 @@ public:
 
     static void Describe(Fields<UIWidget>& fields);
 
+    UIWidget();
+
+    // Differs from its last value whenever a widget may have been made or changed depth, so that
+    // what is worked out from the depths of many can be kept until then.
+    static std::uint64_t DepthVersion() { return _depthVersion; }
+
     int Width() const;
     int Height() const;
     Vector2 LocalSize() const;
@@ -164,6 +170,8 @@ private:
     // The least size of the collider that it fits, in its own units: a finger's reach round a
     // small widget.
     Vector2 _touchSize{0};
+
+    inline static std::uint64_t _depthVersion = 0;
 };
 
 VESK_ENUM_NAMES(UIWidget::AspectMode, Free, BasedOnWidth, BasedOnHeight)
