@@ -21,6 +21,7 @@ local kHooks = {"ResOnSetBundle", "EntityInit", "ActorIInit", "LuaUIPlaySound"}
 -- Rounds of every case without a call: after these it is no longer gentle, and after twice as many
 -- in a row nothing is left that it can reach.
 local kIdleRounds = 2
+local kNoMemory = "not enough memory"
 
 local cases = {}
 local subjects = {} -- the objects of the test's latest calls
@@ -168,6 +169,10 @@ local function Play(body, calls)
     debug.sethook()
 end
 
+local function Pass(problem)
+    return problem
+end
+
 -- Cases build on one another, so those before a random one are only listened to.
 local function PlayAll()
     MakeHooksHostile()
@@ -181,7 +186,16 @@ local function PlayAll()
     while Driver.calls < kCalls and idleInARow < 2 * kIdleRounds * #cases do
         local before = Driver.calls
         Driver.isGentle = before < kCalls * kGentleShare and idleCases < kIdleRounds * #cases
-        Play(cases[index], Dice.Roll(Dice.Pick(kCallsPerFrame)))
+        -- Callbacks that make things without end spend the scripts' memory, which ends the call
+        -- that meets the end of it, however protected: that is the budget at work, and the end of
+        -- the sabotage. Lua's own xpcall holds it where the host's pcall passes it on.
+        local calls = Dice.Roll(Dice.Pick(kCallsPerFrame))
+        local hasPlayed, problem = xpcall(Play, Pass, cases[index], calls)
+        if not hasPlayed then
+            debug.sethook()
+            assert(problem == kNoMemory, problem)
+            break
+        end
         local isIdle = Driver.calls == before
         idleCases = idleCases + (isIdle and 1 or 0)
         idleInARow = isIdle and idleInARow + 1 or 0
