@@ -188,7 +188,7 @@ VESK_COMPARISON("100 walking actors with panels and shadows / 500 bare Lua calls
                 DressedFrames<100>, BareCalls<100>, 1.5);
 VESK_COMPARISON("1,000 / 100 walking actors with panels and shadows", DressedFrames<1000>,
                 DressedFrames<100>, 12);
-VESK_LIMIT("allocations of walking actors, a dash, a leap and a flight", AllocationsInSteadyFrames,
+VESK_COUNT("allocations of walking actors, a dash, a leap and a flight", AllocationsInSteadyFrames,
            0);
 
 } // namespace

@@ -58,7 +58,7 @@ double DrawCalls() {
 
 // Beside its ray, a shadow turns its caster and projects four corners.
 VESK_COMPARISON("1,000 blob shadows, against 1,000 rays", Blobs, Rays, 10);
-VESK_LIMIT("draw calls for 1,000 blob shadows", DrawCalls, 1);
+VESK_COUNT("draw calls for 1,000 blob shadows", DrawCalls, 1);
 
 } // namespace
 } // namespace Vesk::Benchmarks

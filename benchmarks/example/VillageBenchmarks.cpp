@@ -203,8 +203,8 @@ VESK_COMPARISON(
     "six lanterns: a frame with deferred lighting / forward",
     [] { return LanternsFrameOn(RenderPath::Deferred); },
     [] { return LanternsFrameOn(RenderPath::Forward); });
-VESK_LIMIT("the example: allocations in steady frames", SteadyAllocations, 0);
-VESK_LIMIT("the example: interface rebuilds without a change", NeedlessRebuilds, 0);
+VESK_COUNT("the example: allocations in steady frames", SteadyAllocations, 0);
+VESK_COUNT("the example: interface rebuilds without a change", NeedlessRebuilds, 0);
 VESK_LIMIT("the example: slowest 1 % of a fight's frames / median", SlowestFightFramesOverMedian,
            2);
 

@@ -96,7 +96,7 @@ double AllocationsInCalls() {
 VESK_COMPARISON("1,000 Lua method calls", Timed(kCall, false), Timed(kCall, true), 1.25);
 VESK_COMPARISON("1,000 Lua property reads", Timed(kRead, false), Timed(kRead, true), 1.25);
 VESK_COMPARISON("1,000 Lua property writes", Timed(kWrite, false), Timed(kWrite, true), 1.25);
-VESK_LIMIT("allocations in calls from Lua", AllocationsInCalls, 0);
+VESK_COUNT("allocations in calls from Lua", AllocationsInCalls, 0);
 
 } // namespace
 } // namespace Vesk::Benchmarks

@@ -103,7 +103,7 @@ VESK_COMPARISON("a frame with 10,000 idle objects, against none", FrameWithIdler
 VESK_COMPARISON("10,000 frame hooks, against virtual calls", FrameHooks, VirtualCalls, 3);
 VESK_COMPARISON("creating and destroying 100,000 objects, against 10,000",
                 CreateAndDestroy<10 * kCrowd>, CreateAndDestroy<kCrowd>, 15);
-VESK_LIMIT("allocations in 100 frames of 10,000 hooks", SteadyFrameAllocations, 0);
+VESK_COUNT("allocations in 100 frames of 10,000 hooks", SteadyFrameAllocations, 0);
 // Hanging an object under a chain costs the same however long the chain.
 VESK_COMPARISON("building and destroying a chain 40,000 deep, against 20,000", BuildChain<40'000>,
                 BuildChain<20'000>, 2.5);

@@ -172,7 +172,7 @@ void PlainGlFrame(benchmark::State& state) {
 
 VESK_COMPARISON("2,000 moving sprites under 200 labels", WidgetFrame, PlainGlFrame, 1.15,
                 Timing::Wall);
-VESK_LIMIT("allocations in a frame of moving sprites", SteadyAllocations, 0);
+VESK_COUNT("allocations in a frame of moving sprites", SteadyAllocations, 0);
 
 } // namespace
 } // namespace Vesk::Benchmarks

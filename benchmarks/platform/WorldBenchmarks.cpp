@@ -139,7 +139,7 @@ double TilesRebuiltForADoor() {
 VESK_COMPARISON("path requests / bare Detour queries", PathRequests, BareDetourQueries, 3);
 VESK_COMPARISON("1,000 / 100 actors on the ground", WalkingActors<1000>, WalkingActors<100>, 12);
 VESK_LIMIT("milliseconds to bake 120 by 120 units", MillisecondsToBake, 250);
-VESK_LIMIT("tiles of 900 rebuilt for a door", TilesRebuiltForADoor, 9);
+VESK_COUNT("tiles of 900 rebuilt for a door", TilesRebuiltForADoor, 9);
 
 } // namespace
 } // namespace Vesk::Benchmarks

@@ -68,8 +68,8 @@ double AllocationsOfPooledEffects() {
 }
 
 VESK_COMPARISON("loading a bundle of pictures", LoadBundle, ListZipFile, 2);
-VESK_LIMIT("bytes left by 1,000 loads of a bundle", BytesLeftByBundles, 32'000);
-VESK_LIMIT("allocations of 1,000 pooled effects", AllocationsOfPooledEffects, 0);
+VESK_COUNT("bytes left by 1,000 loads of a bundle", BytesLeftByBundles, 32'000);
+VESK_COUNT("allocations of 1,000 pooled effects", AllocationsOfPooledEffects, 0);
 
 } // namespace
 } // namespace Vesk::Benchmarks

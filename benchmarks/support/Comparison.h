@@ -33,6 +33,9 @@ struct Comparison {
     // Of the figure divided by the floor, or of the figure when it has none.
     std::optional<double> bound;
     Timing timing = Timing::Thread;
+    // A count of work done, such as allocations or draw calls, which the machine's load does not
+    // change, so that even a trial holds it to its bound.
+    bool isCount = false;
 
     static std::vector<Comparison>& All();
     static bool Add(Comparison comparison);
@@ -51,6 +54,12 @@ struct Comparison {
 
 // VESK_LIMIT("allocations in a steady frame", CountAllocations, 0);
 #define VESK_LIMIT(name, figure, bound) VESK_COMPARISON(name, figure, std::nullopt, bound)
+
+// VESK_COUNT("allocations in a steady frame", CountAllocations, 0);
+#define VESK_COUNT(name, figure, bound)                                                            \
+    [[maybe_unused]] static const bool BENCHMARK_PRIVATE_NAME(comparison) =                        \
+        ::Vesk::Benchmarks::Comparison::Add(                                                       \
+            {name, figure, std::nullopt, bound, ::Vesk::Benchmarks::Timing::Thread, true})
 
 // A figure that is worth knowing but has no bound.
 #define VESK_FIGURE(name, figure) VESK_COMPARISON(name, figure, std::nullopt, std::nullopt)

@@ -1,13 +1,16 @@
 // vesk_benchmarks [--once] [TEXT]
 //
 // Prints the table of the comparisons whose names contain TEXT. --once runs each loop a single
-// time, to check that it works. A missed bound is marked, but only a failure changes the exit
-// status.
+// time, to check that it works, and holds only the counts to their bounds. The exit status is a
+// failure when a row failed or missed its bound, or when no row's name contains TEXT.
 
 #include "platform/base/Error.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "support/Comparison.h"
+
+#include <algorithm>
+#include <ranges>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +19,8 @@ namespace Vesk::Benchmarks {
 namespace {
 
 constexpr int kRounds = 5;
+// How a row's process ends.
+constexpr int kMissed = 2;
 constexpr double kSecondsPerRound = 0.1;
 
 struct Figure {
@@ -105,14 +110,20 @@ std::string FormatBound(const Comparison& comparison) {
     return comparison.bound ? fmt::format("{}", *comparison.bound) : "";
 }
 
+// A time taken once says little, but a count says as much once as five times.
+bool IsJudged(const Comparison& comparison) {
+    return comparison.bound && (!Comparison::IsTrial() || comparison.isCount);
+}
+
+bool Meets(const Comparison& comparison, double value) {
+    return !IsJudged(comparison) || value <= *comparison.bound;
+}
+
 std::string_view Verdict(const Comparison& comparison, double value) {
-    if (Comparison::IsTrial()) {
-        return "ran";
+    if (!IsJudged(comparison)) {
+        return Comparison::IsTrial() ? "ran" : "";
     }
-    if (!comparison.bound) {
-        return "";
-    }
-    return value <= *comparison.bound ? "met" : "MISSED";
+    return Meets(comparison, value) ? "met" : "MISSED";
 }
 
 // Keeps information out of the table, and counts everything else.
@@ -125,43 +136,66 @@ void PassOnProblems(int& count) {
     });
 }
 
-bool Report(const Comparison& comparison) {
+// The row's exit status.
+int Report(const Comparison& comparison) {
     static int problems = 0;
     PassOnProblems(problems);
+    bool met = true;
     try {
         const auto [floor, figure] = MeasureFloorAndFigure(comparison);
         const double value = comparison.floor ? figure.value / floor.value : figure.value;
         PrintRow(comparison.name, figure.text, floor.text,
                  comparison.floor ? fmt::format("{:.2f}", value) : "", FormatBound(comparison),
                  Verdict(comparison, value));
+        met = Meets(comparison, value);
     } catch (const Skipped& reason) {
         PrintRow(comparison.name, reason.what(), "", "", FormatBound(comparison), "skipped");
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
-    return problems == 0;
+    if (problems > 0) {
+        return EXIT_FAILURE;
+    }
+    return met ? EXIT_SUCCESS : kMissed;
 }
 
-bool ReportInFreshProcess(const Comparison& comparison) {
+int ReportInFreshProcess(const Comparison& comparison) {
     const pid_t child = fork();
     if (child == 0) {
-        std::exit(Report(comparison) ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::exit(Report(comparison));
     }
     int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return EXIT_FAILURE;
+    }
+    return WEXITSTATUS(status);
 }
 
 int PrintTable(std::string_view filter) {
+    const auto matches = [&](const Comparison& comparison) {
+        return Text::Contains(comparison.name, filter);
+    };
+    if (std::ranges::none_of(Comparison::All(), matches)) {
+        fmt::print(stderr, "no row's name holds \"{}\"\n", filter);
+        return EXIT_FAILURE;
+    }
     PrintRow("work", "figure", "floor", "ratio", "bound", "");
     PrintRow("---", "---:", "---:", "---:", "---:", "---");
-    int status = EXIT_SUCCESS;
-    for (const Comparison& comparison : Comparison::All()) {
-        if (Text::Contains(comparison.name, filter) && !ReportInFreshProcess(comparison)) {
+    int missed = 0;
+    int failed = 0;
+    for (const Comparison& comparison : Comparison::All() | std::views::filter(matches)) {
+        const int status = ReportInFreshProcess(comparison);
+        missed += status == kMissed;
+        if (status != EXIT_SUCCESS && status != kMissed) {
             PrintRow(comparison.name, "", "", "", FormatBound(comparison), "FAILED");
-            status = EXIT_FAILURE;
+            ++failed;
         }
     }
-    return status;
+    if (missed + failed > 0) {
+        fmt::print(stderr, "missed: {}, failed: {}\n", missed, failed);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 } // namespace

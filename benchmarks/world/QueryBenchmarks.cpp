@@ -77,7 +77,7 @@ VESK_COMPARISON("a circle query over 1,000 entities", Queries<ShapeType::Circle>
 VESK_COMPARISON("a fan query over 1,000 entities", Queries<ShapeType::Fan>, PlainLoopAndSort, 2);
 VESK_COMPARISON("a rectangle query over 1,000 entities", Queries<ShapeType::Rect>, PlainLoopAndSort,
                 2);
-VESK_LIMIT("allocations of a shape query", AllocationsOfLaterQueries, 0);
+VESK_COUNT("allocations of a shape query", AllocationsOfLaterQueries, 0);
 
 } // namespace
 } // namespace Vesk::Benchmarks

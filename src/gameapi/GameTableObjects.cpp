@@ -25,15 +25,19 @@ std::optional<int> Lua_GetChildCount(LuaObject* object) {
     return object != nullptr ? std::optional(object->Owner().ChildCount()) : std::nullopt;
 }
 
-std::optional<std::vector<LuaObject*>> Lua_GetChildren(LuaObject* object) {
+// Built in Lua straight away, with no list of the host's between, since scripts ask each frame.
+int Lua_GetChildren(LuaObject* object, ILuaState& lua) {
     if (object == nullptr) {
-        return std::nullopt;
+        return 0;
     }
-    std::vector<LuaObject*> children;
-    for (SceneObject& child : object->Owner().Children()) {
-        children.push_back(&LuaObject::MakeVisible(child));
+    const SceneObject& parent = object->Owner();
+    lua.CreateTable(parent.ChildCount(), 0);
+    int index = 0;
+    for (SceneObject& child : parent.Children()) {
+        lua.Push(&LuaObject::MakeVisible(child));
+        lua.RawSetI(-2, ++index);
     }
-    return children;
+    return 1;
 }
 
 LuaObject* Lua_Find(std::string_view name) {

@@ -16,6 +16,11 @@ local kRoundSeconds = 72
 local kWarmUpRounds = 8 -- pools grow until they have seen their busiest moment
 local kChatHistory = 50
 local kMemoryGrowth = 1.05
+-- How far each count may rise above its highest of the warm-up: references, objects, GL objects and
+-- sound sources. Pools keep what their rarer busy moments needed, such as a panel's spare draw
+-- calls and their meshes, or copies of an effect; a leak leaves something behind every round, which
+-- passes these within the 42 rounds after the warm-up of an hour. See docs/testing.md.
+local kSpareShares = {0.01, 0.01, 0.05, 0}
 
 local tasks = {}
 local Start = Tasks.Start
@@ -28,6 +33,7 @@ end
 
 local round, mostSources = 0, 0
 local warmCounts = {} -- the highest of the warm-up
+local bounds = {} -- and the most that a fair run reaches after it
 
 -- Only the last frame is drawn.
 local function Watch(seconds)
@@ -122,6 +128,7 @@ local function PlayRound()
     round = round + 1
     for i, count in ipairs(round <= kWarmUpRounds and counts or {}) do
         warmCounts[i] = math.max(warmCounts[i] or 0, count)
+        bounds[i] = math.floor(warmCounts[i] * (1 + kSpareShares[i]))
     end
     io.write(("round %d at %.0f s: %s, %.1f MB\n"):format(round, Test:Time(), Show(counts), bytes / 1e6))
     io.flush()
@@ -151,7 +158,7 @@ if kRounds > kWarmUpRounds then
         while round < kRounds do
             local counts, bytes = PlayRound()
             for i, count in ipairs(counts) do
-                assert(count <= warmCounts[i], "more than " .. Show(warmCounts))
+                assert(count <= bounds[i], "more than " .. Show(bounds))
             end
             assert(bytes < warmBytes * kMemoryGrowth, "resident memory grows")
         end

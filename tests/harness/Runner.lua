@@ -94,21 +94,31 @@ function Test:Recorder()
 end
 
 -- Fails when `count` calls of `step` cost `bound` times as much after `grown` calls as after
--- `count`, in processor time: work whose cost grows with what it has done. Each call gets its number.
+-- `count`, in the processor time of this thread: work whose cost grows with what it has done. Each
+-- call gets its number. Whatever else the machine does only adds time, so each side takes the
+-- quickest of a few runs in a row.
 function Test:ExpectFlatCost(step, count, grown, bound)
+    local kRuns = 3
     local calls = 0
     local function Seconds(steps)
-        local begun = os.clock()
+        local begun = self:ThreadSeconds()
         for _ = 1, steps do
             calls = calls + 1
             step(calls)
         end
-        return os.clock() - begun
+        return self:ThreadSeconds() - begun
+    end
+    local function Quickest()
+        local least = math.huge
+        for _ = 1, kRuns do
+            least = math.min(least, Seconds(count))
+        end
+        return least
     end
     Seconds(count)
-    local early = Seconds(count)
-    Seconds(grown - 2 * count)
-    local late = Seconds(count)
+    local early = Quickest()
+    Seconds(grown - calls)
+    local late = Quickest()
     Check(late < bound * early, string.format("%d calls took %.3f s after %d, and %.3f s after %d",
         count, late, grown, early, count))
 end

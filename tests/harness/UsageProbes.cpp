@@ -3,6 +3,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Voice.h"
 #include "platform/render/gpu/Gpu.h"
+#include "support/ThreadTime.h"
 
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ const TestTable::Extension kProbes([](LuaBinding<TestTable>& bind) {
     bind.Method("SoundSources", Voice::LiveCount);
     bind.Method("GpuObjects", Gpu::ObjectCount);
     bind.Method("ResidentBytes", Lua_ResidentBytes);
+    bind.Method("ThreadSeconds", ThreadSeconds);
 });
 
 } // namespace

@@ -154,6 +154,12 @@ Test:Case("the replaced globals", function()
     Test:Equal({pcall(function() return 1, 2 end)}, {true})
     Test:Equal({pcall(error, {code = 3})}, {false, {code = 3}})
     Test:Equal((pcall()), false)
+    local routine = coroutine.wrap(function()
+        local outcomes = {{pcall(function() coroutine.yield("paused") return 1 end)}}
+        outcomes[2] = {pcall(function() coroutine.yield("again") error("after", 0) end)}
+        return outcomes
+    end)
+    Test:Equal({routine(), routine(), routine()}, {"paused", "again", {{true}, {false, "after"}}})
     print(nil, true, 1, "a", io.stdout)
     Test:ExpectInfo("nil,True,1,a,unknow")
     warn("a", {})

@@ -8,6 +8,7 @@
 #include "platform/scene/Template.h"
 #include "support/AppTest.h"
 #include "support/LogCapture.h"
+#include "support/ThreadTime.h"
 
 #include <chrono>
 
@@ -27,18 +28,24 @@ std::string Repeat(int count, std::string_view pattern) {
     return text;
 }
 
-// The least time that the work took in a few tries, the first of which may fill the caches.
+// How many times as long the large work takes as the small, in this thread's processor time. They
+// take turns, so that both meet the same conditions, and the quickest of each counts: whatever else
+// the machine does only adds time. The first turn may fill the caches.
 template <typename Work>
-double QuickestSeconds(Work work) {
-    constexpr int kTries = 3;
-    double quickest = INFINITY;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        const auto start = std::chrono::steady_clock::now();
-        work(attempt);
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        quickest = std::min(quickest, taken.count());
+double GrowthOfTime(Work small, Work large) {
+    constexpr int kTurns = 5;
+    double quickestSmall = INFINITY;
+    double quickestLarge = INFINITY;
+    const auto timeOf = [](Work& work, int turn) {
+        const double start = ThreadSeconds();
+        work(turn);
+        return ThreadSeconds() - start;
+    };
+    for (int turn = 0; turn < kTurns; ++turn) {
+        quickestSmall = std::min(quickestSmall, timeOf(small, turn));
+        quickestLarge = std::min(quickestLarge, timeOf(large, turn));
     }
-    return quickest;
+    return quickestLarge / quickestSmall;
 }
 
 class HostileFilesTest : public AppTest {
@@ -189,12 +196,11 @@ TEST_F(HostileFilesTest, LargeLevelsAndTemplatesLoadInTimeThatGrowsWithTheirSize
         {"an object of many lights", levelOfOneObjectWith("Light")},
     };
     for (const Case& shape : cases) {
-        const auto timeOf = [&](int count) {
-            return QuickestSeconds([&](int attempt) { shape.load(count, attempt); });
+        const auto loadOf = [&](int count) {
+            return std::function<void(int)>([&, count](int turn) { shape.load(count, turn); });
         };
-        const double small = timeOf(kCount);
-        const double large = timeOf(kGrowth * kCount);
-        EXPECT_LT(large / small, kMostGrowthOfTime) << shape.what;
+        EXPECT_LT(GrowthOfTime(loadOf(kCount), loadOf(kGrowth * kCount)), kMostGrowthOfTime)
+            << shape.what;
     }
 }
 

@@ -18,6 +18,10 @@ local kMostSubjects = 8
 local kScaffolding = {VUIRoot = true, VUIWidget = true, LuaObject = true}
 local kCallLevel = 2 -- as a debug hook counts them
 local kHooks = {"ResOnSetBundle", "EntityInit", "ActorIInit", "LuaUIPlaySound"}
+-- Rounds of every case without a call: after these it is no longer gentle, and after twice as many
+-- in a row nothing is left that it can reach.
+local kIdleRounds = 2
+local kNoMemory = "not enough memory"
 
 local cases = {}
 local subjects = {} -- the objects of the test's latest calls
@@ -165,6 +169,10 @@ local function Play(body, calls)
     debug.sethook()
 end
 
+local function Pass(problem)
+    return problem
+end
+
 -- Cases build on one another, so those before a random one are only listened to.
 local function PlayAll()
     MakeHooksHostile()
@@ -174,12 +182,23 @@ local function PlayAll()
         Play(cases[spared], 0)
     end
     -- Wrecking the level or the interface's root spoils every later case, so that comes last.
-    local idleCases = 0
-    while Driver.calls < kCalls do
+    local idleCases, idleInARow = 0, 0
+    while Driver.calls < kCalls and idleInARow < 2 * kIdleRounds * #cases do
         local before = Driver.calls
-        Driver.isGentle = before < kCalls * kGentleShare and idleCases < 2 * #cases
-        Play(cases[index], Dice.Roll(Dice.Pick(kCallsPerFrame)))
-        idleCases = idleCases + (Driver.calls == before and 1 or 0)
+        Driver.isGentle = before < kCalls * kGentleShare and idleCases < kIdleRounds * #cases
+        -- Callbacks that make things without end spend the scripts' memory, which ends the call
+        -- that meets the end of it, however protected: that is the budget at work, and the end of
+        -- the sabotage. Lua's own xpcall holds it where the host's pcall passes it on.
+        local calls = Dice.Roll(Dice.Pick(kCallsPerFrame))
+        local hasPlayed, problem = xpcall(Play, Pass, cases[index], calls)
+        if not hasPlayed then
+            debug.sethook()
+            assert(problem == kNoMemory, problem)
+            break
+        end
+        local isIdle = Driver.calls == before
+        idleCases = idleCases + (isIdle and 1 or 0)
+        idleInARow = isIdle and idleInARow + 1 or 0
         index = index % #cases + 1
     end
     Driver.Report()

@@ -79,7 +79,7 @@ Test:Case("a line costs a text list the same however many it holds", function()
     list.paragraphHistory = 100000
     -- Lines that cost in proportion to the list would take about six times as long.
     Test:ExpectFlatCost(function(line) list:Add("line " .. line) end, 1000, 16000, 3)
-    Test:Equal(list.lines, 17000)
+    Test:Equal(list.lines, 19000)
 end)
 
 Test:Case("a chat pane follows new lines near the end, and counts them further back", function()
