@@ -104,11 +104,7 @@ std::optional<std::string> LuaState::RunProtected(ScriptErrors::Body body, void*
         lua_pushvalue(state, index);
     }
     lua_pushlightuserdata(state, &pending);
-    if (const int status = lua_pcall(state, frame + 1, LUA_MULTRET, 0); status != LUA_OK) {
-        if (status == LUA_ERRMEM) {
-            // So that the script's call, which goes on, still ends in "not enough memory".
-            MemoryShortage::Note();
-        }
+    if (lua_pcall(state, frame + 1, LUA_MULTRET, 0) != LUA_OK) {
         std::string message = MessageOf(state, -1);
         lua_settop(state, frame);
         return message;
