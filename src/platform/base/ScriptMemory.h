@@ -77,7 +77,8 @@ private:
     inline static std::size_t _budget = kDefaultBudget;
     inline static std::size_t _scriptBytes = 0;
     inline static std::atomic<std::size_t> _nativeBytes = 0;
-    inline static Call _call = Call::None;
+    // Workers make nothing for a script's call.
+    inline static thread_local Call _call = Call::None;
 };
 
 // A script's call refused for the budget; Lua's own message.
@@ -121,6 +122,11 @@ public:
     void Set(std::size_t bytes) noexcept {
         ScriptMemory::Hold(bytes);
         ScriptMemory::Drop(std::exchange(_bytes, bytes));
+    }
+    // The same for what a script's host call makes, which the budget may refuse first.
+    void Make(std::size_t bytes) {
+        ScriptMemory::Check(bytes);
+        Set(bytes);
     }
 
 private:
