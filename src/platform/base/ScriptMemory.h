@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
@@ -53,6 +54,11 @@ public:
         }
     }
 
+    // Frees what the scripts have let go of, as Lua's heap does before it refuses: the first call
+    // in a frame that would be refused runs it and tries again, since a script's proxies of what
+    // it destroyed hold their memory until they are collected.
+    static void SetCollector(void (*collect)()) { _collect = collect; }
+
     // Held by the trampoline while a script's host call runs; calls nest.
     class ScriptCall {
     public:
@@ -70,6 +76,8 @@ private:
         return held < _budget ? _budget - held : 0;
     }
     static void Admit(std::size_t bytes);
+    static bool Fits(std::size_t bytes);
+    static void Collect();
 
     // The part of the budget that only Lua's heap may take.
     static constexpr std::size_t kLuaShare = 16;
@@ -77,6 +85,8 @@ private:
     inline static std::size_t _budget = kDefaultBudget;
     inline static std::size_t _scriptBytes = 0;
     inline static std::atomic<std::size_t> _nativeBytes = 0;
+    inline static void (*_collect)() = nullptr;
+    inline static std::int64_t _collectedInFrame = -1;
     // Workers make nothing for a script's call.
     inline static thread_local Call _call = Call::None;
 };

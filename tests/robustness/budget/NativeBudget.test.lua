@@ -38,10 +38,11 @@ local function HoardTwice(make, letGo)
     Test:Equal(first > 10, true, "made before the budget was spent: " .. first)
     Test:Wait(2)
     Test:Equal({LetGo(kept, letGo)}, {0}, "what failed to let go")
+    -- The proxies of what was destroyed are garbage only once the frame has ended: the host
+    -- collects them before it refuses.
     kept = nil
-    -- The proxies of destroyed objects are garbage once the frame has ended.
-    Test:Wait(2)
     collectgarbage()
+    Test:Wait(3)
     local again, second = Hoard(make)
     Test:Equal(second, "not enough memory")
     Test:Equal(#again >= 0.9 * first, true, "the second hoard: " .. #again .. " of " .. first)
