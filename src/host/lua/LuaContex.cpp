@@ -106,9 +106,8 @@ void CollectForBudget() {
     }
     ILuaState& lua = *context->Lua();
     lua_State* state = lua.GetLuaPtr();
-    lua_pushcfunction(state, [](lua_State* collecting) {
-        return lua_gc(collecting, LUA_GCCOLLECT, 0);
-    });
+    lua_pushcfunction(state,
+                      [](lua_State* collecting) { return lua_gc(collecting, LUA_GCCOLLECT, 0); });
     const int status = lua_pcall(state, 0, 0, 0);
     if (status == LUA_OK) {
         return;
