@@ -10,11 +10,12 @@
 namespace Vesk {
 
 // The budget of what the scripts hold: Lua's heap, and the native memory of what they make, which
-// is counted where it is taken (scene objects and components, widgets' texts and geometry). A
-// script's host call that would make something once the budget is spent is refused before it
-// changes anything, with Lua's "not enough memory", so that the system never runs out first.
-// Letting go needs no memory and gives the bytes back at once. The last part of the budget is Lua's
-// alone, so that a script whose host calls were refused can still run, and let go.
+// is counted where it is taken (scene objects and components, labels' texts, widgets' geometry,
+// pictures, sounds, meshes and particles). A script's host call that would make something once the
+// budget is spent is refused before it changes anything, with Lua's "not enough memory", so that
+// the system never runs out first. Letting go needs no memory and gives the bytes back at once.
+// The last sixteenth of the budget is Lua's alone, so that a script whose host calls were refused
+// can still run, and let go.
 class ScriptMemory {
     enum class Call : unsigned char { None, Unchecked, Admitted };
 
@@ -79,7 +80,7 @@ private:
     static bool Fits(std::size_t bytes);
     static void Collect();
 
-    // The part of the budget that only Lua's heap may take.
+    // Lua's heap alone may take the last 1/kLuaShare of the budget.
     static constexpr std::size_t kLuaShare = 16;
 
     inline static std::size_t _budget = kDefaultBudget;
