@@ -58,8 +58,9 @@ local function AtSpentBudget(call)
     return ok, problem
 end
 
-Test:Case("a host call at a spent budget raises not enough memory", function()
+Test:Case("a host call at a spent budget raises not enough memory, and makes nothing", function()
+    local live = Test:LiveObjects()
     local ok, problem = AtSpentBudget(function() return ResManager:CreateEmptyObject("Late") end)
     Test:Equal({ok, problem}, {false, "not enough memory"})
-    Test:ExpectError("Late (LuaObject): std::bad_alloc")
+    Test:Equal(Test:LiveObjects(), live, "live objects")
 end)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # greedy.sh PROGRAM [ADDRESS-SPACE-BYTES]: a script takes all the memory that it can get, in two
-# rounds of pcall loops, then loads a level and quits. It must get "not enough memory" while the
-# host keeps enough to load the level and to quit cleanly, with no warning. Without a limit on the
+# rounds of pcall loops, lets go of the last round, then loads a level and quits. It must get "not
+# enough memory" while the host keeps enough to load the level and to quit cleanly, with no
+# warning. The level's objects count against the same budget, so the script makes room for them. Without a limit on the
 # address space (the address and thread sanitizers reserve terabytes of it), only the scripts'
 # budget holds them.
 set -euo pipefail
@@ -27,6 +28,10 @@ function prestart(game)
     for _, size in ipairs({1000000, 10000}) do
         print("hoarded", size, pcall(Hoard, size))
     end
+    for count = #hoard, #hoard // 2, -1 do
+        hoard[count] = nil
+    end
+    collectgarbage()
     game:LoadLevel("Square", function(done, name)
         print("loaded", done, name, #hoard)
         game:Quit()

@@ -6,6 +6,7 @@
 # so what fails in hooks while the script holds it may be logged as errors.
 #   objects: empty objects, made without end
 #   labels: a shared text of a megabyte given to label after label
+#   clones: copies of a label of 5,000 characters
 # Only a limit on the address space holds such a script, and the sanitizers that reserve terabytes of
 # it leave no room for one: this test runs without them.
 set -euo pipefail
@@ -50,6 +51,21 @@ function hoards.labels()
     local ok, problem = pcall(function()
         for i = 1, $labels do
             wall["Label" .. i].text = text
+            made = made + 1
+        end
+    end)
+    return made, ok, problem
+end
+
+function hoards.clones()
+    UIManager:Init()
+    local root = UIManager:CreateLayout("Root")
+    local label = UIManager:AddChildI(root, "label", "Original")
+    label.text = string.rep("y", 5000)
+    local kept, made = {}, 0
+    local ok, problem = pcall(function()
+        for _ = 1, $attempts do
+            kept[#kept + 1] = UIManager:CloneUI(label, "Copy")
             made = made + 1
         end
     end)

@@ -181,7 +181,7 @@ LuaStackGuard::LuaStackGuard(ILuaState& lua) : _lua(lua), _top(lua.GetTop()) {
     if (!lua.CheckStack(2 * LUA_MINSTACK)) {
         // Far from Lua's limit, the stack could not grow for want of memory.
         if (ScriptHeap::Refusals() != refusals) {
-            throw std::bad_alloc();
+            throw ScriptMemoryRefused();
         }
         throw Error("the Lua stack is full");
     }

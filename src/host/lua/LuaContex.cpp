@@ -4,6 +4,8 @@
 #include "host/Game.h"
 #include "host/LibCore.h"
 #include "host/lua/LuaCall.h"
+#include "platform/base/Log.h"
+#include "platform/base/ScriptMemory.h"
 
 #include <lua.hpp>
 
@@ -103,6 +105,31 @@ std::uint32_t TakeLength(std::string_view& data) {
 
 } // namespace
 
+namespace {
+
+// Before a script's call is refused for its budget. Protected, because a script's finaliser may
+// fail; a collection that itself finds no memory changes nothing, and the call is refused.
+void CollectForBudget() {
+    LuaContex* context = LuaContex::Current();
+    if (context == nullptr || context->Lua() == nullptr) {
+        return;
+    }
+    ILuaState& lua = *context->Lua();
+    lua_State* state = lua.GetLuaPtr();
+    lua_pushcfunction(state,
+                      [](lua_State* collecting) { return lua_gc(collecting, LUA_GCCOLLECT, 0); });
+    const int status = lua_pcall(state, 0, 0, 0);
+    if (status == LUA_OK) {
+        return;
+    }
+    if (status != LUA_ERRMEM) {
+        Log::Warning("{}", lua.ErrorText(-1));
+    }
+    lua_pop(state, 1);
+}
+
+} // namespace
+
 LuaContex::LuaContex(std::unique_ptr<LuaState> bridge) : _lua(std::move(bridge)) {
     if (!_lua) {
         _lua = LuaAPI::NewState(nullptr);
@@ -111,6 +138,7 @@ LuaContex::LuaContex(std::unique_ptr<LuaState> bridge) : _lua(std::move(bridge))
     }
     DefineGlobals(*_lua);
     _current = this;
+    ScriptMemory::SetCollector(CollectForBudget);
 }
 
 LuaContex::~LuaContex() {

@@ -102,11 +102,7 @@ std::optional<std::string> LuaState::RunProtected(ScriptErrors::Body body, void*
     PendingBody pending{body, context};
     lua_pushcfunction(state, RunBody);
     lua_pushlightuserdata(state, &pending);
-    if (const int status = lua_pcall(state, 1, 0, 0); status != LUA_OK) {
-        if (status == LUA_ERRMEM) {
-            // So that the script's call, which goes on, still ends in "not enough memory".
-            MemoryShortage::Note();
-        }
+    if (lua_pcall(state, 1, 0, 0) != LUA_OK) {
         std::string message = MessageOf(state, -1);
         lua_settop(state, frame);
         return message;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/lua/ILuaState.h"
-#include "platform/base/MemoryShortage.h"
 #include "platform/base/ScriptErrors.h"
+#include "platform/base/ScriptMemory.h"
 
 #include <exception>
 #include <memory>
@@ -26,7 +26,7 @@ public:
     void Close();
 
     // The C function behind every host function. A host error becomes a warning and no results;
-    // a host function that ran out of memory, or whose hooks did, raises "not enough memory".
+    // one refused for the scripts' budget raises "not enough memory".
     static int Lua_DispatchFun(lua_State* state);
     // The same for a function fixed when compiled, which needs no looking up.
     // Here, so that the function is called without a jump through a pointer.
@@ -38,22 +38,12 @@ public:
             return 0;
         }
         const CallerScope scope(instance->m_lua, state);
-        const MemoryShortage::Watch shortage;
         try {
-            const int results = Function(*instance);
-            if (!shortage.Noted()) {
-                return results;
-            }
-            PushNoMemory(state);
+            return Function(*instance);
         } catch (const std::bad_alloc&) {
-            MemoryShortage::Note();
             PushNoMemory(state);
         } catch (const std::exception& error) {
-            // A failure that follows from a shortage met inside, such as an object whose hook could
-            // not bind it, is the shortage's.
-            if (shortage.Noted()) {
-                PushNoMemory(state);
-            } else if (!PushError(state, error)) {
+            if (!PushError(state, error)) {
                 return 0;
             }
         }
@@ -85,6 +75,7 @@ private:
         lua_State*& _current;
         lua_State* _previous;
         ScriptErrors::CalledScope _called;
+        ScriptMemory::ScriptCall _budgeted;
     };
 
     // A LuaError becomes a Lua error in the caller, pushed here to be raised; any other, a warning

@@ -14,7 +14,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
-#include "platform/base/MemoryShortage.h"
+#include "platform/base/OutOfMemory.h"
 #include "platform/base/Screen.h"
 #include "platform/core/ScriptHeap.h"
 #include "platform/input/Input.h"
@@ -81,7 +81,8 @@ Application& Application::Current() {
 }
 
 void Application::Start() {
-    MemoryShortage::Reserve();
+    // Before any thread starts, so that they share the heaps that it allows.
+    OutOfMemory::Install(Preferences::Sync);
     AppPaths::Set(_options.app, MakePersistentFolder(_options, _manifest));
     ScriptHeap::SetBudget(_manifest.scriptMemory);
     Screen::SetResolution(_options.width, _options.height, false);
@@ -108,7 +109,6 @@ void Application::Start() {
 }
 
 void Application::Stop() {
-    MemoryShortage::GiveBackReserve();
     MoviePlayer::Stop();
     LevelEdits::Close();
     SceneGraph::Clear();
@@ -157,16 +157,12 @@ void Application::Step() {
         Preferences::Sync();
         return;
     }
-    const std::uint64_t shortages = MemoryShortage::Total();
     Clock::Advance();
     Navigation::Update();
     WorkQueue::Deliver();
     ReadInput();
     Simulate();
-    // The graphics driver may not survive a frame in which memory has run out.
-    if (MemoryShortage::Total() == shortages) {
-        Draw();
-    }
+    Draw();
     SceneGraph::EndFrame();
     Preferences::Sync();
     SettleQuit();
@@ -247,12 +243,7 @@ void Application::SettleQuit() {
     }
     if (std::exchange(_quitRequested, false) && !_hasQuit) {
         const bool forced = _quitForced;
-        // The scripts may be torn down now.
-        MemoryShortage::GiveBackReserve();
         _hasQuit = SceneGraph::AskToQuit() || forced;
-        if (!_hasQuit) {
-            MemoryShortage::Reserve();
-        }
     }
 }
 

@@ -18,6 +18,7 @@ AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int sample
     if (sampleRate < 1 || sampleRate > kMaxSampleRate) {
         throw Error("{} is no usable sample rate", sampleRate);
     }
+    _held.Make(_samples.size() * sizeof(std::int16_t));
 }
 
 float AudioClip::Length() const {
@@ -35,6 +36,7 @@ const std::shared_ptr<const SoundBuffer>& AudioClip::Buffer() {
 void AudioClip::Discard() {
     std::vector<std::int16_t>().swap(_samples);
     _buffer.reset();
+    _held.Set(0);
 }
 
 } // namespace Vesk

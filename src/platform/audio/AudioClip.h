@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Asset.h"
+#include "platform/base/ScriptMemory.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,8 @@ public:
 
 private:
     std::vector<std::int16_t> _samples;
+    // The samples count against the scripts' budget; the output's copy is the sound library's.
+    HeldBytes _held;
     int _channels;
     int _sampleRate;
     std::shared_ptr<const SoundBuffer> _buffer;

@@ -1,6 +1,6 @@
 #include "platform/base/Object.h"
 
-#include "platform/base/MemoryShortage.h"
+#include "platform/base/OutOfMemory.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/SlotPool.h"
 

@@ -1,6 +1,8 @@
 #include "platform/base/SlotPool.h"
 
 #include "platform/base/LargePages.h"
+#include "platform/base/OutOfMemory.h"
+#include "platform/base/ScriptMemory.h"
 
 #include <algorithm>
 #include <array>
@@ -164,7 +166,7 @@ Chunk& NewChunk() {
         memory = std::aligned_alloc(kChunkSize, kChunkSize);
     }
     if (memory == nullptr) {
-        throw std::bad_alloc();
+        OutOfMemory::End();
     }
     ++chunkCount;
     return *new (memory) Chunk{.inRegion = inRegion};
@@ -204,7 +206,7 @@ void* TakeAlone(std::size_t size, std::size_t alignment) {
     const std::size_t rounded = std::max(alignment, kGrain);
     void* block = std::aligned_alloc(rounded, RoundUp(std::max<std::size_t>(size, 1), rounded));
     if (block == nullptr) {
-        throw std::bad_alloc();
+        OutOfMemory::End();
     }
     return block;
 }
@@ -212,6 +214,8 @@ void* TakeAlone(std::size_t size, std::size_t alignment) {
 } // namespace
 
 void* SlotPool::Take(std::size_t size, std::size_t alignment) {
+    // Objects and components are what scripts make most.
+    ScriptMemory::Make(size);
     ++taken;
     if (!IsPooled(size, alignment)) {
         return TakeAlone(size, alignment);
@@ -230,6 +234,7 @@ void SlotPool::Give(void* block, std::size_t size, std::size_t alignment) noexce
     if (block == nullptr) {
         return;
     }
+    ScriptMemory::Drop(size);
     if (!IsPooled(size, alignment)) {
         std::free(block);
         return;

@@ -1,56 +1,52 @@
 #include "platform/core/ScriptHeap.h"
 
+#include "platform/base/OutOfMemory.h"
+#include "platform/base/ScriptMemory.h"
+
 #include <lua.hpp>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace Vesk {
 namespace {
 
 // Lua runs on the main thread alone.
-std::size_t budget = ScriptHeap::kDefaultBudget;
-std::size_t used = 0;
 std::uint64_t refusals = 0;
 
-void* Refuse() {
-    ++refusals;
-    return nullptr;
-}
-
-// Lua's allocation function. Without a block, the old size is a type, not a size.
+// Lua's allocation function. Without a block, the old size is a type, not a size. Past the
+// budget it refuses, and Lua raises "not enough memory"; a system with no more ends the program.
 void* Reallocate(void*, void* block, std::size_t oldSize, std::size_t newSize) {
     const std::size_t held = block != nullptr ? oldSize : 0;
     if (newSize == 0) {
         std::free(block);
-        used -= held;
+        ScriptMemory::ResizeScript(held, 0);
         return nullptr;
     }
-    const std::size_t room = budget - std::min(used, budget);
-    if (newSize > held && newSize - held > room) {
-        return Refuse();
+    if (newSize > held && !ScriptMemory::ScriptMayGrow(newSize - held)) {
+        ++refusals;
+        return nullptr;
     }
     void* moved = std::realloc(block, newSize);
     if (moved == nullptr && newSize > held) {
-        return Refuse();
+        OutOfMemory::End();
     }
     // Lua counts on a smaller block never failing; the larger one then stays.
-    used = used - held + newSize;
+    ScriptMemory::ResizeScript(held, newSize);
     return moved != nullptr ? moved : block;
 }
 
 } // namespace
 
 void ScriptHeap::SetBudget(std::size_t bytes) {
-    budget = bytes;
+    ScriptMemory::SetBudget(bytes);
 }
 
 std::size_t ScriptHeap::Budget() {
-    return budget;
+    return ScriptMemory::Budget();
 }
 
 std::size_t ScriptHeap::Used() {
-    return used;
+    return ScriptMemory::ScriptBytes();
 }
 
 std::uint64_t ScriptHeap::Refusals() {

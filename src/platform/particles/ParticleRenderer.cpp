@@ -57,7 +57,8 @@ Axes DrawnOut(const Axes& view, Vector3 velocity, float stretch) {
 }
 
 // Makes room at once for all that a stream keeps alive, so that no later frame has to.
-void Reserve(const ParticleSettings& settings, std::vector<Particle>& particles, Mesh& quads) {
+void Reserve(const ParticleSettings& settings, std::vector<Particle, Budgeted<Particle>>& particles,
+             Mesh& quads) {
     if (!(settings.rate > 0)) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/ScriptMemory.h"
 #include "platform/particles/Particle.h"
 #include "platform/particles/ParticleSettings.h"
 #include "platform/render/meshes/Mesh.h"
@@ -30,7 +31,7 @@ protected:
     // Ages and moves the particles, and emits at the rate for the given share of that time.
     void Simulate(float seconds, float emittingSeconds);
 
-    std::vector<Particle> _particles;
+    std::vector<Particle, Budgeted<Particle>> _particles;
 
 private:
     float Scale() const;

@@ -1,7 +1,6 @@
 #include "platform/scene/Component.h"
 
 #include "platform/base/Log.h"
-#include "platform/base/MemoryShortage.h"
 #include "platform/base/SlotPool.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/declaration/ComponentClass.h"
@@ -133,7 +132,6 @@ void Component::ContainScriptErrors(ScriptErrors::Body body, void* context) {
 }
 
 void Component::ReportFailure(const std::exception& error) const {
-    MemoryShortage::NoteIfShortage(error);
     ReportFailure(error.what());
 }
 

@@ -1,7 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include "platform/base/Error.h"
-#include "platform/base/MemoryShortage.h"
+#include "platform/base/OutOfMemory.h"
 #include "platform/base/Prefetch.h"
 #include "platform/base/SlotPool.h"
 #include "platform/scene/declaration/ComponentClass.h"

@@ -148,13 +148,15 @@ Test:Case("a script at its budget that goes on loading panels", function()
             hoard[count] = piece .. count
         end
     end)
-    Test:Equal(filled, false)
     local function Release()
         for _ = 1, 3 do
             hoard[#hoard] = nil
         end
         collectgarbage()
     end
+    -- The hoard may have ended with the budget spent to the last byte.
+    Release()
+    Test:Equal(filled, false)
     for _ = 1, 400 do
         pcall(LoadAll, names, Release, loads)
     end

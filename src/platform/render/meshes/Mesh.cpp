@@ -202,8 +202,21 @@ void Mesh::Bind() {
     if (!_buffers) {
         _buffers = std::make_unique<MeshBuffers>();
     }
+    if (_changedStreams != 0) {
+        HoldData();
+    }
     _buffers->Bind(*this, _changedStreams);
     _changedStreams = 0;
+}
+
+// The arrays count against the scripts' budget, measured each time they reach the device, whose
+// own copy is the driver's.
+void Mesh::HoldData() {
+    const auto bytes = [](const auto& array) { return array.capacity() * sizeof(array[0]); };
+    const std::size_t held = bytes(_data.positions) + bytes(_data.normals) + bytes(_data.uvs) +
+                             bytes(_data.uvs2) + bytes(_data.colors) + bytes(_data.skin) +
+                             bytes(_data.bindPoses) + bytes(_data.indices);
+    _held.Set(held);
 }
 
 } // namespace Vesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Asset.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 
@@ -129,8 +130,10 @@ private:
     }
 
     void Touch(Stream stream);
+    void HoldData();
 
     Data _data;
+    HeldBytes _held;
     unsigned _changedStreams = 0;
     int _quadCount = 0; // while the indices are those of SetQuadIndices
     std::uint64_t _shapeVersion = 0;

@@ -26,7 +26,15 @@ void ReadRedAsAlpha() {
 
 } // namespace
 
-Texture2D::Texture2D(Image image, bool mipmaps) : _image(std::move(image)), _mipmaps(mipmaps) {}
+Texture2D::Texture2D(Image image, bool mipmaps) : _image(std::move(image)), _mipmaps(mipmaps) {
+    HoldPixels();
+}
+
+// Measured as made: the caches that grow their pictures later, such as a font's glyphs, are the
+// host's.
+void Texture2D::HoldPixels() {
+    _held.Make(_image.Bytes().size());
+}
 
 Texture2D::Texture2D(int width, int height, PixelFormat format)
     : Texture2D(Image(width, height, format)) {}

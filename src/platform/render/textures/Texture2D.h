@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/ScriptMemory.h"
 #include "platform/render/textures/Image.h"
 #include "platform/render/textures/Texture.h"
 
@@ -35,7 +36,11 @@ private:
     bool IsStale() const override { return _changedBegin < _changedEnd; }
     void Refresh(bool isNew) override;
 
+    // The pixels count against the scripts' budget; the device's copy is the driver's.
+    void HoldPixels();
+
     Image _image;
+    HeldBytes _held;
     bool _mipmaps;
     int _changedBegin = 0;
     int _changedEnd = 0;

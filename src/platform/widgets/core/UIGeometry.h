@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/EnumNames.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -59,8 +60,9 @@ struct UIVertex {
 };
 
 // What a widget draws: four vertices a quad, in corner order and in the widget's own space. The
-// widget's alpha is applied later, so fading never needs a refill.
-using UIGeometry = std::vector<UIVertex>;
+// widget's alpha is applied later, so fading never needs a refill. It counts against the scripts'
+// budget: a text of a megabyte makes far more of it.
+using UIGeometry = std::vector<UIVertex, Budgeted<UIVertex>>;
 
 void AddQuad(UIGeometry& geometry, const UIEdges& place, const UIEdges& uv, ColorBytes color);
 

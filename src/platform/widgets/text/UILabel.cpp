@@ -65,6 +65,31 @@ void UILabel::SetFont(std::shared_ptr<UIFont> font) {
     Reflow(_trueTypeFont, nullptr);
 }
 
+namespace {
+
+// The text counts against the scripts' budget, and so does the geometry that it is printed into
+// later, which is measured then. Until it is, the most it can take is held: a quad for each byte,
+// in the label and in its panel's batch.
+std::size_t UnprintedBytes(std::size_t textBytes) {
+    constexpr std::size_t kVerticesPerQuad = 4;
+    constexpr std::size_t kCopies = 2;
+    return textBytes * kCopies * kVerticesPerQuad * sizeof(UIVertex);
+}
+
+} // namespace
+
+void UILabel::SetText(std::string_view text) {
+    ScriptMemory::Check(text.size() + UnprintedBytes(text.size()));
+    Reflow(_text, text);
+    _textBytes.Set(_text.capacity() + UnprintedBytes(_text.size()));
+}
+
+// A text that a file or a copy gave.
+void UILabel::OnCreate() {
+    UIWidget::OnCreate();
+    _textBytes.Set(_text.capacity() + UnprintedBytes(_text.size()));
+}
+
 std::shared_ptr<DynamicFont> UILabel::TrueTypeFont() const {
     return _font ? _font->GetDynamicFont() : _trueTypeFont;
 }
@@ -209,6 +234,7 @@ TextPaint UILabel::Paint() const {
 }
 
 void UILabel::OnFill(UIGeometry& geometry) {
+    _textBytes.Set(_text.capacity());
     UISpriteEmotion* companion = spriteEmotion();
     if (companion) {
         companion->SetRawPivot(Pivot());

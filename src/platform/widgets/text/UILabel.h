@@ -20,7 +20,7 @@ public:
     static void Describe(Fields<UILabel>& fields);
 
     const std::string& Text() const { return _text; }
-    void SetText(std::string_view text) { Reflow(_text, text); }
+    void SetText(std::string_view text);
 
     // A label has one font: setting either kind drops the other.
     const std::shared_ptr<UIFont>& Font() const { return _font; }
@@ -90,6 +90,7 @@ public:
     static std::uint64_t LayoutCount();
 
 protected:
+    void OnCreate() override;
     void OnDisable() override;
     void OnFill(UIGeometry& geometry) override;
     glm::bvec2 FollowsContent() const override;
@@ -119,6 +120,7 @@ private:
     std::shared_ptr<UIFont> _font;
     std::shared_ptr<DynamicFont> _trueTypeFont;
     std::string _text;
+    HeldBytes _textBytes;
     int _fontSize = 16;
     FontStyle _fontStyle = FontStyle::Normal;
     Overflow _overflow = Overflow::ShrinkContent;
