@@ -315,6 +315,9 @@ end
 
 Test:Case("the elder stands in sight at arrival", function()
     ExpectElderInSight("arrival")
+    Draw("arrival")
+    Test:Equal({Task(), Play.ElderStack()}, {"Talk to Elder Rowan", {name = true, mark = true}},
+               "arrival: the elder's name and mark")
 end)
 
 Test:Case("walk up to the elder, and take his quest", function()
