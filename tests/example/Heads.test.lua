@@ -8,6 +8,7 @@ local Quest = Import("Fight/Quest")
 
 local kScreenHeight = 720 -- where head panels are placed in pixels from the centre
 local kNoticeSeconds = 3.5 -- a notice shows for that long
+local kSettled = 0.01 -- of the view's pivot from the hero, in units
 
 local function Texts(name)
     local texts = {}
@@ -58,13 +59,15 @@ Test:Case("a name or a bubble that the display would cover waits until it is cle
         end
         return {name = name["Elder Rowan"].active, bubble = bubble}
     end
-    Play.Teleport(0, -30) -- the elder stands at the top of the view, under the menu bar
+    -- Far behind him, the elder stands at the top of the view, under the menu bar.
+    local at = elder.actor.position
+    Play.Teleport(at.x + 2.5, at.z - 12.5)
     Test:Wait(3)
     Events.Emit("Said", elder, "Ah, there you are.")
     Test:Wait()
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
     -- Back in the square, whose title comes up where the elder's name stands, and fades.
-    Play.Teleport(-3, -21.3)
+    Play.Teleport(at.x + 1, at.z - 2)
     Test:WaitSeconds(0.5)
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
     Test:WaitUntil(function() return Shown().name end, 4)
@@ -126,20 +129,6 @@ Test:Case("a bubble's tail stops above the speaker's name", function()
     assert(tip > name.y + name.fontSize / 2, "the tail lies over the name")
 end)
 
--- The elder's icon, which stands over his name.
-local function ElderMark()
-    local name = Test:HeadParts("lblName")
-    for _, part in ipairs(name) do
-        if part.text == "Elder Rowan" then
-            for _, icon in ipairs(Test:HeadParts("Icon")) do
-                if icon.x == part.x then
-                    return icon.active
-                end
-            end
-        end
-    end
-end
-
 Test:Case("the elder's greeting goes with the stage of his quest, taken once his lines are heard", function()
     local said = Play.Record("Said")
     local elder = Play.Creature("Elder Rowan")
@@ -150,7 +139,7 @@ Test:Case("the elder's greeting goes with the stage of his quest, taken once his
     Import("Core/Panels").Close("Hud/Dialogue")
     Test:WaitSeconds(4)
     table.insert(stages, Quest.stage)
-    Test:Equal({Quest.stage, ElderMark()}, {"hunting", false})
+    Test:Equal({Quest.stage, Play.ElderStack().mark}, {"hunting", false})
     Events.Emit("Picked", elder)
     local function Greeting(stage)
         return {elder, Dialogues.quest[stage].greeting}
@@ -164,7 +153,12 @@ Test:Case("once the elder has nothing to tell, his name keeps no room for his ma
     local function NameShown()
         return Texts("lblName")["Elder Rowan"]
     end
-    -- From here his name stands just below the menu bar, and his mark would reach under it.
+    -- From here, once the view that his greeting pushed in is back over the hero, his name stands
+    -- just below the menu bar, and his mark would reach under it.
+    local camera = Import("World/View").camera
+    Test:WaitUntil(function()
+        return not camera.bDoMove and math.abs(camera.offsetX) + math.abs(camera.offsetZ) < kSettled
+    end, 8)
     local at, stage = elder.actor.position, Quest.stage
     Play.Teleport(at.x + 3.3, at.z - 11.8)
     for _, case in ipairs({{"offered", "Talk to Elder Rowan", false}, {"done", nil, true}}) do

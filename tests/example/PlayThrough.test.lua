@@ -28,6 +28,7 @@ local kSamples = 20 -- along each side of an area
 local kPopInSeconds = 1
 local kStickReach = 60 -- pixels from the middle of the joystick, at the design size
 local kElderReach = 4
+local kBesideFeet = 80 -- pixels right of the elder's feet, at the design size
 local kWindowBorder = 8 -- of a window's frame, in the units of the interface
 
 local kColors = {
@@ -249,7 +250,8 @@ local function WalkToElder()
         SteerTo(elder, kElderReach)
         assert(#steered > 1, "the joystick did not steer")
     else
-        Test:Click(540, 500)
+        local x, y = Test:ToScreen(elder)
+        Test:Click(x + kBesideFeet * kWorldScale, y) -- the ground a step to his side
     end
 end
 
@@ -313,6 +315,9 @@ end
 
 Test:Case("the elder stands in sight at arrival", function()
     ExpectElderInSight("arrival")
+    Draw("arrival")
+    Test:Equal({Task(), Play.ElderStack()}, {"Talk to Elder Rowan", {name = true, mark = true}},
+               "arrival: the elder's name and mark")
 end)
 
 Test:Case("walk up to the elder, and take his quest", function()

@@ -20,4 +20,4 @@ cmp "$work/first.png" "$work/second.png"
 
 grep '^Ada is at' "$work/first.log" | tail -1 | awk '
     { print; x = $4 + 0; z = $5 + 0 }
-    END { exit (x + 2.4) ^ 2 + (z + 17.4) ^ 2 > 0.25 }'
+    END { exit (x - 1.75) ^ 2 + (z + 17.7) ^ 2 > 0.25 }'
