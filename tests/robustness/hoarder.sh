@@ -2,11 +2,13 @@
 # hoarder.sh PROGRAM objects|labels ADDRESS-SPACE-BYTES: a script takes all the native memory that it
 # can get through host calls, in a pcall loop, keeps it, and quits. Each host call that cannot get
 # memory must raise "not enough memory", which ends the loop, and the program must quit with status
-# 0 and no warning, having torn down the scripts and the scene. Memory runs out for the host too,
-# so what fails in hooks while the script holds it may be logged as errors.
+# 0 and no warning or error, having torn down the scripts and the scene: the scripts' budget is
+# spent long before the system's memory, so nothing that the host does besides runs out.
 #   objects: empty objects, made without end
 #   labels: a shared text of a megabyte given to label after label
 #   clones: copies of a label of 5,000 characters
+#   layouts: tooltip layouts, each with a label of 50,000 characters; then frames are drawn, with
+#   a label more in each, while the hoard is kept, so that interface drawing starts with memory out
 # Only a limit on the address space holds such a script, and the sanitizers that reserve terabytes of
 # it leave no room for one: this test runs without them.
 set -euo pipefail
@@ -72,9 +74,46 @@ function hoards.clones()
     return made, ok, problem
 end
 
+-- The hoard is kept; frames go on, each trying for one more label.
+local kept = {}
+local framesToDraw = 0
+function hoards.layouts()
+    UIManager:Init()
+    kept.root = UIManager:CreateLayout("Root")
+    local made = 0
+    local ok, problem = pcall(function()
+        for i = 1, $attempts do
+            local layout = UIManager:CreateLayout("L" .. i)
+            layout:AddLayer():AddRow():AppendLabel(("z"):rep(50000))
+            layout:Readjust()
+            kept[#kept + 1] = layout
+            made = made + 1
+        end
+    end)
+    framesToDraw = 20
+    return made, ok, problem
+end
+
+-- Made before the hoard, so that a frame at the budget needs no more of Lua's memory.
+local function AddLabel()
+    UIManager:AddChildI(kept.root, "label", "Late")
+end
+
 function prestart(game)
     print("hoarded", hoards.$hoard())
-    game:Quit()
+    if framesToDraw == 0 then
+        game:Quit()
+        return
+    end
+    local frames = 0
+    function Game:Update()
+        frames = frames + 1
+        if frames > framesToDraw then
+            game:Quit()
+        else
+            pcall(AddLabel)
+        end
+    end
 end
 END
 {
@@ -97,5 +136,5 @@ tail -n 5 "$folder/log"
 echo "status $status"
 [ "$status" -eq 0 ]
 grep -Eq '^hoarded,[0-9]+,False,not enough memory$' "$folder/log"
-! grep -q '^warning: ' "$folder/log"
+if grep -Eq '^(warning|error): ' "$folder/log"; then exit 1; fi
 grep -qx 'Game destroyed' "$folder/log"

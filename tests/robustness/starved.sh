@@ -32,4 +32,4 @@ echo "status $status"
 [ "$status" -eq 3 ]
 grep -qx 'started' "$folder/log"
 [ "$(grep -c 'out of memory' "$folder/log")" -eq 1 ]
-! grep -q 'never ends' "$folder/log"
+if grep -q 'never ends' "$folder/log"; then exit 1; fi
