@@ -6,6 +6,7 @@
 #include "support/Comparison.h"
 #include "support/Hills.h"
 #include "support/Scripts.h"
+#include "support/StartScript.h"
 
 #include <lua.hpp>
 
@@ -19,9 +20,6 @@ constexpr int kWarmUpFrames = 20;
 
 // So slowly that nobody arrives, however long the measurement runs.
 constexpr const char* kScript = R"(
-    tabDisplaySettings = {}
-    function prestart() end
-    function ResOnSetBundle() end
     function ActorIInit() end
 
     local crowd, updates = {}, 0
@@ -114,7 +112,7 @@ enum class Extras { None, Panels, PanelsAndShadows };
 class Crowd {
 public:
     explicit Crowd(int count, Extras extras = Extras::None) {
-        _app.files.Write("Resources/Scripts/Tovin/PreStart.lua", kScript);
+        WriteStartScript(_app.files, kScript);
         WriteWalker(_app.files);
         WritePanelAssets(_app.files);
         Game::AddToLevel();

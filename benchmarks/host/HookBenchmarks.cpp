@@ -2,6 +2,7 @@
 #include "support/BenchmarkApp.h"
 #include "support/Comparison.h"
 #include "support/Scripts.h"
+#include "support/StartScript.h"
 
 // The hooks that a script's call into the host sets off, each of which runs contained.
 namespace Vesk::Benchmarks {
@@ -11,10 +12,6 @@ constexpr int kObjects = 2000;
 constexpr int kManyArguments = 100000;
 
 constexpr const char* kScript = R"(
-    tabDisplaySettings = {}
-    function prestart() end
-    function ResOnSetBundle() end
-
     local extra, passed = {}, false
     function Prepare(count, pass)
         for i = 1, count do
@@ -52,7 +49,7 @@ std::string ManyScriptedObjects() {
 template <bool Passed>
 void CopyWithArguments(benchmark::State& state) {
     BenchmarkApp app;
-    app.files.Write("Resources/Scripts/Tovin/PreStart.lua", kScript);
+    WriteStartScript(app.files, kScript);
     app.files.Write("BuiltIn/Things/Many.json", ManyScriptedObjects());
     Game::AddToLevel();
     app.Step();

@@ -1,9 +1,9 @@
 #include "platform/assets/services/Preferences.h"
 #include "platform/base/Error.h"
-#include "platform/scene/Declare.h"
 #include "platform/scene/SceneGraph.h"
 #include "support/BenchmarkApp.h"
 #include "support/Comparison.h"
+#include "support/FrameCounter.h"
 
 namespace Vesk::Benchmarks {
 namespace {
@@ -32,21 +32,11 @@ VESK_COMPARISON("storing 4,000 preferences, against 500", StoreKeys<4'000>, Stor
 // Enough objects with a frame hook for a frame of about a millisecond here.
 constexpr int kBusyObjects = 100'000;
 
-class Busy : public Component {
-public:
-    void OnFrame() override { benchmark::DoNotOptimize(++_frames); }
-
-private:
-    int _frames = 0;
-};
-
-VESK_COMPONENT(Busy, Component);
-
 template <bool Stores>
 void BusyFrame(benchmark::State& state) {
     BenchmarkApp app;
     for (int object = 0; object < kBusyObjects; ++object) {
-        SceneObject::Create("Busy").Add<Busy>();
+        SceneObject::Create("Busy").Add<FrameCounter>();
     }
     int frame = 0;
     for ([[maybe_unused]] auto round : state) {

@@ -3,6 +3,7 @@
 #include "support/AllocationCounter.h"
 #include "support/BenchmarkApp.h"
 #include "support/Comparison.h"
+#include "support/FrameCounter.h"
 
 namespace Vesk::Benchmarks {
 namespace {
@@ -11,16 +12,7 @@ constexpr int kCrowd = 10'000;
 
 class Idler : public Component {};
 
-class Counter : public Component {
-public:
-    void OnFrame() override { benchmark::DoNotOptimize(++_frames); }
-
-private:
-    int _frames = 0;
-};
-
 VESK_COMPONENT(Idler, Component);
-VESK_COMPONENT(Counter, Component);
 
 template <typename T>
 std::vector<Component*> MakeCrowd(int count) {
@@ -42,7 +34,7 @@ void FrameWithIdlers(benchmark::State& state) {
 
 void FrameHooks(benchmark::State& state) {
     BenchmarkApp app;
-    MakeCrowd<Counter>(kCrowd);
+    MakeCrowd<FrameCounter>(kCrowd);
     for (auto _ : state) {
         SceneGraph::RunPhase(Hook::Frame);
     }
@@ -50,7 +42,7 @@ void FrameHooks(benchmark::State& state) {
 
 void VirtualCalls(benchmark::State& state) {
     BenchmarkApp app;
-    const std::vector<Component*> crowd = MakeCrowd<Counter>(kCrowd);
+    const std::vector<Component*> crowd = MakeCrowd<FrameCounter>(kCrowd);
     for (auto _ : state) {
         for (Component* component : crowd) {
             component->OnFrame();
@@ -62,7 +54,7 @@ template <int Count>
 void CreateAndDestroy(benchmark::State& state) {
     BenchmarkApp app;
     for (auto _ : state) {
-        for (Component* component : MakeCrowd<Counter>(Count)) {
+        for (Component* component : MakeCrowd<FrameCounter>(Count)) {
             component->Owner().Destroy();
         }
         app.Step();
@@ -90,7 +82,7 @@ void BuildChain(benchmark::State& state) {
 
 double SteadyFrameAllocations() {
     BenchmarkApp app;
-    MakeCrowd<Counter>(kCrowd);
+    MakeCrowd<FrameCounter>(kCrowd);
     app.Step(2);
     const Testing::AllocationCounter allocations;
     app.Step(100);

@@ -1,5 +1,6 @@
 #include "platform/assets/AppPaths.h"
 #include "support/Comparison.h"
+#include "support/StartScript.h"
 #include "support/TestApp.h"
 
 #include <fcntl.h>
@@ -40,8 +41,7 @@ Command BareProgram(const Testing::TestApp&) {
 }
 
 Command EmptyApp(const Testing::TestApp& files) {
-    files.Write("Resources/Scripts/Tovin/PreStart.lua",
-                "tabDisplaySettings = {} function prestart() end function ResOnSetBundle() end");
+    WriteStartScript(files);
     return {VESK_PROGRAM, AppPaths::Package(), "--data=" + AppPaths::Persistent().string(),
             "--headless", "--strict",          "--frames=1"};
 }

@@ -2,15 +2,13 @@
 #include "support/BenchmarkApp.h"
 #include "support/Comparison.h"
 #include "support/Scripts.h"
+#include "support/StartScript.h"
 
 // Widgets that a script adds to one parent, one by one.
 namespace Vesk::Benchmarks {
 namespace {
 
 constexpr const char* kScript = R"(
-    tabDisplaySettings, UIStaticTextMap = {}, {}
-    function prestart() end
-    function ResOnSetBundle() end
     function UIManager:OnSetUIRes() end
 
     function AddChildren(count)
@@ -26,7 +24,7 @@ constexpr const char* kScript = R"(
 template <int Count>
 void AddChildren(benchmark::State& state) {
     BenchmarkApp app;
-    app.files.Write("Resources/Scripts/Tovin/PreStart.lua", kScript);
+    WriteStartScript(app.files, kScript);
     Game::AddToLevel();
     app.Step();
     RunScript("UIManager:Init()");
