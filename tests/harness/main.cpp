@@ -90,8 +90,13 @@ int RunCases(Application& application) {
             throw Error("a frame left {} values on the Lua stack", Game::LuaApi()->GetTop());
         }
         const auto failures = LuaCall::GlobalMethod("Test", "Resume").Ask<std::optional<int>>();
-        if (!failures || *failures) {
-            return failures ? **failures : 1;
+        if (!failures) {
+            // Its error went to the log, which the hostile driver's runs ignore.
+            fmt::print("FAILED: the cases' runner stopped\n");
+            return 1;
+        }
+        if (*failures) {
+            return **failures;
         }
         application.Step();
     }

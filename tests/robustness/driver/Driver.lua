@@ -132,7 +132,8 @@ function Driver.MeddleWithInput()
 end
 
 function Driver.Report()
-    io.write(("hostile: %d calls, %d refused\n"):format(Driver.calls, refusals))
+    -- Numbers are written without Lua's memory, which may be spent when the sabotage ends.
+    io.write("hostile: ", Driver.calls, " calls, ", refusals, " refused\n")
 end
 
 local function AddMischief(name, weight, act)

@@ -173,29 +173,36 @@ local function Pass(problem)
     return problem
 end
 
+-- Callbacks that make things without end spend the scripts' memory, which ends the call that
+-- meets the end of it, however protected: that is the budget at work, and the end of the sabotage.
+-- Lua's own xpcall holds it where the host's pcall passes it on. What the driver keeps then goes,
+-- so that the runner has the memory to end the case.
+local function Played(case, calls)
+    local hasPlayed, problem = xpcall(Play, Pass, case, calls)
+    if not hasPlayed then
+        debug.sethook()
+        assert(problem == kNoMemory, problem)
+        subjects, elders, objects, moduleCalls = {}, {}, {}, {}
+        collectgarbage()
+    end
+    return hasPlayed
+end
+
 -- Cases build on one another, so those before a random one are only listened to.
 local function PlayAll()
     MakeHooksHostile()
     Driver.isGentle = true
     local index = Dice.Roll(#cases)
+    local isGoing = true
     for spared = 1, index - 1 do
-        Play(cases[spared], 0)
+        isGoing = isGoing and Played(cases[spared], 0)
     end
     -- Wrecking the level or the interface's root spoils every later case, so that comes last.
     local idleCases, idleInARow = 0, 0
-    while Driver.calls < kCalls and idleInARow < 2 * kIdleRounds * #cases do
+    while isGoing and Driver.calls < kCalls and idleInARow < 2 * kIdleRounds * #cases do
         local before = Driver.calls
         Driver.isGentle = before < kCalls * kGentleShare and idleCases < kIdleRounds * #cases
-        -- Callbacks that make things without end spend the scripts' memory, which ends the call
-        -- that meets the end of it, however protected: that is the budget at work, and the end of
-        -- the sabotage. Lua's own xpcall holds it where the host's pcall passes it on.
-        local calls = Dice.Roll(Dice.Pick(kCallsPerFrame))
-        local hasPlayed, problem = xpcall(Play, Pass, cases[index], calls)
-        if not hasPlayed then
-            debug.sethook()
-            assert(problem == kNoMemory, problem)
-            break
-        end
+        isGoing = Played(cases[index], Dice.Roll(Dice.Pick(kCallsPerFrame)))
         local isIdle = Driver.calls == before
         idleCases = idleCases + (isIdle and 1 or 0)
         idleInARow = isIdle and idleInARow + 1 or 0
