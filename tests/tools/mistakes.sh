@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# mistakes.sh PROGRAM SCRIPT-TESTS: what a newcomer's first mistakes get from the program, the script
-# tests and the robustness scripts: the status that the docs give, and a line on standard error that
-# says plainly what is wrong, with nothing else there.
+# mistakes.sh PROGRAM SCRIPT-TESTS: what a newcomer's first mistakes get from the program, the
+# script tests and the robustness scripts: the status that the docs give, and a line on standard
+# error that says plainly what is wrong, with nothing else there.
 set -uo pipefail
 if (($# != 2)); then
     echo "usage: mistakes.sh PROGRAM SCRIPT-TESTS" >&2
@@ -27,7 +27,7 @@ expect() {
     errors=$(grep -c '' "$folder/err")
     if ((got != status)) || ((errors != 1)) || ! head -n 1 "$folder/err" | grep -qF -- "$line" ||
         { ((status != 0)) && [[ -s $folder/out ]]; }; then
-        echo "FAILED: $* gave status $got (not $status), and on standard error:"
+        echo "FAILED: $*: status $got, expected $status with one line; on standard error:"
         cat "$folder/err"
         echo "and on standard output:"
         cat "$folder/out"
@@ -49,7 +49,8 @@ expect 2 "usage: starved.sh PROGRAM" "$robustness/starved.sh"
 
 # An app without scripts runs on, and says why it has none before the complaints that follow.
 "$program" "$folder/empty" --headless --data "$folder/data" --frames 1 >/dev/null 2>"$folder/err"
-if ! head -n 1 "$folder/err" | grep -qx "error: $folder/empty/Resources/Scripts: there is no such folder or zip file"; then
+said="error: $folder/empty/Resources/Scripts: there is no such folder or zip file"
+if ! head -n 1 "$folder/err" | grep -qxF "$said"; then
     echo "FAILED: an app without scripts did not say so first:"
     cat "$folder/err"
     ((++failures))
