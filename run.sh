@@ -23,18 +23,8 @@ add_default() {
     [[ ! -v given[$1] ]] && arguments=("$1" "$2" "${arguments[@]}")
 }
 
-install_packages
-build release vesk village_art
-
-[[ -v given[app] ]] || arguments=("$root/examples/village" "${arguments[@]}")
-screenshot=
-if [[ ! -v given[--headless] && -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} && ! -v given[--help] ]]; then
-    echo "There is no display, so this run is headless."
-    arguments=(--headless "${arguments[@]}")
-    given[--headless]=1
-fi
 # A headless run has no window to close, so it ends by itself and leaves its last frame.
-if [[ -v given[--headless] && ! -v given[--help] ]]; then
+add_headless_defaults() {
     if [[ ! -v given[app] && ! -v given[--level] && ! -v given[--size] ]]; then
         # Log in as a new player, and walk into the village.
         if add_default --input "$root/tests/example/replay/stroll.json"; then
@@ -47,6 +37,21 @@ if [[ -v given[--headless] && ! -v given[--help] ]]; then
     if add_default --screenshot "$root/build/screenshot.png"; then
         screenshot=$root/build/screenshot.png
     fi
+}
+
+install_packages
+build release vesk village_art
+
+[[ -v given[app] ]] || arguments=("$root/examples/village" "${arguments[@]}")
+screenshot=
+# A call is headless by itself, and runs one frame unless the options say otherwise.
+if [[ ! -v given[--call] && ! -v given[--help] ]]; then
+    if [[ ! -v given[--headless] && -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
+        echo "There is no display, so this run is headless."
+        arguments=(--headless "${arguments[@]}")
+        given[--headless]=1
+    fi
+    [[ ! -v given[--headless] ]] || add_headless_defaults
 fi
 
 "$root/build/release/vesk" "${arguments[@]}"

@@ -44,9 +44,11 @@ bool IsInstalled(std::string_view program) {
 }
 
 void RequirePeers() {
-    for (const char* program : {"love", "Xvfb"}) {
+    // Each program, and the Debian package that it comes in.
+    constexpr std::pair<const char*, const char*> kNeeded[] = {{"love", "love"}, {"Xvfb", "xvfb"}};
+    for (const auto& [program, package] : kNeeded) {
         if (!IsInstalled(program)) {
-            throw Skipped(fmt::format("no {}", program));
+            throw Skipped(fmt::format("no {}: install the package {}", program, package));
         }
     }
     const std::filesystem::path peers = PeersFolder();

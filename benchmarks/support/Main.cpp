@@ -18,6 +18,11 @@
 namespace Vesk::Benchmarks {
 namespace {
 
+constexpr std::string_view kUsage =
+    "usage: vesk_benchmarks [--once] [TEXT]\n"
+    "  TEXT    only the rows whose names contain it\n"
+    "  --once  runs each loop once, and holds only the counts to their bounds\n";
+constexpr int kWrongUsage = 2;
 constexpr int kRounds = 5;
 // How a row's process ends.
 constexpr int kMissed = 2;
@@ -203,7 +208,18 @@ int PrintTable(std::string_view filter) {
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (std::erase(arguments, "--once") > 0) {
+    const bool once = std::erase(arguments, "--once") > 0;
+    if (std::erase(arguments, "--help") > 0) {
+        fmt::print("{}", Vesk::Benchmarks::kUsage);
+        return EXIT_SUCCESS;
+    }
+    // No row's name begins with a dash, so such a text is an option misspelt.
+    const bool option = !arguments.empty() && arguments.front().starts_with('-');
+    if (arguments.size() > 1 || option) {
+        fmt::print(stderr, "{}", Vesk::Benchmarks::kUsage);
+        return Vesk::Benchmarks::kWrongUsage;
+    }
+    if (once) {
         Vesk::Benchmarks::Comparison::BeginTrial();
     }
     return Vesk::Benchmarks::PrintTable(arguments.empty() ? "" : arguments.front());

@@ -1,11 +1,11 @@
 """Makes the art of the example game. Usage: generate.py APP_FOLDER"""
 
 import json
-import shutil
 import sys
 import zipfile
 from pathlib import Path
 
+import publishing
 import sounds
 from models import buildings, characters, clips, nature, props, rig, terrain
 from models.gltf import Document
@@ -16,6 +16,16 @@ from pictures.packing import pack
 WORLD = "Art"
 INTERFACE = "UI/Art"
 MINIMAP = "UI/UISmallMap"
+# Everything made, by its path in the app. The world's folder comes last, as it holds the stamp
+# that tells the build the art is complete.
+STAMP = f"BuiltIn/{WORLD}/.generated"
+MADE = [
+    f"BuiltIn/{INTERFACE}",
+    f"BuiltIn/{MINIMAP}",
+    "BuiltIn/UI/Base/tsd_31_zjm.png",
+    "Resources/Extras.zip",
+    f"BuiltIn/{WORLD}",
+]
 
 
 class Output:
@@ -23,8 +33,6 @@ class Output:
 
     def __init__(self, app):
         self._root = app / "BuiltIn"
-        for folder in (WORLD, INTERFACE, MINIMAP):
-            shutil.rmtree(self._root / folder, ignore_errors=True)
 
     def bytes(self, path, content):
         self._prepare(path).write_bytes(content)
@@ -136,18 +144,28 @@ def write_bundle(app):
             bundle.writestr(zipfile.ZipInfo(path), content, zipfile.ZIP_DEFLATED)
 
 
-def main(app):
-    output = Output(app)
+def make(app, staged):
+    """Writes the art into the folder `staged`; the level's groups are read from the app."""
+    output = Output(staged)
     models = terrain.models() | nature.models() | buildings.models() | props.models()
     figures = characters.figures()
     for name, mesh in models.items():
         output.bytes(f"{WORLD}/Models/{name}.glb", Document().add_mesh("Mesh", mesh).encode())
     write_actors(output, figures)
     write_pictures(output, app, models, figures)
-    write_bundle(app)
+    write_bundle(staged)
     write_atlas(output)
     write_fonts(output)
     write_effects(output)
+    (staged / STAMP).touch()
+
+
+def main(app):
+    with publishing.staging(app) as staged:
+        make(app, staged)
+        publishing.publish(staged, app, MADE)
+    # Newer than the sources, even where nothing had to be replaced.
+    (app / STAMP).touch()
 
 
 if __name__ == "__main__":

@@ -92,7 +92,7 @@ int RunCases(Application& application) {
         const auto failures = LuaCall::GlobalMethod("Test", "Resume").Ask<std::optional<int>>();
         if (!failures) {
             // Its error went to the log, which the hostile driver's runs ignore.
-            fmt::print("FAILED: the cases' runner stopped\n");
+            fmt::print(stderr, "FAILED: the cases' runner stopped\n");
             return 1;
         }
         if (*failures) {
@@ -132,10 +132,10 @@ int main(int argc, char** argv) {
         failures = RunFile(std::filesystem::absolute(words[0]), words.size() > 1 ? words[1] : "",
                            sabotage);
     } catch (const std::exception& error) {
-        fmt::print("FAILED: {}\n", error.what());
+        fmt::print(stderr, "FAILED: {}\n", error.what());
     }
     for (const std::string& problem : TakeProblems()) {
-        fmt::print("FAILED: unexpected in the log: {}\n", problem);
+        fmt::print(stderr, "FAILED: unexpected in the log: {}\n", problem);
         ++failures;
     }
     Vesk::Log::Redirect({});

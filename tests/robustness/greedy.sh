@@ -6,6 +6,10 @@
 # address space (the address and thread sanitizers reserve terabytes of it), only the scripts'
 # budget holds them.
 set -euo pipefail
+if (($# < 1 || $# > 2)); then
+    echo "usage: greedy.sh PROGRAM [ADDRESS-SPACE-BYTES]" >&2
+    exit 2
+fi
 program=$1
 limit=${2:-}
 folder=$(mktemp -d)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# hoarder.sh PROGRAM objects|labels ADDRESS-SPACE-BYTES: a script takes all the native memory that it
-# can get through host calls, in a pcall loop, keeps it, and quits. Each host call that cannot get
-# memory must raise "not enough memory", which ends the loop, and the program must quit with status
-# 0 and no warning or error, having torn down the scripts and the scene: the scripts' budget is
-# spent long before the system's memory, so nothing that the host does besides runs out.
+# hoarder.sh PROGRAM objects|labels|clones|layouts ADDRESS-SPACE-BYTES: a script takes all the
+# native memory that it can get through host calls, in a pcall loop, keeps it, and quits. Each host
+# call that cannot get memory must raise "not enough memory", which ends the loop, and the program
+# must quit with status 0 and no warning or error, having torn down the scripts and the scene: the
+# scripts' budget is spent long before the system's memory, so nothing that the host does besides
+# runs out.
 #   objects: empty objects, made without end
 #   labels: a shared text of a megabyte given to label after label
 #   clones: copies of a label of 5,000 characters
@@ -12,6 +13,10 @@
 # Only a limit on the address space holds such a script, and the sanitizers that reserve terabytes of
 # it leave no room for one: this test runs without them.
 set -euo pipefail
+if (($# != 3)) || [[ ! $2 =~ ^(objects|labels|clones|layouts)$ ]]; then
+    echo "usage: hoarder.sh PROGRAM objects|labels|clones|layouts ADDRESS-SPACE-BYTES" >&2
+    exit 2
+fi
 program=$1
 hoard=$2
 limit=$3

@@ -6,6 +6,10 @@
 # nothing ran: no test found, or a test in which the driver made no call. See docs/testing.md.
 set -uo pipefail
 
+if (($# < 3)); then
+    echo "usage: sabotage.sh PROGRAM SEED CALLS [FILE.test.lua...]" >&2
+    exit 2
+fi
 program=$1
 export VESK_HOSTILE_SEED=$2 VESK_HOSTILE_CALLS=$3
 shift 3

@@ -3,6 +3,10 @@
 # here is far larger than the limit. A script makes empty objects without end; the program must end
 # at once with one line that says so and its own status, not with a signal or a success.
 set -euo pipefail
+if (($# != 2)); then
+    echo "usage: starved.sh PROGRAM ADDRESS-SPACE-BYTES" >&2
+    exit 2
+fi
 program=$1
 limit=$2
 folder=$(mktemp -d)

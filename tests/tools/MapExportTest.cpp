@@ -197,8 +197,10 @@ TEST_F(ToolMapTest, RebindingIsSavedWithTheLevel) {
                             name, skinName));
     };
     WriteLevel("", placed("Ghost") + "," + placed("Imp"));
-    ASSERT_EQ(Call("Map:RecreateMapPrefabFile"), 0);
+    // It rebinds what it can, and fails for the rest.
+    ASSERT_EQ(Call("Map:RecreateMapPrefabFile"), 1);
     EXPECT_TRUE(Testing::TakeError("Actor/Ghost/Skeleton/Ghost is not found"));
+    EXPECT_TRUE(Testing::TakeError("Map:RecreateMapPrefabFile failed"));
 
     const SceneObject& group = Reopen("Map").Child(1);
     const auto* wanted = group.Get<EntityGenerate>()->modelPrefab->GetInTree<SkinnedMeshRenderer>(

@@ -36,8 +36,11 @@ AppManifest AppManifest::Read(const std::filesystem::path& app) {
     }
     AppManifest manifest{std::filesystem::canonical(app).filename()};
     const std::filesystem::path file = app / "app.json";
-    if (!Files::IsFile(file)) {
+    if (std::error_code error; !std::filesystem::exists(file, error)) {
         return manifest;
+    }
+    if (!Files::IsFile(file)) {
+        throw Error("{}: not a file", file.string());
     }
     const DataNode record = DataNode::Parse(Files::Read(file), file.string());
     record.AllowOnly({"name", "version", "firstLevel", "scriptMemory"});

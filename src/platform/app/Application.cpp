@@ -81,6 +81,10 @@ Application& Application::Current() {
 }
 
 void Application::Start() {
+    // Found now rather than after the whole run.
+    if (!_options.screenshot.empty()) {
+        Files::CheckWritable(_options.screenshot);
+    }
     // Before any thread starts, so that they share the heaps that it allows.
     OutOfMemory::Install(Preferences::Sync);
     AppPaths::Set(_options.app, MakePersistentFolder(_options, _manifest));

@@ -1,11 +1,54 @@
 #include "platform/app/Operation.h"
 
-#include "platform/base/Error.h"
 #include "platform/base/Text.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/declaration/ComponentClass.h"
 
 namespace Vesk {
+namespace {
+
+// What the method is given for the text: nothing when there is none, so that it takes its default.
+Message ArgumentFor(const Operation& operation, MethodParameter parameter) {
+    if (!operation.value) {
+        return {};
+    }
+    const std::string& text = *operation.value;
+    const auto refuse = [&](std::string_view takes) {
+        return Operation::WrongValue(R"({}:{} takes {}, not "{}")", operation.object,
+                                     operation.method, takes, text);
+    };
+    switch (parameter) {
+    case MethodParameter::None:
+        throw refuse("no value");
+    case MethodParameter::Boolean:
+        if (text != "true" && text != "false") {
+            throw refuse("true or false");
+        }
+        return text == "true";
+    case MethodParameter::Integer:
+        if (const std::optional<int> number = Text::ParseInt(text)) {
+            return *number;
+        }
+        throw refuse("a whole number");
+    case MethodParameter::Number:
+        if (const std::optional<float> number = Text::ParseFloat(text)) {
+            return *number;
+        }
+        throw refuse("a number");
+    case MethodParameter::Text:
+        return text;
+    case MethodParameter::Any:
+        if (const std::optional<int> number = Text::ParseInt(text)) {
+            return *number;
+        }
+        return text;
+    case MethodParameter::Other:
+        break;
+    }
+    throw refuse("a value that the command line cannot give");
+}
+
+} // namespace
 
 std::optional<Operation> Operation::Parse(std::string_view text) {
     const std::size_t equals = text.find('=');
@@ -15,9 +58,7 @@ std::optional<Operation> Operation::Parse(std::string_view text) {
     }
     Operation operation{names[0], names[1], {}};
     if (equals != std::string_view::npos) {
-        const std::string value(text.substr(equals + 1));
-        const std::optional<int> number = Text::ParseInt(value);
-        operation.argument = number ? Message(*number) : Message(value);
+        operation.value = std::string(text.substr(equals + 1));
     }
     return operation;
 }
@@ -29,7 +70,7 @@ void Operation::Run() const {
     }
     for (Component* component : target->GetAll<Component>()) {
         if (const NamedMethod* found = component->Class().Declared().FindMethod(method)) {
-            found->call(component, argument);
+            found->call(component, ArgumentFor(*this, found->parameter));
             return;
         }
     }

@@ -54,8 +54,12 @@ void DeclareOptions(CLI::App& parser, AppOptions& options) {
                    return options.fixedStep > 0 && options.fixedStep <= kLongestFixedStep;
                });
     parser.add_option("--input", options.input, "Replay the input in this file")->type_name("FILE");
-    parser.add_option("--screenshot", options.screenshot, "Save the last frame")
-        ->type_name("FILE.png");
+    // Only PNG is written, so another name would hold what it does not say.
+    AddChecked(parser, "--screenshot", "FILE.png", "Save the last frame",
+               "a file name ending in .png", [&](const std::string& text) {
+                   options.screenshot = text;
+                   return Text::ToLower(options.screenshot.extension().string()) == ".png";
+               });
     parser.add_flag("--strict", options.strict, "Exit with status 1 after any warning or error");
     AddChecked(parser, "--call", "OBJECT:METHOD[=VALUE]",
                "Call a component's method headless, and save what it changes in the level",
@@ -74,10 +78,16 @@ int RunOperation(AppOptions options) {
     const std::int64_t framesAfter = options.frames.value_or(1);
     options.frames.reset();
 
+    const std::string call = options.call;
     Application application(std::move(options));
     application.Step();
+    const int problemsBefore = Log::ProblemCount();
     operation.Run();
+    // What a method that carried on past a problem has changed is kept, but the call has failed.
     LevelEdits::Save();
+    if (Log::ProblemCount() > problemsBefore) {
+        throw Error("{} failed: it gave the warning or error above", call);
+    }
     for (std::int64_t frame = 1; frame < framesAfter; ++frame) {
         application.Step();
     }
@@ -99,6 +109,9 @@ int RunProgram(int argc, const char* const* argv, std::function<void()> populate
         return parser.exit(help);
     } catch (const CLI::ParseError& error) {
         Log::Error("{}; see --help", error.what());
+        return kWrongUsage;
+    } catch (const Operation::WrongValue& error) {
+        Log::Error("--call: {}", error.what());
         return kWrongUsage;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

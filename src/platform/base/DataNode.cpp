@@ -92,10 +92,17 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     return row.back();
 }
 
+// Where there are few choices, all of them; else those that changing a third of the name's letters,
+// or two, would turn it into, and often none.
 std::string Nearest(std::string_view name, std::span<const std::string_view> known) {
+    const std::size_t farthest = known.size() <= kSuggestionCount
+                                     ? std::numeric_limits<std::size_t>::max()
+                                     : std::max<std::size_t>(2, name.size() / 3);
     std::vector<std::pair<std::size_t, std::string_view>> ranked;
     for (const std::string_view candidate : known) {
-        ranked.emplace_back(EditDistance(name, candidate), candidate);
+        if (const std::size_t distance = EditDistance(name, candidate); distance <= farthest) {
+            ranked.emplace_back(distance, candidate);
+        }
     }
     std::ranges::sort(ranked);
     std::string list;

@@ -177,14 +177,36 @@ std::string Read(const fs::path& path, std::size_t sizeLimit) {
     return bytes;
 }
 
-void Write(const fs::path& path, std::string_view bytes) {
-    static std::atomic<int> serial;
-    const fs::path draft =
-        fmt::format("{}.{}-{}{}", path.string(), getpid(), ++serial, kDraftSuffix);
+namespace {
 
+// A file of its own beside the path, which a rename then puts in its place.
+fs::path DraftOf(const fs::path& path) {
+    static std::atomic<int> serial;
+    return fmt::format("{}.{}-{}{}", path.string(), getpid(), ++serial, kDraftSuffix);
+}
+
+// Makes the path's folders, and refuses what may not be replaced.
+void PrepareToWrite(const fs::path& path) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     RefuseAnythingButAFile(path);
+}
+
+} // namespace
+
+void CheckWritable(const fs::path& path) {
+    const fs::path draft = DraftOf(path);
+    PrepareToWrite(path);
+    // Made and closed at once: the folder takes a new file.
+    WrittenFile(draft, O_WRONLY | O_CREAT | O_EXCL, path);
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+}
+
+void Write(const fs::path& path, std::string_view bytes) {
+    const fs::path draft = DraftOf(path);
+    PrepareToWrite(path);
+    std::error_code ignored;
     try {
         const WrittenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC, path);
         file.WriteAt(bytes, 0);

@@ -22,6 +22,10 @@ std::string Read(const std::filesystem::path& path, std::size_t sizeLimit = kDef
 // error.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
+// Fails as Write would where no file can be written at the path, and leaves nothing behind but the
+// folders that it makes.
+void CheckWritable(const std::filesystem::path& path);
+
 class WrittenFile;
 
 // A file kept open to add bytes at its end, each time in one write. A kill leaves the bytes before,

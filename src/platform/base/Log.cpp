@@ -47,12 +47,14 @@ void Print(std::FILE* stream, std::string_view prefix, std::string_view text) {
 void Write(Level level, std::string_view text) {
     Output& output = TheOutput();
     const std::scoped_lock lock(output.mutex);
+    if (level != Level::Info) {
+        ++problemCount;
+    }
     if (output.sink) {
         output.sink(level, text);
     } else if (level == Level::Info) {
         Print(stdout, "", text);
     } else {
-        ++problemCount;
         Print(stderr, level == Level::Warning ? "warning: " : "error: ", text);
     }
 }

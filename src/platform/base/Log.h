@@ -18,7 +18,7 @@ void Write(Level level, std::string_view text);
 // Sends lines to the sink instead of the console, and returns the one it replaces.
 Sink Redirect(Sink sink);
 
-// How many warnings and errors have reached the console.
+// How many warnings and errors have been written, to the console or to a sink.
 int ProblemCount();
 
 // Formats the line and writes it; without the memory for all of it, as much as fits a fixed buffer.

@@ -45,6 +45,28 @@ public:
 
 VESK_COMPONENT(Diarist, Component);
 
+// Notes what its methods are given.
+class Clerk : public Component {
+public:
+    static inline std::vector<std::string> taken;
+
+    static void Describe(Fields<Clerk>& fields) {
+        fields.Method("File", &Clerk::File);
+        fields.Method("Weigh", &Clerk::Weigh);
+        fields.Method("Sign", &Clerk::Sign);
+        fields.Method("Stamp", &Clerk::Stamp);
+        fields.Method("Complain", &Clerk::Complain);
+    }
+
+    void File(int number) { taken.push_back(fmt::format("file {}", number)); }
+    void Weigh(float weight) { taken.push_back(fmt::format("weigh {}", weight)); }
+    void Sign(std::string_view name) { taken.push_back(fmt::format("sign {}", name)); }
+    void Stamp() { taken.emplace_back("stamp"); }
+    void Complain() { Log::Warning("no such form"); }
+};
+
+VESK_COMPONENT(Clerk, Component);
+
 class ProgramTest : public Testing::AppTest {
 protected:
     int Run(std::string_view arguments, std::function<void()> populate = {}) {
@@ -98,9 +120,52 @@ TEST_F(ProgramTest, ADamagedFileGivesOneLineAndStatus1) {
         EXPECT_THAT(Testing::TakeProblems(),
                     ElementsAre(AllOf(HasSubstr(file), HasSubstr(complaint))));
     }
+    std::filesystem::remove(options.app / "app.json");
+    std::filesystem::create_directory(options.app / "app.json");
+    EXPECT_EQ(Run("--frames 1"), 1);
+    EXPECT_TRUE(Testing::TakeError("app.json: not a file"));
+
     options.app /= "Missing";
     EXPECT_EQ(Run(""), 1);
     EXPECT_TRUE(Testing::TakeError("Missing: no such app folder"));
+}
+
+TEST_F(ProgramTest, ACallIsGivenWhatItsMethodTakesOrIsWrongUsage) {
+    files.Write("Levels/Desk.json",
+                R"({"objects": [{"name": "Desk", "components": {"Clerk": {}}}]})");
+    const struct {
+        const char* call;
+        int status;
+        const char* outcome;
+    } cases[] = {
+        {"File=12", 0, "file 12"},
+        {"Weigh=2.5", 0, "weigh 2.5"},
+        {"Sign=12", 0, "sign 12"},
+        {"Stamp", 0, "stamp"},
+        {"File", 0, "file 0"},
+        {"File=abc", 2, R"(--call: Desk:File takes a whole number, not "abc")"},
+        {"File=1.5", 2, "takes a whole number"},
+        {"Weigh=heavy", 2, "takes a number"},
+        {"Stamp=5", 2, R"(Desk:Stamp takes no value, not "5")"},
+    };
+    for (const auto& [call, status, outcome] : cases) {
+        Clerk::taken.clear();
+        EXPECT_EQ(Run(fmt::format("--level Desk --call Desk:{}", call)), status) << call;
+        if (status == 0) {
+            EXPECT_THAT(Clerk::taken, ElementsAre(outcome)) << call;
+        } else {
+            EXPECT_THAT(Testing::TakeProblems(), ElementsAre(HasSubstr(outcome))) << call;
+            EXPECT_THAT(Clerk::taken, testing::IsEmpty()) << call;
+        }
+    }
+}
+
+TEST_F(ProgramTest, ACallThatGivesAWarningFails) {
+    files.Write("Levels/Desk.json",
+                R"({"objects": [{"name": "Desk", "components": {"Clerk": {}}}]})");
+    EXPECT_EQ(Run("--level Desk --call Desk:Complain"), 1);
+    EXPECT_THAT(Testing::TakeProblems(),
+                ElementsAre("no such form", HasSubstr("Desk:Complain failed")));
 }
 
 TEST_F(ProgramTest, AWarningFailsOnlyAStrictRun) {
@@ -116,11 +181,22 @@ TEST_F(ProgramTest, TheLastFrameIsSavedInAFolderMadeForItOrTheRunFails) {
     const std::filesystem::path shot = options.data / "new/folder/last.png";
     EXPECT_EQ(Run("--frames 2 --size 32x16 --screenshot " + shot.string()), 0);
     EXPECT_EQ(Image::Decode(Files::Read(shot)).Width(), 32);
+    // The check at the start leaves nothing behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shot.parent_path()), {}), 1);
 
+    // Found before the app starts.
+    bool started = false;
+    const auto start = [&] { started = true; };
     const std::filesystem::path blocked = files.Write("file", "") / "last.png";
-    EXPECT_EQ(Run("--frames 2 --size 32x16 --screenshot " + blocked.string()), 1);
+    EXPECT_EQ(Run("--frames 2 --size 32x16 --screenshot " + blocked.string(), start), 1);
     EXPECT_THAT(Testing::TakeProblems(),
                 ElementsAre(HasSubstr("cannot write " + blocked.string())));
+    EXPECT_FALSE(started);
+
+    // Only PNG is written.
+    EXPECT_EQ(Run("--frames 2 --screenshot " + (options.data / "last.jpg").string(), start), 2);
+    EXPECT_THAT(Testing::TakeProblems(), ElementsAre(HasSubstr("ending in .png")));
+    EXPECT_FALSE(started);
 }
 
 TEST_F(ProgramTest, AQuitCanBeCancelledButNotTheOneAfterTheLastFrame) {

@@ -101,6 +101,10 @@ TEST(Declaration, AMistakeInAFileIsNamedWithItsPlace) {
         EXPECT_THAT([&] { ReadTemplate(text); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(complaint)));
     }
+    // Among many names, those far from it are no help.
+    EXPECT_THAT(
+        [] { ReadTemplate(R"({"components": {"NoSuchComponent": {}}})"); },
+        testing::ThrowsMessage<Error>(testing::EndsWith(R"(unknown class "NoSuchComponent")")));
 }
 
 TEST(Declaration, AMistakenKindOfValueIsNamedWithItsLineAndColumn) {

@@ -11,6 +11,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Vesk {
 namespace {
 
@@ -55,6 +58,39 @@ void WriteClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
+bool IsAbsolutePathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] == '/';
+}
+
+// Lacking a display, SDL would quietly carry on with a driver where nobody can see or close the
+// window. Without anywhere to look for a Wayland server, its library only prints a complaint.
+bool IsWorthTrying(std::string_view driver) {
+    constexpr std::string_view kWithoutDisplay[] = {"offscreen", "dummy", "evdev"};
+    if (std::ranges::find(kWithoutDisplay, driver) != std::end(kWithoutDisplay)) {
+        return false;
+    }
+    return driver != "wayland" || std::getenv("WAYLAND_SOCKET") != nullptr ||
+           IsAbsolutePathIn("WAYLAND_DISPLAY") || IsAbsolutePathIn("XDG_RUNTIME_DIR");
+}
+
+// SDL's drivers in its own order, but for those not worth trying.
+void OpenDisplay() {
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string driver = SDL_GetVideoDriver(index);
+        if (!IsWorthTrying(driver)) {
+            continue;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+        const bool opened = SDL_Init(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (opened) {
+            return;
+        }
+    }
+    throw Error("there is no display; try --headless");
+}
+
 } // namespace
 
 Window::VideoSystem::VideoSystem(bool headless) {
@@ -65,15 +101,12 @@ Window::VideoSystem::VideoSystem(bool headless) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        OpenDisplay();
+        return;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw Error("cannot open the display: {}", SDL_GetError());
-    }
-    // Lacking a display, SDL would quietly carry on where nobody can see or close the window.
-    if (!headless && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" &&
-        SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-        SDL_Quit();
-        throw Error("there is no display; try --headless");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/assets/files/FolderSource.h"
 #include "platform/assets/files/ZipArchive.h"
+#include "platform/base/Error.h"
 #include "platform/base/Files.h"
 
 namespace Vesk {
@@ -9,6 +10,9 @@ namespace Vesk {
 std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path) {
     if (Files::IsFolder(path)) {
         return std::make_unique<FolderSource>(path);
+    }
+    if (std::error_code error; !std::filesystem::exists(path, error)) {
+        throw Error("{}: there is no such folder or zip file", path.string());
     }
     return std::make_unique<ZipArchive>(path);
 }

@@ -49,9 +49,14 @@ struct Field {
     InlineFunction<void*(void* self)> address;
 };
 
+// The kind of value that a named method takes: `Any` is a whole message, `Other` a vector, a
+// colour or an object.
+enum class MethodParameter { None, Boolean, Integer, Number, Text, Any, Other };
+
 struct NamedMethod {
     std::string_view name;
     InlineFunction<void(void* self, const Message& argument)> call;
+    MethodParameter parameter = MethodParameter::None;
 };
 
 // The fields and named methods of a class, those of its bases included.

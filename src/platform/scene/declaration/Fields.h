@@ -56,6 +56,23 @@ T MessageAs(const Message& message) {
     }
 }
 
+template <typename T>
+constexpr MethodParameter ParameterOf() {
+    if constexpr (std::is_same_v<T, Message>) {
+        return MethodParameter::Any;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return MethodParameter::Boolean;
+    } else if constexpr (std::is_integral_v<T>) {
+        return MethodParameter::Integer;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return MethodParameter::Number;
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+        return MethodParameter::Text;
+    } else {
+        return MethodParameter::Other;
+    }
+}
+
 // What a class's `static void Describe(Fields<T>& fields)` fills in. Files, instantiation, named
 // messages, animation and delayed calls all use this one declaration. Names must be literals.
 template <typename T>
@@ -77,7 +94,11 @@ public:
         const auto call = [method](void* self, [[maybe_unused]] const Message& argument) {
             (Self(self).*method)(MessageAs<std::remove_cvref_t<Parameter>>(argument)...);
         };
-        _declaration.Add(NamedMethod{name, decltype(NamedMethod::call)(call)});
+        MethodParameter parameter = MethodParameter::None;
+        if constexpr (sizeof...(Parameter) == 1) {
+            parameter = ParameterOf<std::remove_cvref_t<Parameter>...>();
+        }
+        _declaration.Add(NamedMethod{name, decltype(NamedMethod::call)(call), parameter});
     }
 
 private:
