@@ -17,7 +17,7 @@ void StoreKeys(benchmark::State& state) {
         for (int key = 0; key < Keys; ++key) {
             Preferences::Set(fmt::format("key {}", key), value);
         }
-        Preferences::Flush();
+        Preferences::SyncAndWait();
         if (Preferences::Get(fmt::format("key {}", Keys - 1)) != value) {
             throw Error("the last key was not stored");
         }
@@ -45,7 +45,7 @@ void BusyFrame(benchmark::State& state) {
         }
         app.Step();
     }
-    Preferences::Flush();
+    Preferences::SyncAndWait();
 }
 
 // The frame's sync is the disk's business, not the frame's: the clock counts it, if it waits.

@@ -181,7 +181,7 @@ TEST(PreferencesTest, AClientThatFindsTheFolderTakenKeepsItsChangesForItsRunOnly
     const Files::FolderLock other(AppPaths::Persistent());
 
     Preferences::Set("b", "2");
-    Preferences::Flush();
+    Preferences::SyncAndWait();
     EXPECT_TRUE(TakeWarning(fmt::format("{}: another client is using these preferences",
                                         AppPaths::Persistent().string())));
     EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b"), "12");
@@ -207,14 +207,14 @@ TEST(PreferencesTest, TheFramesSyncDoesNotWaitForTheDisk) {
     SlowDisk disk;
     Disk::Use(&disk);
     Preferences::Set("b", "2");
-    Preferences::Sync();
+    Preferences::StartSyncIfDue();
     {
         const std::scoped_lock lock(disk.mutex);
         EXPECT_EQ(disk.synced, 0);
         disk.release = true;
     }
     disk.released.notify_all();
-    Preferences::Flush();
+    Preferences::SyncAndWait();
     Disk::Use(nullptr);
     EXPECT_EQ(disk.synced, 1);
 }
@@ -312,7 +312,7 @@ Life Live(const std::vector<Change>& changes, int cut) {
         } else {
             Preferences::Remove(change.key);
         }
-        Preferences::Flush();
+        Preferences::SyncAndWait();
         life.lasting = disk.IsOff() ? life.lasting : index + 1;
     }
     life.steps = disk.Steps();
