@@ -5,7 +5,8 @@
 #include <cstddef>
 
 // The calls through which Files changes what the disk holds, and takes a folder's lock, each as the
-// system call of that name would do it. A test may stand in for them, to see what a power cut at any of them leaves.
+// system call of that name would do it. A test may stand in for them, to see what a power cut at
+// any of them leaves.
 namespace Vesk {
 
 class Disk {

@@ -35,7 +35,8 @@ class WrittenFile {
 public:
     WrittenFile(const fs::path& path, int flags) : WrittenFile(path, flags, path) {}
     WrittenFile(const fs::path& path, int flags, fs::path standsFor)
-        : _path(std::move(standsFor)), _file(Disk::Current().Open(path.c_str(), flags | kFlags, kMode)) {
+        : _path(std::move(standsFor)),
+          _file(Disk::Current().Open(path.c_str(), flags | kFlags, kMode)) {
         // A pipe that nobody reads from is refused by the system.
         if (_file < 0 && errno == ENXIO) {
             Fail(kNotAFile);

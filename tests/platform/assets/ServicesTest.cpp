@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <iomanip>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace Vesk::Testing {
 namespace {
@@ -188,17 +191,119 @@ TEST(PreferencesTest, AClientThatFindsTheFolderTakenKeepsItsChangesForItsRunOnly
     EXPECT_EQ(Files::Read(StoreFile()), old);
 }
 
-// A frame's sync is handed to a thread of its own; the one at a pause or quit waits for it.
+// A file system that has no locks, or has run out of them.
+TEST(PreferencesTest, AFolderThatCannotBeLockedIsUsedAsASecondClientWould) {
+    struct LocklessDisk : Disk {
+        int Lock(int /*folder*/) override {
+            errno = ENOLCK;
+            return -1;
+        }
+    };
+    const TestApp app;
+    const std::string old = "\"a\" \"1\"\n";
+    Files::Write(StoreFile(), old);
+    LocklessDisk disk;
+    Disk::Use(&disk);
+
+    Preferences::Set("b", "2");
+    Preferences::Set("c", "3");
+    Preferences::SyncAndWait();
+    Disk::Use(nullptr);
+    EXPECT_TRUE(TakeWarning(fmt::format("{}: these preferences cannot be locked: No locks "
+                                        "available; what this client stores lasts only until it "
+                                        "quits",
+                                        AppPaths::Persistent().string())));
+    EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b") + Preferences::Get("c"), "123");
+    EXPECT_EQ(Files::Read(StoreFile()), old);
+}
+
+// What something other than the store may do to its file while it is kept open.
+void ReplaceWithANewFile() {
+    Files::Write(StoreFile(), "\"other\" \"x\"\n");
+}
+void ReplaceWithAFolder() {
+    std::filesystem::remove(StoreFile());
+    std::filesystem::create_directory(StoreFile());
+}
+void CutToNothing() {
+    std::filesystem::resize_file(StoreFile(), 0);
+}
+void Delete() {
+    std::filesystem::remove(StoreFile());
+}
+
+// Whether a sync was asked of anything that is not a regular file.
+struct SyncWatchingDisk : Disk {
+    int SyncData(int file) override {
+        struct stat status {};
+        if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ++notFiles;
+        }
+        return Disk::SyncData(file);
+    }
+    std::atomic<int> notFiles = 0;
+};
+
+TEST(PreferencesTest, AFileChangedFromOutsideIsWrittenAnewWithAWarning) {
+    for (void (*change)() : {ReplaceWithANewFile, CutToNothing, Delete}) {
+        const TestApp app;
+        Preferences::Set("a", "1");
+        Preferences::Set("b", "2");
+        change();
+        Preferences::Set("c", "3");
+        EXPECT_TRUE(TakeWarning("Preferences.txt: it was changed by something else while this "
+                                "client was using it, and is written anew"));
+        const std::string bytes = Files::Read(StoreFile());
+        EXPECT_EQ(bytes.find('\0'), std::string::npos);
+        ContinueInACopyOfThePersistentFolder();
+        EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b") + Preferences::Get("c"), "123");
+        EXPECT_FALSE(Preferences::Has("other"));
+    }
+}
+
+// After the last change, the sync at a pause or quit is the last chance to see it.
+TEST(PreferencesTest, AFileReplacedAfterTheLastChangeIsWrittenAnewAtTheQuit) {
+    const TestApp app;
+    Preferences::Set("a", "1");
+    ReplaceWithANewFile();
+    Preferences::SyncAndWait();
+    EXPECT_TRUE(TakeWarning("it was changed by something else"));
+    ContinueInACopyOfThePersistentFolder();
+    EXPECT_EQ(Preferences::Get("a"), "1");
+}
+
+TEST(PreferencesTest, AFolderInPlaceOfTheFileIsNeverWrittenNorSynced) {
+    const TestApp app;
+    Preferences::Set("a", "1");
+    ReplaceWithAFolder();
+    SyncWatchingDisk disk;
+    Disk::Use(&disk);
+    Preferences::Set("b", "2");
+    Preferences::StartSyncIfDue();
+    Preferences::SyncAndWait();
+    Disk::Use(nullptr);
+    EXPECT_TRUE(TakeWarning("it was changed by something else"));
+    EXPECT_TRUE(TakeWarning("Preferences.txt: it is a folder"));
+    EXPECT_EQ(disk.notFiles, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(StoreFile()));
+    EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b"), "12");
+}
+
+// A frame's sync is handed to a thread of its own, which syncs while the frame goes on; the one at
+// a pause or quit waits for it, and has nothing more to sync.
 TEST(PreferencesTest, TheFramesSyncDoesNotWaitForTheDisk) {
     struct SlowDisk : Disk {
         int SyncData(int file) override {
             std::unique_lock lock(mutex);
-            released.wait_for(lock, std::chrono::seconds(10), [this] { return release; });
+            entered = std::this_thread::get_id();
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(10), [this] { return release; });
             ++synced;
             return Disk::SyncData(file);
         }
         std::mutex mutex;
-        std::condition_variable released;
+        std::condition_variable changed;
+        std::optional<std::thread::id> entered;
         bool release = false;
         int synced = 0;
     };
@@ -209,11 +314,14 @@ TEST(PreferencesTest, TheFramesSyncDoesNotWaitForTheDisk) {
     Preferences::Set("b", "2");
     Preferences::StartSyncIfDue();
     {
-        const std::scoped_lock lock(disk.mutex);
+        std::unique_lock lock(disk.mutex);
         EXPECT_EQ(disk.synced, 0);
+        EXPECT_TRUE(disk.changed.wait_for(lock, std::chrono::seconds(10),
+                                          [&disk] { return disk.entered.has_value(); }));
+        EXPECT_NE(disk.entered, std::this_thread::get_id());
         disk.release = true;
     }
-    disk.released.notify_all();
+    disk.changed.notify_all();
     Preferences::SyncAndWait();
     Disk::Use(nullptr);
     EXPECT_EQ(disk.synced, 1);

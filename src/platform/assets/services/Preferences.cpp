@@ -39,7 +39,9 @@ std::atomic<bool> everythingWritten = true;
 class Store {
 public:
     explicit Store(fs::path folder)
-        : _folder(std::move(folder)), _claim(_folder), _file(_folder / "Preferences.txt"),
+        : _folder(std::move(folder)),
+          _claim(_folder),
+          _file(_folder / "Preferences.txt"),
           _damaged(_folder) {
         if (_claim.IsHeld()) {
             Files::RemoveDrafts(_file.Path());
@@ -229,8 +231,8 @@ private:
             NoteWhatIsWritten();
             return;
         }
-        const bool outgrown = _file.Bytes() + line.size() >
-                              kGrowthBeforeRewrite * _liveBytes + kBytesBeforeRewrite;
+        const bool outgrown =
+            _file.Bytes() + line.size() > kGrowthBeforeRewrite * _liveBytes + kBytesBeforeRewrite;
         if (!_saved || _rewriteDue || outgrown || !IsTheFileAsLeft()) {
             Rewrite();
             return;
@@ -266,9 +268,7 @@ private:
         NoteWhatIsWritten();
     }
 
-    void NoteWhatIsWritten() {
-        everythingWritten = _saved && (!_unread || _overlay.IsEmpty());
-    }
+    void NoteWhatIsWritten() { everythingWritten = _saved && (!_unread || _overlay.IsEmpty()); }
 
     void SyncInPlace(const Files::SyncJob& job) {
         try {

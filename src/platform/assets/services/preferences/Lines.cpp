@@ -19,7 +19,8 @@ bool NeedsEscape(char character) {
 }
 
 std::size_t QuotedSize(std::string_view text) {
-    return text.size() + static_cast<std::size_t>(std::count_if(text.begin(), text.end(), NeedsEscape));
+    return text.size() +
+           static_cast<std::size_t>(std::count_if(text.begin(), text.end(), NeedsEscape));
 }
 
 void AppendQuoted(std::string& line, std::string_view text) {
@@ -113,9 +114,9 @@ void Reader::SkipSpace() {
 }
 
 void Reader::CountLines(std::size_t from) {
-    _nextLine += static_cast<int>(std::count(_text.begin() + static_cast<std::ptrdiff_t>(from),
-                                             _text.begin() + static_cast<std::ptrdiff_t>(_offset),
-                                             '\n'));
+    _nextLine +=
+        static_cast<int>(std::count(_text.begin() + static_cast<std::ptrdiff_t>(from),
+                                    _text.begin() + static_cast<std::ptrdiff_t>(_offset), '\n'));
 }
 
 bool Reader::ReadChange(Change& change) {

@@ -62,7 +62,6 @@ void StoreFile::Replace(std::string_view text) {
     Files::Write(_path, text);
     _bytes = text.size();
     _left = Files::IdentityOf(_path);
-    _synced = true;
 }
 
 std::optional<Files::SyncJob> StoreFile::PendingSync() const {
@@ -73,7 +72,10 @@ std::optional<Files::SyncJob> StoreFile::PendingSync() const {
 }
 
 void StoreFile::Close() {
+    // What it appended is in the file that replaces it, or has gone with the one that was
+    // replaced.
     _appender.reset();
+    _synced = true;
     PublishForTheEnd(kNoFile);
 }
 
