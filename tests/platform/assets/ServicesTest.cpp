@@ -405,12 +405,15 @@ void ExpectEveryChangeThatWasMadeToLast(const std::vector<Change>& changes, std:
 struct Life {
     // How many of the changes were made to last before the cut.
     std::size_t lasting = 0;
-    std::map<std::string, std::string> left;
+    std::map<PowerCutDisk::Tail, std::map<std::string, std::string>> left;
     int steps = 0;
+    bool wentOnTheSyncThread = false;
 };
 
-// In the current persistent folder, with the power cut at that step; 0 for none.
+// In the current persistent folder, with the power cut at that step; 0 for none. Each change is
+// followed by a frame's sync, and every third by the wait of a pause as well.
 Life Live(const std::vector<Change>& changes, int cut) {
+    constexpr std::size_t kChangesBetweenPauses = 3;
     Life life;
     PowerCutDisk disk(AppPaths::Persistent(), cut);
     for (std::size_t index = 0; index < changes.size() && !disk.IsOff(); ++index) {
@@ -420,11 +423,18 @@ Life Live(const std::vector<Change>& changes, int cut) {
         } else {
             Preferences::Remove(change.key);
         }
-        Preferences::SyncAndWait();
-        life.lasting = disk.IsOff() ? life.lasting : index + 1;
+        Preferences::StartSyncIfDue();
+        if (index % kChangesBetweenPauses == 0) {
+            Preferences::SyncAndWait();
+            life.lasting = disk.IsOff() ? life.lasting : index + 1;
+        }
     }
+    Preferences::SyncAndWait();
     life.steps = disk.Steps();
-    life.left = disk.WhatIsLeft();
+    life.wentOnTheSyncThread = disk.WentOnAnotherThread();
+    for (const PowerCutDisk::Tail tail : PowerCutDisk::kTails) {
+        life.left[tail] = disk.WhatIsLeft(tail);
+    }
     return life;
 }
 
@@ -435,21 +445,28 @@ TEST(PreferencesTest, APowerCutAtAnyStepLosesNothingThatWasMadeToLast) {
         const TestApp app;
         steps = Live(changes, 0).steps;
     }
-    EXPECT_GT(steps, 4 * kChangesInALife);
+    EXPECT_GT(steps, 2 * kChangesInALife);
+    int cutsOnTheSyncThread = 0;
     for (int cut = 1; cut <= steps; ++cut) {
         const TestApp app;
+        const std::string persistent = AppPaths::Persistent().string();
         const Life life = Live(changes, cut);
+        cutsOnTheSyncThread += life.wentOnTheSyncThread ? 1 : 0;
         TakeProblems();
-        const std::filesystem::path after = AppPaths::Persistent().string() + "-after";
-        std::filesystem::create_directory(after);
-        for (const auto& [name, content] : life.left) {
-            Files::Write(after / name, content);
+        for (const auto& [tail, files] : life.left) {
+            const std::filesystem::path after =
+                fmt::format("{}-after-{}", persistent, static_cast<int>(tail));
+            std::filesystem::create_directory(after);
+            for (const auto& [name, content] : files) {
+                Files::Write(after / name, content);
+            }
+            AppPaths::Set(AppPaths::Package(), after);
+            ExpectEveryChangeThatWasMadeToLast(changes, life.lasting);
+            EXPECT_THAT(TakeProblems(), testing::IsEmpty())
+                << "cut at step " << cut << ", tail " << static_cast<int>(tail);
         }
-        AppPaths::Set(AppPaths::Package(), after);
-        ExpectEveryChangeThatWasMadeToLast(changes, life.lasting);
-        EXPECT_THAT(TakeProblems(), testing::IsEmpty()) << "cut at step " << cut;
-        std::filesystem::remove_all(after);
     }
+    EXPECT_GT(cutsOnTheSyncThread, 0);
 }
 
 TEST(BrowserTest, OpensOnlyWebPages) {

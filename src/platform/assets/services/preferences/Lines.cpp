@@ -54,6 +54,11 @@ bool IsSpace(char character) {
            character == '\v' || character == '\f';
 }
 
+// A power cut may leave the end of a file that was written but not synced as zeros.
+bool IsZeros(std::string_view text) {
+    return text.find_first_not_of('\0') == std::string_view::npos;
+}
+
 char Unescaped(char character) {
     return character == kEscapedNewline ? '\n' : character == kEscapedNul ? '\0' : character;
 }
@@ -85,8 +90,11 @@ Reader::Outcome Reader::Next(Change& change) {
         return Outcome::Read;
     }
     const std::size_t lineEnd = _text.find('\n', start);
-    if (_offset == _text.size() && (lineEnd == std::string_view::npos || _followsALine ||
-                                    !AreWholeChanges(_text.substr(lineEnd + 1)))) {
+    if (lineEnd == std::string_view::npos && IsZeros(_text.substr(_offset))) {
+        _offset = _text.size();
+        return Outcome::CutShort;
+    }
+    if (_offset == _text.size() && (_followsALine || !AreWholeChanges(_text.substr(lineEnd + 1)))) {
         return Outcome::CutShort;
     }
     _offset = lineEnd == std::string_view::npos ? _text.size() : lineEnd + 1;
