@@ -289,6 +289,23 @@ TEST(PreferencesTest, AFolderInPlaceOfTheFileIsNeverWrittenNorSynced) {
     EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b"), "12");
 }
 
+// What the end under memory reports of the store.
+TEST(PreferencesTest, TheSyncAtTheEndFailsOnlyWhenAChangeWasNotWritten) {
+    const TestApp app;
+    EXPECT_TRUE(Preferences::SyncAtTheEnd());
+    Preferences::Set("a", "1");
+    EXPECT_TRUE(Preferences::SyncAtTheEnd());
+    std::filesystem::remove(StoreFile());
+    std::filesystem::create_directory(StoreFile());
+    Preferences::Set("b", "2");
+    EXPECT_TRUE(TakeWarning("it is a folder"));
+    TakeProblems();
+    EXPECT_FALSE(Preferences::SyncAtTheEnd());
+    std::filesystem::remove(StoreFile());
+    Preferences::Set("c", "3");
+    EXPECT_TRUE(Preferences::SyncAtTheEnd());
+}
+
 // A frame's sync is handed to a thread of its own, which syncs while the frame goes on; the one at
 // a pause or quit waits for it, and has nothing more to sync.
 TEST(PreferencesTest, TheFramesSyncDoesNotWaitForTheDisk) {
