@@ -292,6 +292,7 @@ TEST(PreferencesTest, AFolderInPlaceOfTheFileIsNeverWrittenNorSynced) {
 // What the end under memory reports of the store.
 TEST(PreferencesTest, TheSyncAtTheEndFailsOnlyWhenAChangeWasNotWritten) {
     const TestApp app;
+    EXPECT_FALSE(Preferences::Has("a"));
     EXPECT_TRUE(Preferences::SyncAtTheEnd());
     Preferences::Set("a", "1");
     EXPECT_TRUE(Preferences::SyncAtTheEnd());
