@@ -317,6 +317,13 @@ std::optional<Store>& OpenStore() {
     return store;
 }
 
+// The store of the persistent folder in use, if it was opened; one of a folder that is no longer
+// in use is left alone.
+Store* OpenStoreInUse() {
+    std::optional<Store>& store = OpenStore();
+    return store && store->Folder() == AppPaths::Persistent() ? &*store : nullptr;
+}
+
 Store& CurrentStore() {
     std::optional<Store>& store = OpenStore();
     if (!store || store->Folder() != AppPaths::Persistent()) {
@@ -352,13 +359,13 @@ void Remove(std::string_view key) {
 }
 
 void StartSyncIfDue() {
-    if (std::optional<Store>& store = OpenStore()) {
+    if (Store* const store = OpenStoreInUse()) {
         store->StartSyncIfDue();
     }
 }
 
 void SyncAndWait() {
-    if (std::optional<Store>& store = OpenStore()) {
+    if (Store* const store = OpenStoreInUse()) {
         store->SyncAndWait();
     }
 }
