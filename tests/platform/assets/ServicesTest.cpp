@@ -133,10 +133,13 @@ TEST(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsUntilItCanBe) {
     EXPECT_FALSE(Preferences::Has("b"));
 }
 
-// What a kill in the middle of appending a change leaves.
+// What a kill in the middle of appending a change leaves, or a power cut that kept the file's new
+// length but not its bytes.
 TEST(PreferencesTest, ALastLineCutShortIsLeftOutWithoutAWarning) {
-    // The last was written before newlines inside quotes were written as \n.
-    for (const std::string_view torn : {"\"b\" \"torn", "\"b\" \"x\\", "\"b", "\"b\nkey\" \"v1"}) {
+    using namespace std::string_view_literals;
+    // The fourth was written before newlines inside quotes were written as \n.
+    for (const std::string_view torn : {"\"b\" \"torn"sv, "\"b\" \"x\\"sv, "\"b"sv,
+                                        "\"b\nkey\" \"v1"sv, "\0\0\0"sv, "\"b\" \"x\0\0"sv}) {
         const TestApp app;
         Files::Write(StoreFile(), fmt::format("\"a\" \"1\"\n{}", torn));
 
