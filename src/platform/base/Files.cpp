@@ -106,6 +106,11 @@ public:
         }
     }
 
+    // Of a file that was made, until its folder is synced.
+    void KeepNameUnsynced() { _nameUnsynced = true; }
+    bool IsNameUnsynced() const { return _nameUnsynced; }
+    void SyncNameIfNew() const;
+
     [[noreturn]] void Fail(std::error_code error) const { Fail(error.message()); }
     [[noreturn]] void Fail(std::string_view reason) const {
         throw Error("cannot write {}: {}", _path.string(), reason);
@@ -120,6 +125,8 @@ private:
     fs::path _path;
     int _file;
     Identity _identity;
+    // A sync may run on another thread.
+    mutable std::atomic<bool> _nameUnsynced = false;
 };
 
 namespace {
@@ -167,8 +174,21 @@ Identity IdentityOf(const fs::path& path) {
             .size = static_cast<std::uintmax_t>(status.st_size)};
 }
 
+void WrittenFile::SyncNameIfNew() const {
+    if (!_nameUnsynced.exchange(false)) {
+        return;
+    }
+    try {
+        SyncFolderOf(_path);
+    } catch (const Error&) {
+        _nameUnsynced = true;
+        throw;
+    }
+}
+
 void SyncJob::Run() const {
     _file->SyncData();
+    _file->SyncNameIfNew();
 }
 
 bool IsFile(const fs::path& path) {
@@ -230,7 +250,7 @@ Appender::Appender(fs::path path, std::uintmax_t length) : _path(std::move(path)
     }
     _file = std::make_shared<WrittenFile>(_path, O_WRONLY | O_CREAT);
     if (made) {
-        SyncFolderOf(_path);
+        _file->KeepNameUnsynced();
     }
     if (_file->Opened().size != length) {
         _file->Truncate(static_cast<off_t>(length));
@@ -247,6 +267,10 @@ Identity Appender::Written() const {
 
 int Appender::Descriptor() const {
     return _file->Descriptor();
+}
+
+bool Appender::IsNameUnsynced() const {
+    return _file->IsNameUnsynced();
 }
 
 void Appender::Append(std::string_view bytes) {

@@ -43,8 +43,8 @@ Identity IdentityOf(const std::filesystem::path& path);
 
 class WrittenFile;
 
-// Makes what was written to a file last; it holds the file open, so it may run on another thread
-// after what wrote it is gone.
+// Makes what was written to a file last, and its name when it was made; it holds the file open, so
+// it may run on another thread after what wrote it is gone.
 class SyncJob {
 public:
     explicit SyncJob(std::shared_ptr<const WrittenFile> file) : _file(std::move(file)) {}
@@ -61,7 +61,8 @@ private:
 class Appender {
 public:
     // Opens the file and cuts off whatever lies beyond the first `length` bytes; makes it when
-    // there is none, and then it outlasts a power cut at once. What is not a file is refused.
+    // there is none, and then its name outlasts a power cut once it is synced. What is not a file
+    // is refused.
     Appender(std::filesystem::path path, std::uintmax_t length);
     Appender(const Appender&) = delete;
     Appender& operator=(const Appender&) = delete;
@@ -73,6 +74,8 @@ public:
     Identity Written() const;
     SyncJob Syncing() const { return SyncJob(_file); }
     int Descriptor() const;
+    // It made the file, whose name is not synced yet.
+    bool IsNameUnsynced() const;
 
 private:
     std::filesystem::path _path;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Error.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,18 +10,27 @@
 namespace Vesk::Preferences {
 namespace {
 
-// A second descriptor of the file that the store appends to, for its sync at the end, or none.
-// Once that sync has taken it, it stays taken, and the store leaves it open.
+// Second descriptors of the file that the store appends to, and of its folder while the file is
+// new, for the sync at the end, or none. Once that sync has taken them, they stay taken, and the
+// store leaves them open.
 constexpr int kNoFile = -1;
 constexpr int kTakenAtTheEnd = -2;
 std::atomic<int> fileForTheEnd = kNoFile;
+std::atomic<int> folderForTheEnd = kNoFile;
 
-void PublishForTheEnd(int file) {
-    int previous = fileForTheEnd.load();
-    while (previous != kTakenAtTheEnd && !fileForTheEnd.compare_exchange_weak(previous, file)) {
+void PublishForTheEnd(std::atomic<int>& published, int file) {
+    int previous = published.load();
+    while (previous != kTakenAtTheEnd && !published.compare_exchange_weak(previous, file)) {
     }
     if (previous >= 0) {
         close(previous);
+    }
+}
+
+void SyncPublished(std::atomic<int>& published, int (*sync)(int)) noexcept {
+    const int file = published.exchange(kTakenAtTheEnd);
+    if (file >= 0) {
+        sync(file);
     }
 }
 
@@ -45,9 +55,11 @@ bool StoreFile::IsAsLeft() const {
 void StoreFile::Append(std::string_view line) {
     if (!_appender) {
         _appender.emplace(_path, _bytes);
-        const int file = dup(_appender->Descriptor());
-        if (file >= 0) {
-            PublishForTheEnd(file);
+        PublishForTheEnd(fileForTheEnd, dup(_appender->Descriptor()));
+        if (_appender->IsNameUnsynced()) {
+            const std::filesystem::path folder = _path.parent_path();
+            PublishForTheEnd(folderForTheEnd,
+                             open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         }
     }
     _appender->Append(line);
@@ -76,14 +88,13 @@ void StoreFile::Close() {
     // replaced.
     _appender.reset();
     _synced = true;
-    PublishForTheEnd(kNoFile);
+    PublishForTheEnd(fileForTheEnd, kNoFile);
+    PublishForTheEnd(folderForTheEnd, kNoFile);
 }
 
 void StoreFile::SyncAtTheEnd() noexcept {
-    const int file = fileForTheEnd.exchange(kTakenAtTheEnd);
-    if (file >= 0) {
-        fdatasync(file);
-    }
+    SyncPublished(fileForTheEnd, fdatasync);
+    SyncPublished(folderForTheEnd, fsync);
 }
 
 } // namespace Vesk::Preferences
