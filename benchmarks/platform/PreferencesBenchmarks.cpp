@@ -38,6 +38,9 @@ void BusyFrame(benchmark::State& state) {
     for (int object = 0; object < kBusyObjects; ++object) {
         SceneObject::Create("Busy").Add<FrameCounter>();
     }
+    // Both sides open the store before the clock starts, and let go of the one before, which a
+    // program does once.
+    Preferences::Set("frame", "0");
     int frame = 0;
     for ([[maybe_unused]] auto round : state) {
         if constexpr (Stores) {
