@@ -22,7 +22,7 @@ public:
     virtual int SyncFolder(int folder);
     virtual int Rename(const char* from, const char* to);
     virtual int Close(int file);
-    // Takes the lock for changing what the folder holds, at once or not at all.
+    // Takes the lock for changing what the folder holds, at once or not at all, as flock does.
     virtual int Lock(int folder);
 
     static Disk& Current();
