@@ -93,7 +93,6 @@ public:
         if (_file.IsSynced() || now - _lastSync < kSyncInterval) {
             return;
         }
-        _lastSync = now;
         if (!IsTheFileAsLeft()) {
             Rewrite();
             return;
@@ -102,10 +101,12 @@ public:
         if (!job) {
             return;
         }
+        // One that is still running is followed by this one in a later frame.
         const Syncer::Outcome outcome = _syncer.Start(*job);
         if (outcome == Syncer::Outcome::Busy) {
             return;
         }
+        _lastSync = now;
         _file.SyncStarted();
         if (outcome == Syncer::Outcome::NoThread) {
             WarnOfNoThread();
