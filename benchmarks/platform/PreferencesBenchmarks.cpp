@@ -17,7 +17,7 @@ void StoreKeys(benchmark::State& state) {
         for (int key = 0; key < Keys; ++key) {
             Preferences::Set(fmt::format("key {}", key), value);
         }
-        Preferences::Flush();
+        Preferences::SyncAndWait();
         if (Preferences::Get(fmt::format("key {}", Keys - 1)) != value) {
             throw Error("the last key was not stored");
         }
@@ -38,6 +38,9 @@ void BusyFrame(benchmark::State& state) {
     for (int object = 0; object < kBusyObjects; ++object) {
         SceneObject::Create("Busy").Add<FrameCounter>();
     }
+    // Both sides open the store before the clock starts, and let go of the one before, which a
+    // program does once.
+    Preferences::Set("frame", "0");
     int frame = 0;
     for ([[maybe_unused]] auto round : state) {
         if constexpr (Stores) {
@@ -45,7 +48,7 @@ void BusyFrame(benchmark::State& state) {
         }
         app.Step();
     }
-    Preferences::Flush();
+    Preferences::SyncAndWait();
 }
 
 // The frame's sync is the disk's business, not the frame's: the clock counts it, if it waits.

@@ -3,6 +3,10 @@
 # should be. The client that finds the folder taken says so in one line that names it, and the first
 # keeps every value it stores; a pipe is refused with a warning, and the run goes on.
 set -euo pipefail
+if [ $# -ne 1 ]; then
+    echo "usage: $0 PROGRAM" >&2
+    exit 2
+fi
 program=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -43,11 +47,14 @@ END
 
 run() { WHO=$1 "$program" "$folder/app" --headless --fixed-step 0.02 --data "$data" "${@:2}"; }
 
-# A holds the folder once it has stored its first value.
+# A holds the folder once it has stored its first value; B starts only then, however long it takes.
 run A >"$folder/a.log" 2>&1 &
 first=$!
-for _ in $(seq 200); do
-    grep -q '^A stored$' "$folder/a.log" && break
+until grep -q '^A stored$' "$folder/a.log"; do
+    if ! kill -0 "$first" 2>/dev/null; then
+        cat "$folder/a.log"
+        exit 1
+    fi
     sleep 0.1
 done
 status=0

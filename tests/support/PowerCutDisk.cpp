@@ -58,21 +58,49 @@ bool PowerCutDisk::IsOff() const {
     return _off;
 }
 
-std::map<std::string, std::string> PowerCutDisk::WhatIsLeft() const {
+bool PowerCutDisk::WentOnAnotherThread() const {
+    const std::scoped_lock lock(_mutex);
+    return _wentOnAnotherThread;
+}
+
+std::map<std::string, std::string> PowerCutDisk::WhatIsLeft(Tail tail) const {
     const std::scoped_lock lock(_mutex);
     std::map<std::string, std::string> files;
     for (const auto& [name, inode] : _names) {
         const auto content = _content.find(inode);
-        files[name] = content != _content.end() ? content->second : std::string();
+        std::string& left = files[name];
+        left = content != _content.end() ? content->second : std::string();
+        const auto written = _written.find(inode);
+        if (written == _written.end() || !written->second.starts_with(left)) {
+            continue;
+        }
+        const std::string_view unsynced = std::string_view(written->second).substr(left.size());
+        if (tail == Tail::Half) {
+            left += unsynced.substr(0, unsynced.size() / 2);
+        } else if (tail == Tail::Zeros) {
+            left.append(unsynced.size(), '\0');
+        } else if (tail == Tail::Whole) {
+            left += unsynced;
+        }
     }
     return files;
 }
 
 bool PowerCutDisk::Step() {
     const std::scoped_lock lock(_mutex);
-    _off = _off || ++_steps == _cutAt;
+    if (!_off && ++_steps == _cutAt) {
+        _off = true;
+        _wentOnAnotherThread = std::this_thread::get_id() != _maker;
+        KeepWhatIsWritten();
+    }
     errno = _off ? EIO : 0;
     return !_off;
+}
+
+void PowerCutDisk::KeepWhatIsWritten() {
+    for (const int file : _held) {
+        _written[InodeOf(file)] = ContentOf(fmt::format("/proc/self/fd/{}", file));
+    }
 }
 
 int PowerCutDisk::Open(const char* path, int flags, mode_t mode) {

@@ -86,7 +86,7 @@ void Application::Start() {
         Files::CheckWritable(_options.screenshot);
     }
     // Before any thread starts, so that they share the heaps that it allows.
-    OutOfMemory::Install(Preferences::Sync);
+    OutOfMemory::Install(Preferences::SyncAtTheEnd);
     AppPaths::Set(_options.app, MakePersistentFolder(_options, _manifest));
     ScriptHeap::SetBudget(_manifest.scriptMemory);
     Screen::SetResolution(_options.width, _options.height, false);
@@ -151,14 +151,14 @@ int Application::Run() {
     }
     // What goes wrong while the scene is torn down counts too.
     SceneGraph::Clear();
-    Preferences::Flush();
+    Preferences::SyncAndWait();
     return _failed || (_options.strict && Log::ProblemCount() > 0) ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void Application::Step() {
     if (MoviePlayer::IsPlaying()) {
         StepMovie();
-        Preferences::Sync();
+        Preferences::StartSyncIfDue();
         return;
     }
     Clock::Advance();
@@ -168,7 +168,7 @@ void Application::Step() {
     Simulate();
     Draw();
     SceneGraph::EndFrame();
-    Preferences::Sync();
+    Preferences::StartSyncIfDue();
     SettleQuit();
 }
 
@@ -267,7 +267,7 @@ void Application::SetPaused(bool paused) {
     }
     // A paused app is the one that the phone ends first.
     if (paused) {
-        Preferences::Flush();
+        Preferences::SyncAndWait();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/Disk.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -41,6 +42,10 @@ int Disk::Rename(const char* from, const char* to) {
 
 int Disk::Close(int file) {
     return close(file);
+}
+
+int Disk::Lock(int folder) {
+    return flock(folder, LOCK_EX | LOCK_NB);
 }
 
 Disk& Disk::Current() {

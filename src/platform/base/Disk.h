@@ -4,8 +4,9 @@
 
 #include <cstddef>
 
-// The calls through which Files changes what the disk holds, each as the system call of that name
-// would do it. A test may stand in for them, to see what a power cut at any of them leaves.
+// The calls through which Files changes what the disk holds, and takes a folder's lock, each as the
+// system call of that name would do it. A test may stand in for them, to see what a power cut at
+// any of them leaves.
 namespace Vesk {
 
 class Disk {
@@ -21,6 +22,8 @@ public:
     virtual int SyncFolder(int folder);
     virtual int Rename(const char* from, const char* to);
     virtual int Close(int file);
+    // Takes the lock for changing what the folder holds, at once or not at all, as flock does.
+    virtual int Lock(int folder);
 
     static Disk& Current();
     // Until it is given back with nullptr.

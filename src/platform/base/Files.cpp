@@ -4,7 +4,6 @@
 #include "platform/base/Error.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,8 +34,9 @@ std::error_code LastError() {
 class WrittenFile {
 public:
     WrittenFile(const fs::path& path, int flags) : WrittenFile(path, flags, path) {}
-    WrittenFile(const fs::path& path, int flags, const fs::path& standsFor)
-        : _path(standsFor), _file(Disk::Current().Open(path.c_str(), flags | kFlags, kMode)) {
+    WrittenFile(const fs::path& path, int flags, fs::path standsFor)
+        : _path(std::move(standsFor)),
+          _file(Disk::Current().Open(path.c_str(), flags | kFlags, kMode)) {
         // A pipe that nobody reads from is refused by the system.
         if (_file < 0 && errno == ENXIO) {
             Fail(kNotAFile);
@@ -55,7 +55,11 @@ public:
             }
             Fail(kNotAFile);
         }
-        _size = status.st_size;
+        _identity = {.exists = true,
+                     .isFile = S_ISREG(status.st_mode),
+                     .device = status.st_dev,
+                     .inode = status.st_ino,
+                     .size = static_cast<std::uintmax_t>(status.st_size)};
     }
     WrittenFile(const WrittenFile&) = delete;
     WrittenFile& operator=(const WrittenFile&) = delete;
@@ -87,7 +91,8 @@ public:
     }
 
     // As it was opened.
-    off_t Size() const { return _size; }
+    const Identity& Opened() const { return _identity; }
+    int Descriptor() const { return _file; }
 
     void SyncData() const {
         if (Disk::Current().SyncData(_file) != 0) {
@@ -101,6 +106,11 @@ public:
         }
     }
 
+    // Of a file that was made, until its folder is synced.
+    void KeepNameUnsynced() { _nameUnsynced = true; }
+    bool IsNameUnsynced() const { return _nameUnsynced; }
+    void SyncNameIfNew() const;
+
     [[noreturn]] void Fail(std::error_code error) const { Fail(error.message()); }
     [[noreturn]] void Fail(std::string_view reason) const {
         throw Error("cannot write {}: {}", _path.string(), reason);
@@ -112,9 +122,11 @@ private:
     static constexpr mode_t kMode = 0666;
     static constexpr std::string_view kNotAFile = "it is not a regular file";
 
-    const fs::path& _path;
+    fs::path _path;
     int _file;
-    off_t _size = 0;
+    Identity _identity;
+    // A sync may run on another thread.
+    mutable std::atomic<bool> _nameUnsynced = false;
 };
 
 namespace {
@@ -149,6 +161,35 @@ bool HasEnded(std::string_view text) {
 }
 
 } // namespace
+
+Identity IdentityOf(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return {};
+    }
+    return {.exists = true,
+            .isFile = S_ISREG(status.st_mode),
+            .device = status.st_dev,
+            .inode = status.st_ino,
+            .size = static_cast<std::uintmax_t>(status.st_size)};
+}
+
+void WrittenFile::SyncNameIfNew() const {
+    if (!_nameUnsynced.exchange(false)) {
+        return;
+    }
+    try {
+        SyncFolderOf(_path);
+    } catch (const Error&) {
+        _nameUnsynced = true;
+        throw;
+    }
+}
+
+void SyncJob::Run() const {
+    _file->SyncData();
+    _file->SyncNameIfNew();
+}
 
 bool IsFile(const fs::path& path) {
     std::error_code ignored;
@@ -229,16 +270,30 @@ Appender::Appender(fs::path path, std::uintmax_t length) : _path(std::move(path)
     if (made) {
         fs::create_directories(_path.parent_path(), ignored);
     }
-    _file = std::make_unique<WrittenFile>(_path, O_WRONLY | O_CREAT);
+    _file = std::make_shared<WrittenFile>(_path, O_WRONLY | O_CREAT);
     if (made) {
-        SyncFolderOf(_path);
+        _file->KeepNameUnsynced();
     }
-    if (_file->Size() != static_cast<off_t>(length)) {
+    if (_file->Opened().size != length) {
         _file->Truncate(static_cast<off_t>(length));
     }
 }
 
 Appender::~Appender() = default;
+
+Identity Appender::Written() const {
+    Identity written = _file->Opened();
+    written.size = _length;
+    return written;
+}
+
+int Appender::Descriptor() const {
+    return _file->Descriptor();
+}
+
+bool Appender::IsNameUnsynced() const {
+    return _file->IsNameUnsynced();
+}
 
 void Appender::Append(std::string_view bytes) {
     const auto start = static_cast<off_t>(_length);
@@ -253,10 +308,6 @@ void Appender::Append(std::string_view bytes) {
         }
         throw;
     }
-}
-
-void Sync(const fs::path& path) {
-    WrittenFile(path, O_RDONLY).SyncData();
 }
 
 void RemoveDrafts(const fs::path& path) {
@@ -274,8 +325,10 @@ void RemoveDrafts(const fs::path& path) {
 
 FolderLock::FolderLock(const fs::path& folder)
     : _folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (_folder >= 0 && flock(_folder, LOCK_EX | LOCK_NB) != 0) {
-        _heldElsewhere = errno == EWOULDBLOCK;
+    if (_folder < 0) {
+        _failure = LastError();
+    } else if (Disk::Current().Lock(_folder) != 0) {
+        _failure = LastError();
         close(std::exchange(_folder, -1));
     }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Whole files, with bytes held in strings. Failures throw an Error that names the file.
 namespace Vesk::Files {
@@ -26,15 +30,43 @@ void Write(const std::filesystem::path& path, std::string_view bytes);
 // folders that it makes.
 void CheckWritable(const std::filesystem::path& path);
 
+// What stands at a path, as far as writing it goes: two of them are the same file, at the same
+// length, when they compare equal.
+struct Identity {
+    bool exists = false;
+    bool isFile = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::uintmax_t size = 0;
+
+    bool operator==(const Identity&) const = default;
+};
+
+// Never throws: what cannot be looked at does not exist.
+Identity IdentityOf(const std::filesystem::path& path);
+
 class WrittenFile;
+
+// Makes what was written to a file last, and its name when it was made; it holds the file open, so
+// it may run on another thread after what wrote it is gone.
+class SyncJob {
+public:
+    explicit SyncJob(std::shared_ptr<const WrittenFile> file) : _file(std::move(file)) {}
+    // Waits until the disk holds it.
+    void Run() const;
+
+private:
+    std::shared_ptr<const WrittenFile> _file;
+};
 
 // A file kept open to add bytes at its end, each time in one write. A kill leaves the bytes before,
 // and some of the new ones; any other failure leaves the bytes before, as far as the disk allows.
-// Sync makes them last. Nothing else should write the file while this is open.
+// Its sync job makes them last. Nothing else should write the file while this is open.
 class Appender {
 public:
     // Opens the file and cuts off whatever lies beyond the first `length` bytes; makes it when
-    // there is none, and then it outlasts a power cut at once. What is not a file is refused.
+    // there is none, and then its name outlasts a power cut once it is synced. What is not a file
+    // is refused.
     Appender(std::filesystem::path path, std::uintmax_t length);
     Appender(const Appender&) = delete;
     Appender& operator=(const Appender&) = delete;
@@ -42,14 +74,19 @@ public:
 
     void Append(std::string_view bytes);
 
+    // Of the file it writes, which the path may no longer name.
+    Identity Written() const;
+    SyncJob Syncing() const { return SyncJob(_file); }
+    int Descriptor() const;
+    // It made the file, whose name is not synced yet.
+    bool IsNameUnsynced() const;
+
 private:
     std::filesystem::path _path;
-    std::unique_ptr<WrittenFile> _file;
+    std::shared_ptr<WrittenFile> _file;
     std::uintmax_t _length;
 };
 
-// Waits until the disk holds what was written to the file.
-void Sync(const std::filesystem::path& path);
 // Removes what killed processes left of their writes to that file. Never throws.
 void RemoveDrafts(const std::filesystem::path& path);
 
@@ -57,17 +94,20 @@ void RemoveDrafts(const std::filesystem::path& path);
 // of it when the process ends, however it ends.
 class FolderLock {
 public:
-    // Never throws: where the folder or the lock is missing, nobody else is known to hold it.
+    // Never throws.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    bool IsHeldElsewhere() const { return _heldElsewhere; }
+    bool IsHeld() const { return _folder >= 0; }
+    bool IsHeldElsewhere() const { return _failure == std::errc::operation_would_block; }
+    // Why it is not held here; nothing when it is.
+    std::error_code Failure() const { return _failure; }
 
 private:
     int _folder;
-    bool _heldElsewhere = false;
+    std::error_code _failure;
 };
 
 // root/relative, or nothing when that is absolute or climbs out of the root.

@@ -14,9 +14,11 @@ public:
     // The status of a run that the system ran out of memory for.
     static constexpr int kExitStatus = 3;
 
-    // Makes every failed allocation end the program, after the last rites, which run once and
-    // may fail. Also keeps the C library's heaps per thread few, as a phone's memory needs.
-    static void Install(void (*lastRites)());
+    // Makes every failed allocation end the program, after the last rites, which run once, on
+    // whichever thread ran out, and must neither lock nor allocate; they give false when something
+    // could not be saved. Also keeps the C library's heaps per thread few, as a phone's memory
+    // needs.
+    static void Install(bool (*lastRites)() noexcept);
     [[noreturn]] static void End() noexcept;
 };
 

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <iomanip>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace Vesk::Testing {
 namespace {
@@ -130,10 +133,13 @@ TEST(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsUntilItCanBe) {
     EXPECT_FALSE(Preferences::Has("b"));
 }
 
-// What a kill in the middle of appending a change leaves.
+// What a kill in the middle of appending a change leaves, or a power cut that kept the file's new
+// length but not its bytes.
 TEST(PreferencesTest, ALastLineCutShortIsLeftOutWithoutAWarning) {
-    // The last was written before newlines inside quotes were written as \n.
-    for (const std::string_view torn : {"\"b\" \"torn", "\"b\" \"x\\", "\"b", "\"b\nkey\" \"v1"}) {
+    using namespace std::string_view_literals;
+    // The fourth was written before newlines inside quotes were written as \n.
+    for (const std::string_view torn : {"\"b\" \"torn"sv, "\"b\" \"x\\"sv, "\"b"sv,
+                                        "\"b\nkey\" \"v1"sv, "\0\0\0"sv, "\"b\" \"x\0\0"sv}) {
         const TestApp app;
         Files::Write(StoreFile(), fmt::format("\"a\" \"1\"\n{}", torn));
 
@@ -181,24 +187,144 @@ TEST(PreferencesTest, AClientThatFindsTheFolderTakenKeepsItsChangesForItsRunOnly
     const Files::FolderLock other(AppPaths::Persistent());
 
     Preferences::Set("b", "2");
-    Preferences::Flush();
+    Preferences::SyncAndWait();
     EXPECT_TRUE(TakeWarning(fmt::format("{}: another client is using these preferences",
                                         AppPaths::Persistent().string())));
     EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b"), "12");
     EXPECT_EQ(Files::Read(StoreFile()), old);
 }
 
-// A frame's sync is handed to a thread of its own; the one at a pause or quit waits for it.
+// A file system that has no locks, or has run out of them.
+TEST(PreferencesTest, AFolderThatCannotBeLockedIsUsedAsASecondClientWould) {
+    struct LocklessDisk : Disk {
+        int Lock(int /*folder*/) override {
+            errno = ENOLCK;
+            return -1;
+        }
+    };
+    const TestApp app;
+    const std::string old = "\"a\" \"1\"\n";
+    Files::Write(StoreFile(), old);
+    LocklessDisk disk;
+    Disk::Use(&disk);
+
+    Preferences::Set("b", "2");
+    Preferences::Set("c", "3");
+    Preferences::SyncAndWait();
+    Disk::Use(nullptr);
+    EXPECT_TRUE(TakeWarning(fmt::format("{}: these preferences cannot be locked: No locks "
+                                        "available; what this client stores lasts only until it "
+                                        "quits",
+                                        AppPaths::Persistent().string())));
+    EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b") + Preferences::Get("c"), "123");
+    EXPECT_EQ(Files::Read(StoreFile()), old);
+}
+
+// What something other than the store may do to its file while it is kept open.
+void ReplaceWithANewFile() {
+    Files::Write(StoreFile(), "\"other\" \"x\"\n");
+}
+void ReplaceWithAFolder() {
+    std::filesystem::remove(StoreFile());
+    std::filesystem::create_directory(StoreFile());
+}
+void CutToNothing() {
+    std::filesystem::resize_file(StoreFile(), 0);
+}
+void Delete() {
+    std::filesystem::remove(StoreFile());
+}
+
+// Whether a sync was asked of anything that is not a regular file.
+struct SyncWatchingDisk : Disk {
+    int SyncData(int file) override {
+        struct stat status {};
+        if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ++notFiles;
+        }
+        return Disk::SyncData(file);
+    }
+    std::atomic<int> notFiles = 0;
+};
+
+TEST(PreferencesTest, AFileChangedFromOutsideIsWrittenAnewWithAWarning) {
+    for (void (*change)() : {ReplaceWithANewFile, CutToNothing, Delete}) {
+        const TestApp app;
+        Preferences::Set("a", "1");
+        Preferences::Set("b", "2");
+        change();
+        Preferences::Set("c", "3");
+        EXPECT_TRUE(TakeWarning("Preferences.txt: it was changed by something else while this "
+                                "client was using it, and is written anew"));
+        const std::string bytes = Files::Read(StoreFile());
+        EXPECT_EQ(bytes.find('\0'), std::string::npos);
+        ContinueInACopyOfThePersistentFolder();
+        EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b") + Preferences::Get("c"), "123");
+        EXPECT_FALSE(Preferences::Has("other"));
+    }
+}
+
+// After the last change, the sync at a pause or quit is the last chance to see it.
+TEST(PreferencesTest, AFileReplacedAfterTheLastChangeIsWrittenAnewAtTheQuit) {
+    const TestApp app;
+    Preferences::Set("a", "1");
+    ReplaceWithANewFile();
+    Preferences::SyncAndWait();
+    EXPECT_TRUE(TakeWarning("it was changed by something else"));
+    ContinueInACopyOfThePersistentFolder();
+    EXPECT_EQ(Preferences::Get("a"), "1");
+}
+
+TEST(PreferencesTest, AFolderInPlaceOfTheFileIsNeverWrittenNorSynced) {
+    const TestApp app;
+    Preferences::Set("a", "1");
+    ReplaceWithAFolder();
+    SyncWatchingDisk disk;
+    Disk::Use(&disk);
+    Preferences::Set("b", "2");
+    Preferences::StartSyncIfDue();
+    Preferences::SyncAndWait();
+    Disk::Use(nullptr);
+    EXPECT_TRUE(TakeWarning("it was changed by something else"));
+    EXPECT_TRUE(TakeWarning("Preferences.txt: it is a folder"));
+    EXPECT_EQ(disk.notFiles, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(StoreFile()));
+    EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b"), "12");
+}
+
+// What the end under memory reports of the store.
+TEST(PreferencesTest, TheSyncAtTheEndFailsOnlyWhenAChangeWasNotWritten) {
+    const TestApp app;
+    EXPECT_FALSE(Preferences::Has("a"));
+    EXPECT_TRUE(Preferences::SyncAtTheEnd());
+    Preferences::Set("a", "1");
+    EXPECT_TRUE(Preferences::SyncAtTheEnd());
+    std::filesystem::remove(StoreFile());
+    std::filesystem::create_directory(StoreFile());
+    Preferences::Set("b", "2");
+    EXPECT_TRUE(TakeWarning("it is a folder"));
+    TakeProblems();
+    EXPECT_FALSE(Preferences::SyncAtTheEnd());
+    std::filesystem::remove(StoreFile());
+    Preferences::Set("c", "3");
+    EXPECT_TRUE(Preferences::SyncAtTheEnd());
+}
+
+// A frame's sync is handed to a thread of its own, which syncs while the frame goes on; the one at
+// a pause or quit waits for it, and has nothing more to sync.
 TEST(PreferencesTest, TheFramesSyncDoesNotWaitForTheDisk) {
     struct SlowDisk : Disk {
         int SyncData(int file) override {
             std::unique_lock lock(mutex);
-            released.wait_for(lock, std::chrono::seconds(10), [this] { return release; });
+            entered = std::this_thread::get_id();
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(10), [this] { return release; });
             ++synced;
             return Disk::SyncData(file);
         }
         std::mutex mutex;
-        std::condition_variable released;
+        std::condition_variable changed;
+        std::optional<std::thread::id> entered;
         bool release = false;
         int synced = 0;
     };
@@ -207,14 +333,17 @@ TEST(PreferencesTest, TheFramesSyncDoesNotWaitForTheDisk) {
     SlowDisk disk;
     Disk::Use(&disk);
     Preferences::Set("b", "2");
-    Preferences::Sync();
+    Preferences::StartSyncIfDue();
     {
-        const std::scoped_lock lock(disk.mutex);
+        std::unique_lock lock(disk.mutex);
         EXPECT_EQ(disk.synced, 0);
+        EXPECT_TRUE(disk.changed.wait_for(lock, std::chrono::seconds(10),
+                                          [&disk] { return disk.entered.has_value(); }));
+        EXPECT_NE(disk.entered, std::this_thread::get_id());
         disk.release = true;
     }
-    disk.released.notify_all();
-    Preferences::Flush();
+    disk.changed.notify_all();
+    Preferences::SyncAndWait();
     Disk::Use(nullptr);
     EXPECT_EQ(disk.synced, 1);
 }
@@ -297,12 +426,15 @@ void ExpectEveryChangeThatWasMadeToLast(const std::vector<Change>& changes, std:
 struct Life {
     // How many of the changes were made to last before the cut.
     std::size_t lasting = 0;
-    std::map<std::string, std::string> left;
+    std::map<PowerCutDisk::Tail, std::map<std::string, std::string>> left;
     int steps = 0;
+    bool wentOnTheSyncThread = false;
 };
 
-// In the current persistent folder, with the power cut at that step; 0 for none.
+// In the current persistent folder, with the power cut at that step; 0 for none. Each change is
+// followed by a frame's sync, and every third by the wait of a pause as well.
 Life Live(const std::vector<Change>& changes, int cut) {
+    constexpr std::size_t kChangesBetweenPauses = 3;
     Life life;
     PowerCutDisk disk(AppPaths::Persistent(), cut);
     for (std::size_t index = 0; index < changes.size() && !disk.IsOff(); ++index) {
@@ -312,11 +444,18 @@ Life Live(const std::vector<Change>& changes, int cut) {
         } else {
             Preferences::Remove(change.key);
         }
-        Preferences::Flush();
-        life.lasting = disk.IsOff() ? life.lasting : index + 1;
+        Preferences::StartSyncIfDue();
+        if (index % kChangesBetweenPauses == 0) {
+            Preferences::SyncAndWait();
+            life.lasting = disk.IsOff() ? life.lasting : index + 1;
+        }
     }
+    Preferences::SyncAndWait();
     life.steps = disk.Steps();
-    life.left = disk.WhatIsLeft();
+    life.wentOnTheSyncThread = disk.WentOnAnotherThread();
+    for (const PowerCutDisk::Tail tail : PowerCutDisk::kTails) {
+        life.left[tail] = disk.WhatIsLeft(tail);
+    }
     return life;
 }
 
@@ -327,21 +466,28 @@ TEST(PreferencesTest, APowerCutAtAnyStepLosesNothingThatWasMadeToLast) {
         const TestApp app;
         steps = Live(changes, 0).steps;
     }
-    EXPECT_GT(steps, 4 * kChangesInALife);
+    EXPECT_GT(steps, 2 * kChangesInALife);
+    int cutsOnTheSyncThread = 0;
     for (int cut = 1; cut <= steps; ++cut) {
         const TestApp app;
+        const std::string persistent = AppPaths::Persistent().string();
         const Life life = Live(changes, cut);
+        cutsOnTheSyncThread += life.wentOnTheSyncThread ? 1 : 0;
         TakeProblems();
-        const std::filesystem::path after = AppPaths::Persistent().string() + "-after";
-        std::filesystem::create_directory(after);
-        for (const auto& [name, content] : life.left) {
-            Files::Write(after / name, content);
+        for (const auto& [tail, files] : life.left) {
+            const std::filesystem::path after =
+                fmt::format("{}-after-{}", persistent, static_cast<int>(tail));
+            std::filesystem::create_directory(after);
+            for (const auto& [name, content] : files) {
+                Files::Write(after / name, content);
+            }
+            AppPaths::Set(AppPaths::Package(), after);
+            ExpectEveryChangeThatWasMadeToLast(changes, life.lasting);
+            EXPECT_THAT(TakeProblems(), testing::IsEmpty())
+                << "cut at step " << cut << ", tail " << static_cast<int>(tail);
         }
-        AppPaths::Set(AppPaths::Package(), after);
-        ExpectEveryChangeThatWasMadeToLast(changes, life.lasting);
-        EXPECT_THAT(TakeProblems(), testing::IsEmpty()) << "cut at step " << cut;
-        std::filesystem::remove_all(after);
     }
+    EXPECT_GT(cutsOnTheSyncThread, 0);
 }
 
 TEST(BrowserTest, OpensOnlyWebPages) {

@@ -17,11 +17,18 @@ std::string Get(std::string_view key);
 void Set(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 
-// Starts making the changes so far outlast a power cut as well, on a thread of its own, and returns
-// at once. The program calls it at the end of each frame.
-void Sync();
+// Starts making the changes so far outlast a power cut as well, on a thread of its own, when the
+// last sync was long enough ago, and returns at once; otherwise a later call does. The program
+// calls it at the end of each frame.
+void StartSyncIfDue();
 
-// Waits until the disk holds every change. The program calls it when it pauses and when it quits.
-void Flush();
+// Makes the disk hold every change before it returns. The program calls it when it pauses and
+// when it quits.
+void SyncAndWait();
+
+// The same for a program that has run out of memory: from any thread, with no lock and no
+// allocation, while the store may be in the middle of a change. False when a change could not be
+// written at all. Never throws.
+bool SyncAtTheEnd() noexcept;
 
 } // namespace Vesk::Preferences
