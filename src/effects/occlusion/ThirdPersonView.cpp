@@ -23,7 +23,7 @@ void ThirdPersonView::OpenObserveState(int effectType, float ratio, Color color,
     const BlockRim rim{color, Math::ToInt(ratio)};
     switch (static_cast<Treatment>(effectType)) {
     case Treatment::FadeOccluders:
-        blockEffect = std::make_unique<BlockTransform>(ratio);
+        blockEffect = std::make_unique<BlockTransform>(Owner(), ratio);
         break;
     case Treatment::RimWhileHidden:
         blockEffect = std::make_unique<BlockRimLight>(Owner(), shaderName, rim);
