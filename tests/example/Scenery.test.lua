@@ -22,9 +22,14 @@ Test:Case("a pine or a gatepost that stands before the hero lets him show throug
     local spots = {
         {hidden = {x = -27, z = -43}, open = {x = -17, z = -43}, turn = 0},
         {hidden = {x = 3.25, z = 9}, open = {x = 0, z = 9}, turn = 180},
+        -- Inside a pine's boughs, where the ray from him starts within the tree.
+        {hidden = {x = -39, z = 1}, open = {x = -36, z = 6}, turn = 0},
+        {hidden = {x = -42, z = -11}, open = {x = -38, z = -16}, turn = 180},
+        -- At the forest's edge, with the camera among the trees beyond the bounds.
+        {hidden = {x = -44, z = -12}, open = {x = -38, z = -16}, turn = 90},
     }
     for _, spot in ipairs(spots) do
-        View.Adjust(spot.turn, 0)
+        View.Adjust(spot.turn - View.Yaw(), 0)
         Play.Teleport(spot.open.x, spot.open.z)
         local open = ChestColour(hero)
         Play.Teleport(spot.hidden.x, spot.hidden.z)
