@@ -93,6 +93,15 @@ local function ShrinkAway(name)
     end)
 end
 
+-- Closes the window "Windows/<window>" as its close button does; nothing when it is not open, or
+-- already closing.
+function Panels.CloseWindow(window)
+    local name = "Windows/" .. window
+    if open[name] and not closing[name] then
+        ShrinkAway(name)
+    end
+end
+
 -- A window that takes over the whole view closes the others, which would stand before it.
 local function CloseOtherWindows(name)
     for other in pairs(open) do

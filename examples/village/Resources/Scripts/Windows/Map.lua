@@ -1,5 +1,6 @@
 -- The whole land with its places and people, on which a click sends the hero off; and beside it
--- the hero's surroundings, turned as the camera is.
+-- the hero's surroundings, turned as the camera is. Once the route has shown, the map makes way for
+-- the walk.
 
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
@@ -7,6 +8,7 @@ local Hero = Import("World/Hero")
 local Panels = Import("Core/Panels")
 local Places = Import("Data/Places")
 local Quest = Import("Fight/Quest")
+local Tasks = Import("Core/Tasks")
 local View = Import("World/View")
 
 local kAtlas = "Art/Atlas"
@@ -17,6 +19,7 @@ local kDotSpacing = 3.5
 local kNameDepth, kNameDrop = 25, 22
 local kInk = {r = 0.15, g = 0.14, b = 0.22, a = 1}
 local kOutline = 2
+local kRouteSeconds = 1.5 -- that the route shows before the map closes
 
 local kGuard, kVillager, kMonster = 1, 2, 3
 local kGroupSprites = {"MapParty", "DotGreen", "DotRed"}
@@ -28,6 +31,7 @@ local kLegendLeft, kLegendTop, kLegendStep = -80, 58, 29
 
 local window
 local hasRoute = false
+local makingWay -- the task that closes the map
 
 -- Nil for the hero.
 local function GroupOf(creature)
@@ -91,6 +95,12 @@ local function WalkToPointer()
     local x, z = window.Route:GetMapPos()
     ClearRoute()
     Hero.WalkTo(x, z, nil, DrawRoute)
+    Tasks.Stop(makingWay)
+    makingWay = Tasks.Start(function()
+        Tasks.Wait(kRouteSeconds)
+        makingWay = nil
+        Panels.CloseWindow("Map")
+    end)
 end
 
 local function SetUpRoute(route)
@@ -158,7 +168,8 @@ Panels.AddWindow("Map", {
         SetUpLegend(window.Legend)
     end,
     closed = function()
-        window, hasRoute = nil, false
+        Tasks.Stop(makingWay)
+        window, hasRoute, makingWay = nil, false, nil
     end,
 })
 Import("Hud/MenuBar").Add("Map", "IconMap", "The lie of the land.", "M")
