@@ -77,10 +77,11 @@ function Panels.Close(name)
     UIManager:HideUI(open[name], true)
 end
 
-function Panels.ShowHud(visible)
+-- Shows or hides the heads-up display, but for the panels named in the optional set kept.
+function Panels.ShowHud(visible, kept)
     UIManager:SetObjectPanelEnable(visible)
     for name, panel in pairs(open) do
-        if name:find("^Hud/") then
+        if name:find("^Hud/") and not (kept and kept[name]) then
             UIManager:SetRootVisible(panel, visible)
         end
     end
