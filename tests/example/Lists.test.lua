@@ -106,3 +106,12 @@ Test:Case("a picked villager's lines are typed in turn, until the hero walks off
     Play.Teleport(0, -10)
     Test:Equal(Panels.Get("Hud/Dialogue"), nil)
 end)
+
+Test:Case("a picked villager's dialogue opens where it stays", function()
+    Events.Emit("Picked", Play.Creature("Tilda"))
+    local box = Panels.Get("Hud/Dialogue").Box
+    local opened = {x = box.wordPos.x, y = box.wordPos.y}
+    Test:Wait(3)
+    Test:Near(opened, {x = box.wordPos.x, y = box.wordPos.y}, 0.5)
+    Play.Teleport(0, -10)
+end)
