@@ -20,6 +20,7 @@ local kNameDepth, kNameDrop = 25, 22
 local kInk = {r = 0.15, g = 0.14, b = 0.22, a = 1}
 local kOutline = 2
 local kRouteSeconds = 1.5 -- that the route shows before the map closes
+local kErrandStandOff = 3
 
 local kGuard, kVillager, kMonster = 1, 2, 3
 local kGroupSprites = {"MapParty", "DotGreen", "DotRed"}
@@ -91,8 +92,7 @@ local function DrawRoute(_, points)
     end
 end
 
-local function WalkToPointer()
-    local x, z = window.Route:GetMapPos()
+local function WalkTo(x, z)
     ClearRoute()
     Hero.WalkTo(x, z, nil, DrawRoute)
     Tasks.Stop(makingWay)
@@ -103,6 +103,23 @@ local function WalkToPointer()
     end)
 end
 
+local function WalkToPointer()
+    WalkTo(window.Route:GetMapPos())
+end
+
+-- A few steps short of the errand, on the hero's side, so that whoever waits there stands apart
+-- from him, with his name and mark clear of the hero's.
+local function WalkToErrand()
+    local goal, here = Quest.Goal(), Creatures.hero.actor.position
+    if not goal then
+        return WalkToPointer()
+    end
+    local awayX, awayZ = here.x - goal.x, here.z - goal.z
+    local distance = math.sqrt(awayX ^ 2 + awayZ ^ 2)
+    local share = distance > kErrandStandOff and kErrandStandOff / distance or 0
+    WalkTo(goal.x + awayX * share, goal.z + awayZ * share)
+end
+
 local function SetUpRoute(route)
     route.iconAtlas = kAtlas
     route:SetTerrainSize(true, kWorldSize, kWorldSize, 1)
@@ -110,7 +127,7 @@ local function SetUpRoute(route)
     route.onClick = WalkToPointer
 
     local errand = route:NewIcon("MapQuest", "Errand", 0, 0)
-    errand.depth, errand.onClick = kNameDepth + 1, WalkToPointer
+    errand.depth, errand.onClick = kNameDepth + 1, WalkToErrand
     errand.onHover = function(isOver)
         route:SetTips(isOver and "Your errand" or "")
     end
