@@ -126,3 +126,19 @@ Test:Case("the dialogue says what a tap does: first the whole text, then close",
     Test:ClickOn(box)
     Test:Equal(Panels.Get("Hud/Dialogue"), nil)
 end)
+
+Test:Case("the ranking tells the hero's place, behind all whose score is above his power", function()
+    local window = Open("Ranking")
+    local place = tonumber(window.Hint.text:match("^You are number (%d+) of"))
+    local list, scores = window.List, {}
+    local FillRow = list.FillData
+    function list:FillData(row, index)
+        FillRow(self, row, index)
+        scores[tonumber(row.Place.text)] = tonumber(row.Score.text)
+    end
+    Test:ShiftView(list, 0, 46 * (place - 6))
+    Test:Wait(2)
+    local power = Import("World/Outfit").Power()
+    assert(scores[place - 1] > power and scores[place] <= power, place)
+    Panels.Close("Windows/Ranking")
+end)
