@@ -66,6 +66,20 @@ float Blotches(vec3 point) {
     return 0.5 + dot(waves, vec3(0.166));
 }
 
+#ifdef SEE_THROUGH
+// 1 on the line from the camera through the point of _SeeThrough, falling to 0 at its radius there,
+// measured across a cone so that nearer surfaces open as wide on the screen.
+float SeeThroughShare() {
+    vec3 toFocus = _SeeThrough.xyz - u_cameraPosition;
+    float focusDistance = max(length(toFocus), 1e-3);
+    vec3 axis = toFocus / focusDistance;
+    vec3 toPoint = v_position - u_cameraPosition;
+    float along = max(dot(toPoint, axis), 1e-3);
+    float across = length(toPoint - axis * along) * focusDistance / along;
+    return 1.0 - smoothstep(0.55 * _SeeThrough.w, _SeeThrough.w, across);
+}
+#endif
+
 void main() {
 #if defined(SCREEN_CLIP) && !defined(SHADOW_CASTER)
     if (Inside(ViewportPoint(), vec2(_MaskX0, _MaskY0), vec2(_MaskX2, _MaskY2)) == 0.0) {
@@ -101,6 +115,9 @@ void main() {
         discard;
     }
     color = mix(_DissolveColor.rgb, color, min(remaining * 14.0, 1.0));
+#endif
+#ifdef SEE_THROUGH
+    surface.a = mix(1.0, surface.a, SeeThroughShare());
 #endif
     Output(Fogged(color), surface.a);
 #endif

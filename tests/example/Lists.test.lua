@@ -106,3 +106,39 @@ Test:Case("a picked villager's lines are typed in turn, until the hero walks off
     Play.Teleport(0, -10)
     Test:Equal(Panels.Get("Hud/Dialogue"), nil)
 end)
+
+Test:Case("a picked villager's dialogue opens where it stays", function()
+    Events.Emit("Picked", Play.Creature("Tilda"))
+    local box = Panels.Get("Hud/Dialogue").Box
+    local opened = {x = box.wordPos.x, y = box.wordPos.y}
+    Test:Wait(3)
+    Test:Near(opened, {x = box.wordPos.x, y = box.wordPos.y}, 0.5)
+    Play.Teleport(0, -10)
+end)
+
+Test:Case("the dialogue says what a tap does: first the whole text, then close", function()
+    Events.Emit("Picked", Play.Creature("Tilda"))
+    local box = Panels.Get("Hud/Dialogue").Box
+    Test:Wait()
+    Test:Equal(box.Hint.text, "Tap to see it all")
+    Test:ClickOn(box)
+    Test:Equal({box.Hint.text, Panels.Get("Hud/Dialogue") ~= nil}, {"Tap to close", true})
+    Test:ClickOn(box)
+    Test:Equal(Panels.Get("Hud/Dialogue"), nil)
+end)
+
+Test:Case("the ranking tells the hero's place, behind all whose score is above his power", function()
+    local window = Open("Ranking")
+    local place = tonumber(window.Hint.text:match("^You are number (%d+) of"))
+    local list, scores = window.List, {}
+    local FillRow = list.FillData
+    function list:FillData(row, index)
+        FillRow(self, row, index)
+        scores[tonumber(row.Place.text)] = tonumber(row.Score.text)
+    end
+    Test:ShiftView(list, 0, 46 * (place - 6))
+    Test:Wait(2)
+    local power = Import("World/Outfit").Power()
+    assert(scores[place - 1] > power and scores[place] <= power, place)
+    Panels.Close("Windows/Ranking")
+end)

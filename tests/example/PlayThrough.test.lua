@@ -467,12 +467,12 @@ local function ExpectKeysNamedOnlyForKeys()
     end
 end
 
--- Two quick taps on the ground leap there: out along the way he came, which is open, and clear of
--- the chat below the middle of the screen.
+-- Two quick taps on the ground leap there: aside from the elder, who stands before him, and clear
+-- of the chat below the middle of the screen.
 local function LeapByDoubleTap()
     WaitForStop()
     local start, highest = Place(), 0
-    local x, y = kWidth / 2 - 0.1 * kHeight, 0.32 * kHeight
+    local x, y = kWidth / 2 + 0.1 * kHeight, 0.32 * kHeight
     Point(x, y)
     Point(x, y)
     for _ = 1, 30 do

@@ -22,9 +22,14 @@ Test:Case("a pine or a gatepost that stands before the hero lets him show throug
     local spots = {
         {hidden = {x = -27, z = -43}, open = {x = -17, z = -43}, turn = 0},
         {hidden = {x = 3.25, z = 9}, open = {x = 0, z = 9}, turn = 180},
+        -- Inside a pine's boughs, where the ray from him starts within the tree.
+        {hidden = {x = -39, z = 1}, open = {x = -36, z = 6}, turn = 0},
+        {hidden = {x = -42, z = -11}, open = {x = -38, z = -16}, turn = 180},
+        -- At the forest's edge, with the camera among the trees beyond the bounds.
+        {hidden = {x = -44, z = -12}, open = {x = -38, z = -16}, turn = 90},
     }
     for _, spot in ipairs(spots) do
-        View.Adjust(spot.turn, 0)
+        View.Adjust(spot.turn - View.Yaw(), 0)
         Play.Teleport(spot.open.x, spot.open.z)
         local open = ChestColour(hero)
         Play.Teleport(spot.hidden.x, spot.hidden.z)
@@ -75,4 +80,54 @@ Test:Case("a house before the hero lets him show through, walls and roof as one 
         end
         Test:Near({Test:Opacity("Cottage/Walls"), Test:Opacity("Cottage/Roof")}, {kRoofAlpha, kRoofAlpha}, 0.01)
     end
+end)
+
+-- The mean brightness of the middle of the view, between the display's panels.
+local function ViewBrightness()
+    local width, height = Game:GetResolution()
+    local sum, samples = 0, 0
+    for across = 0.3, 0.71, 0.1 do
+        for up = 0.35, 0.76, 0.1 do
+            local pixel = Test:Pixel(across * width, up * height)
+            sum, samples = sum + (pixel.r + pixel.g + pixel.b) / 3, samples + 1
+        end
+    end
+    return sum / samples
+end
+
+Test:Case("walking out through the gate, the view stays lit while dusk falls", function()
+    local hero = Import("World/Creatures").hero or Play.EnterVillage()
+    View.Adjust(-View.Yaw(), 0)
+    Play.Teleport(0, 4)
+    local Events = Import("Core/Events")
+    local darkest, start = math.huge, ViewBrightness()
+    Events.Emit("Steer", 0, 1)
+    Test:WaitUntil(function()
+        darkest = math.min(darkest, ViewBrightness())
+        return hero.actor.position.z > 16
+    end, 10)
+    Events.Emit("Steer", 0, 0)
+    Test:Equal(Scene:EnvGet(), "dusk")
+    assert(darkest > 0.7 * start, ("the view darkened to %.2f of its light"):format(darkest / start))
+end)
+
+Test:Case("a roof before the hero turns see-through round him alone, fading towards its rim", function()
+    local hero = Import("World/Creatures").hero or Play.EnterVillage()
+    View.Adjust(-View.Yaw(), 0)
+    Play.Teleport(0, 14)
+    -- A point on the roof's far end, beside the hero on the screen, keeps the roof's own colour.
+    local aside = Test:Spawn('{"name": "Aside"}')
+    aside:SetLocalPosition(-4.2, 4.2, 10)
+    local function Seen()
+        Test:Wait(3)
+        return {hero = Test:Pixel(Test:ToScreen(hero.actor:GetBone("Chest"))), aside = Test:Pixel(Test:ToScreen(aside))}
+    end
+    local faded = Seen()
+    Test:Near(Test:Opacity("Gatehouse/Roof"), kRoofAlpha, 0.01)
+    Game:AddOccludeViewerI(hero.actor, 0, 0)
+    local solid = Seen()
+    Game:AddOccludeViewerI(hero.actor, 1, kRoofAlpha)
+    assert(Distance(faded.hero, solid.hero) > kMostChange, "the roof does not open over the hero")
+    assert(Distance(faded.aside, solid.aside) < 0.05, "the roof fades as a whole, far from the hero")
+    Test:Destroy(aside)
 end)

@@ -95,14 +95,15 @@ Test:Case("a crate is outlined under the pointer, and a picked one breaks into b
     Test:Equal({crate.name == nil, piece.position.y ~= start.y}, {true, true})
 end)
 
-Test:Case("the bestiary takes the view while it is open", function()
+Test:Case("the bestiary takes the view while it is open, and its menu button closes it", function()
+    local Panels = Import("Core/Panels")
     local camera = Game:GetMainCamera()
     local mask = camera.cullingMask
     Events.Emit("Toggle", "Bestiary")
     Test:WaitSeconds(1)
-    Test:ClickOn(Import("Core/Panels").Get("Windows/Bestiary").Window.Next)
+    Test:ClickOn(Panels.Get("Windows/Bestiary").Window.Next)
     Test:Equal({camera.cullingMask, Game:Find("Small World/Boss") ~= nil}, {0, true})
-    Events.Emit("Toggle", "Bestiary")
+    Test:ClickOn(Panels.Get("Hud/MenuBar").Buttons.Bestiary)
     Test:WaitSeconds(1)
     Test:Equal({camera.cullingMask, Test:Inspect("Small World")}, {mask})
 end)

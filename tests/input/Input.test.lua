@@ -184,3 +184,31 @@ Test:Case("idleness is reported every five seconds until a key ends it", functio
     PressTogether("F1")
     Test:Equal(leftCalls, {{0}})
 end)
+
+-- One verdict: the touch's, which the pointer's button and the widgets read, whichever frame each
+-- first sees the press in.
+Test:Case("a press that strays before its first frame is no tap for the touch, the button or a widget", function()
+    local panel = Ui.Load([[{"name": "Plate", "components": {"VUIWidget": {},
+        "UIWidget": {"width": 200, "height": 100, "autoResizeCollider": true}, "BoxCollider": {}}}]])
+    local onClick, clicks = Test:Recorder()
+    panel.Plate.onClick = onClick
+    local x, y = Test:ToScreen(panel.Plate)
+    local gestures = {
+        {"finger", function(down, at) Test:Touch(0, at, y, down) end},
+        {"mouse", function(down, at)
+            Test:MovePointer(at, y)
+            Test:Button(0, down)
+        end},
+    }
+    for _, gesture in ipairs(gestures) do
+        local name, Gesture = table.unpack(gesture)
+        Gesture(true, x - 60)
+        Gesture(true, x)
+        Test:Wait()
+        Test:Equal(Input:GetTouchCount(), 1, name)
+        Test:Equal({Input:GetTouch(0):IsTap(), Input:IsTap(0)}, {false, false}, name)
+        Gesture(false, x)
+        Test:Wait(2)
+        Test:Equal({#clicks, Input:IsTap(0)}, {0, false}, name)
+    end
+end)

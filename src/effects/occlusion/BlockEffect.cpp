@@ -23,13 +23,19 @@ void ForEachSkinMaterial(const SceneObject& object, Visit visit) {
     });
 }
 
+const PropertyId kSeeThrough("_SeeThrough");
+// The middle of a standing body, and a radius round it that takes in the head and the feet.
+constexpr Vector3 kBodyMiddle{0, 0.9f, 0};
+constexpr float kSeeThroughRadius = 2.5f;
+
 } // namespace
 
-BlockTransform::BlockTransform(float alpha)
-    : replaceShader(Shader::Find("Transparent/Diffuse")), alphaValue(alpha) {}
+BlockTransform::BlockTransform(SceneObject& observed, float alpha)
+    : _observed(&observed), replaceShader(Shader::Find("Transparent/Diffuse")), alphaValue(alpha) {}
 
 void BlockTransform::RestoreBlockEffect() {
     for (const Original& original : _originals) {
+        original.material->SetVector(kSeeThrough, {});
         original.material->SetShader(original.shader);
         original.material->SetMainColor(original.color);
     }
@@ -38,14 +44,20 @@ void BlockTransform::RestoreBlockEffect() {
 
 void BlockTransform::DoBlockEffect(std::span<const RayHit> hits) {
     RestoreBlockEffect();
+    // Without the observed object the whole occluder turns see-through.
+    Vector4 seeThrough{};
+    if (_observed) {
+        const Vector3 middle = _observed->Position() + kBodyMiddle;
+        seeThrough = {middle.x, middle.y, middle.z, kSeeThroughRadius};
+    }
     for (const RayHit& hit : hits) {
         if (auto* renderer = hit.collider->Owner().Get<Renderer>()) {
-            Fade(renderer->GetMaterial());
+            Fade(renderer->GetMaterial(), seeThrough);
         }
     }
 }
 
-void BlockTransform::Fade(const std::shared_ptr<Material>& material) {
+void BlockTransform::Fade(const std::shared_ptr<Material>& material, Vector4 seeThrough) {
     // An object with two colliders is hit twice, and must be remembered as it was the first time.
     const bool isFaded = std::ranges::count(_originals, material, &Original::material) > 0;
     if (!material || !replaceShader || isFaded) {
@@ -56,6 +68,7 @@ void BlockTransform::Fade(const std::shared_ptr<Material>& material) {
         {material, material->GetShader(), hasColor ? material->MainColor() : Color::kWhite});
     material->SetShader(replaceShader);
     material->SetMainColor(material->MainColor().WithAlpha(alphaValue));
+    material->SetVector(kSeeThrough, seeThrough);
 }
 
 void BlockRim::Apply(Material& material, std::shared_ptr<Shader> shader) const {

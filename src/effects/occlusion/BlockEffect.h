@@ -2,6 +2,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector.h"
 
 #include <memory>
 #include <span>
@@ -26,10 +27,11 @@ public:
     virtual void RefreshOccluderShader() {}
 };
 
-// Makes the occluders see-through.
+// Makes the occluders see-through, softly round the observed object, so that the rest of each keeps
+// its look.
 class BlockTransform final : public BlockEffect {
 public:
-    explicit BlockTransform(float alpha);
+    BlockTransform(SceneObject& observed, float alpha);
 
     void RestoreBlockEffect() override;
     void DoBlockEffect(std::span<const RayHit> hits) override;
@@ -41,8 +43,9 @@ private:
         Color color;
     };
 
-    void Fade(const std::shared_ptr<Material>& material);
+    void Fade(const std::shared_ptr<Material>& material, Vector4 seeThrough);
 
+    Ref<SceneObject> _observed;
     std::shared_ptr<Shader> replaceShader;
     float alphaValue;
     std::vector<Original> _originals;

@@ -23,7 +23,7 @@ void ThirdPersonView::OpenObserveState(int effectType, float ratio, Color color,
     const BlockRim rim{color, Math::ToInt(ratio)};
     switch (static_cast<Treatment>(effectType)) {
     case Treatment::FadeOccluders:
-        blockEffect = std::make_unique<BlockTransform>(ratio);
+        blockEffect = std::make_unique<BlockTransform>(Owner(), ratio);
         break;
     case Treatment::RimWhileHidden:
         blockEffect = std::make_unique<BlockRimLight>(Owner(), shaderName, rim);
@@ -44,14 +44,29 @@ void ThirdPersonView::OnAfterFrame() {
     if (!bObserve || !_camera || !blockEffect) {
         return;
     }
-    const Vector3 position = Owner().Position();
-    const Vector3 toCamera = _camera->Owner().Position() - position;
-    Physics::RaycastAll({position + kChestOffset, toCamera}, Math::Length(toCamera), kOccluders,
-                        _hits);
+    const Vector3 chest = Owner().Position() + kChestOffset;
+    const Vector3 eye = _camera->Owner().Position();
+    const float distance = Math::Length(eye - chest);
+    Physics::RaycastAll({chest, eye - chest}, distance, kOccluders, _hits);
+    if (!_hits.empty() && _hits.front().collider->Owner().Get<Camera>() != nullptr) {
+        return;
+    }
+    AddHitsFromTheCamera(eye, chest, distance);
     if (_hits.empty()) {
         blockEffect->RestoreBlockEffect();
-    } else if (_hits.front().collider->Owner().Get<Camera>() == nullptr) {
+    } else {
         blockEffect->DoBlockEffect(_hits);
+    }
+}
+
+// A mesh is hit only on the faces that look towards the ray, so one that the object stands inside,
+// as under a pine's boughs, is found only by a ray from the camera's side.
+void ThirdPersonView::AddHitsFromTheCamera(Vector3 eye, Vector3 chest, float distance) {
+    Physics::RaycastAll({eye, chest - eye}, distance, kOccluders, _hitsFromCamera);
+    for (const RayHit& hit : _hitsFromCamera) {
+        if (hit.collider->Owner().Get<Camera>() == nullptr) {
+            _hits.push_back(hit);
+        }
     }
 }
 

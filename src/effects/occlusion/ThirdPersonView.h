@@ -29,10 +29,12 @@ protected:
 
 private:
     void DropTreatment();
+    void AddHitsFromTheCamera(Vector3 eye, Vector3 chest, float distance);
 
     Ref<Camera> _camera;
     std::unique_ptr<BlockEffect> blockEffect;
     std::vector<RayHit> _hits;
+    std::vector<RayHit> _hitsFromCamera;
     bool bObserve = true;
 };
 

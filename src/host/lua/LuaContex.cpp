@@ -14,27 +14,19 @@
 namespace Vesk {
 namespace {
 
-// Lua's own shape of the outcome, without the function's results. Also called when a coroutine
-// that yielded inside the call resumes and the call ends.
-int FinishPCall(lua_State* state, int status, lua_KContext /*unused*/) {
-    if (status == LUA_OK || status == LUA_YIELD) {
-        lua_pushboolean(state, 1);
-        return 1;
-    }
-    lua_pushboolean(state, 0);
-    lua_insert(state, -2);
-    return 2;
-}
-
-// Scripts rely on this: unlike Lua's own, it drops the function's results. As with Lua's own, a
-// coroutine may yield inside it.
+// Scripts rely on this: unlike Lua's own, it drops the function's results. It takes no
+// continuation, so a coroutine cannot yield inside it: that is an error, which it returns.
 int Lua_PCall(ILuaState& lua) {
     if (lua.GetTop() == 0) {
         lua.PushNil();
     }
-    lua_State* const state = lua.GetLuaPtr();
-    const int status = lua_pcallk(state, lua_gettop(state) - 1, 0, 0, 0, FinishPCall);
-    return FinishPCall(state, status, 0);
+    if (lua.PCall(lua.GetTop() - 1, 0, 0) != ThreadStatus::Ok) {
+        lua.PushBoolean(false);
+        lua.Insert(-2);
+        return 2;
+    }
+    lua.PushBoolean(true);
+    return 1;
 }
 
 std::string PrintedValue(ILuaState& lua, int index) {

@@ -63,6 +63,7 @@ struct Snapshot {
         SetButton(event.button, event.pressed);
         if (event.button == 0) {
             SetFinger(TouchTracker::kMouseFinger, pointer, event.pressed);
+            TakeTapVerdict(TouchTracker::kMouseFinger);
         }
     }
 
@@ -73,6 +74,7 @@ struct Snapshot {
         MovePointer(event.position);
         if (touches.IsDown(TouchTracker::kMouseFinger)) {
             touches.Press(TouchTracker::kMouseFinger, pointer);
+            TakeTapVerdict(TouchTracker::kMouseFinger);
         }
     }
 
@@ -89,6 +91,7 @@ struct Snapshot {
         if (pointerFinger == event.finger) {
             MovePointer(event.position);
             SetButton(0, event.pressed);
+            TakeTapVerdict(event.finger);
             if (!event.pressed) {
                 pointerFinger.reset();
             }
@@ -111,14 +114,22 @@ struct Snapshot {
         pointerFinger.reset();
     }
 
+    // Button 0 is a touch as well, the left button's or the finger's that drives the pointer,
+    // which has the verdict; the other buttons are the mouse's alone.
     void MovePointer(Vector2 position) {
         pointerDelta += position - pointer;
         pointer = position;
-        const float reach = TapReach(!pointerFinger.has_value());
-        for (int button = 0; button < kButtonCount; ++button) {
-            if (buttons.held[button] && Math::Distance(pointer, pressedAt[button]) > reach) {
+        for (int button = 1; button < kButtonCount; ++button) {
+            if (buttons.held[button] &&
+                Math::Distance(pointer, pressedAt[button]) > TapReach(true)) {
                 strayed.set(button);
             }
+        }
+    }
+
+    void TakeTapVerdict(int finger) {
+        if (const auto isTap = touches.IsTap(finger)) {
+            strayed.set(0, !*isTap);
         }
     }
 
@@ -141,7 +152,7 @@ struct Snapshot {
 
     Switches<kKeyCodeLimit> keys;
     Switches<kButtonCount> buttons;
-    // Where each button last went down, and whether the pointer has since left a tap's reach.
+    // Where each button last went down, and whether it is no longer a tap.
     std::array<Vector2, kButtonCount> pressedAt{};
     std::bitset<kButtonCount> strayed;
     TouchTracker touches;

@@ -73,6 +73,15 @@ std::optional<std::size_t> TouchTracker::IndexOf(int finger) const {
     return std::nullopt;
 }
 
+std::optional<bool> TouchTracker::IsTap(int finger) const {
+    for (auto index = std::ssize(_contacts) - 1; index >= 0; --index) {
+        if (_contacts[index].finger == finger) {
+            return _touches[index].isTap;
+        }
+    }
+    return std::nullopt;
+}
+
 int TouchTracker::FreeFingerId(int wanted) const {
     int id = wanted >= 0 && wanted < static_cast<int>(kMaxTouches) ? wanted : 0;
     while (std::ranges::count(_touches, id, &Touch::fingerId) > 0) {

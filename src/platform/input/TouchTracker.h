@@ -22,6 +22,9 @@ public:
     void CancelAll();
 
     bool IsDown(int finger) const { return IndexOf(finger).has_value(); }
+    // The verdict of the finger's latest touch, also in the frame in which it lifts: whether it is
+    // still a tap. None when the finger has no touch.
+    std::optional<bool> IsTap(int finger) const;
     std::span<const Touch> Touches() const { return _touches; }
 
 private:

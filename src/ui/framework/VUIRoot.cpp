@@ -212,8 +212,10 @@ void VUIRoot::mappingPanelControl() {
 
 void VUIRoot::ExtraRefLua() {
     _panel = Owner().Get<UIPanel>();
+    // Placed at once as well, so that the panel shows in place from its first frame.
     for (UIAnchor* anchor : Owner().GetAllInTree<UIAnchor>(Search::IncludeInactive)) {
         anchor->SetRunOnlyOnce(true);
+        anchor->Place();
     }
     _childPanel.clear();
     for (UIPanel* panel : Owner().GetAllInTree<UIPanel>(Search::IncludeInactive)) {

@@ -156,6 +156,10 @@ for _, check in ipairs({"Equal", "Near", "ExpectInfo", "ExpectWarning", "ExpectE
     Test[check] = function() end
 end
 
+local function Pass(problem)
+    return problem
+end
+
 local function Play(body, calls)
     elders, objects, moduleCalls = {}, {}, {}
     for _, object in ipairs(Test:BoundObjects()) do
@@ -163,14 +167,11 @@ local function Play(body, calls)
     end
     callsPerFrame, framesLeft, sparedFrames = calls, kMostFramesPerCase, Dice.Roll(6) - 1
     debug.sethook(Overhear, "c")
-    pcall(body)
+    -- Lua's own xpcall, as the case waits for frames inside it: a yield cannot cross the host's pcall.
+    xpcall(body, Pass)
     framesLeft, sparedFrames = kFramesAfterCase, 0
-    pcall(Test.Wait, Test, calls > 0 and kFramesAfterCase or 0)
+    xpcall(Test.Wait, Pass, Test, calls > 0 and kFramesAfterCase or 0)
     debug.sethook()
-end
-
-local function Pass(problem)
-    return problem
 end
 
 -- Callbacks that make things without end spend the scripts' memory, which ends the call that

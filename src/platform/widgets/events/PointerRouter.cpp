@@ -66,7 +66,7 @@ bool PointerRouter::ProcessTouches() {
         }
         UIPointer& pointer = PointerOf(multiTouch ? touch.fingerId : UIPointer::kSoleFinger);
         Follow(pointer, {touch.position, !pointer.isDown, !touch.IsOver(),
-                         touch.phase == TouchPhase::Canceled});
+                         touch.phase == TouchPhase::Canceled, touch.isTap});
     }
     return anyFinger;
 }
@@ -95,7 +95,8 @@ void PointerRouter::ProcessMouse() {
     for (int button = 0; button < Input::kButtonCount; ++button) {
         UIPointer& pointer = PointerOf(UIPointer::kLeftButton - button);
         if (pointer.isDown || Input::IsButtonDown(button)) {
-            Follow(pointer, {position, Input::IsButtonDown(button), Input::IsButtonHeld(button)});
+            Follow(pointer, {position, Input::IsButtonDown(button), Input::IsButtonHeld(button),
+                             false, Input::IsTap(button)});
         }
     }
 }
@@ -138,6 +139,9 @@ void PointerRouter::Follow(UIPointer& pointer, const Sample& sample) {
     } else if (pointer.pressed && delta != Vector2(0)) {
         Drag(pointer, delta);
     }
+    if (!sample.isTap) {
+        pointer.mayClick = false;
+    }
     if (isPressing) {
         mUIHitList.push_back(pointer.id);
     }
@@ -172,13 +176,9 @@ void PointerRouter::Drag(UIPointer& pointer, Vector2 delta) {
     }
     pointer.travel += delta;
     const float distance = Math::Length(pointer.travel);
-    const float reach = TapReach(pointer.IsMouse());
-    if (distance > reach) {
-        pointer.mayClick = false;
-    }
     if (!pointer.isDragging) {
         const float start =
-            pointer.IsMouse() ? _main->_mouseDragThreshold : kFingerDragShare * reach;
+            pointer.IsMouse() ? _main->_mouseDragThreshold : kFingerDragShare * TapReach(false);
         if (distance <= start) {
             return;
         }

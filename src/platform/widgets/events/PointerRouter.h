@@ -34,6 +34,8 @@ private:
         bool wentDown;
         bool isHeld;
         bool isCanceled = false;
+        // The input's verdict on the press: it has kept within a tap's reach.
+        bool isTap = true;
     };
 
     bool ProcessTouches();

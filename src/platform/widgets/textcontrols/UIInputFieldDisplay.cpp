@@ -68,10 +68,15 @@ void UIInputField::Redraw() {
     if (label->GetOverflow() == UILabel::Overflow::ShrinkContent) {
         label->SetOverflow(UILabel::Overflow::ClampContent);
     }
-    const bool showsDefault = _value.empty() && !HasFocus();
+    // The default text shows while the field is empty, with the focus too, the caret before it.
+    const bool showsDefault = _value.empty() && _composition.empty();
     label->SetColor(showsDefault ? _defaultTextColor : _activeTextColor);
     if (showsDefault) {
+        _firstShown = 0;
         label->SetText(_defaultText);
+        if (HasFocus()) {
+            PlaceMarkers(0);
+        }
         return;
     }
 
@@ -114,6 +119,9 @@ std::size_t UIInputField::LabelOffsetOf(std::size_t character) const {
 }
 
 std::size_t UIInputField::CharacterAt(Vector2 point) const {
+    if (_value.empty()) {
+        return 0; // what shows is the default text
+    }
     const UILabel& label = *Label();
     const std::size_t offset = label.Layout().OffsetAt(point - label.LayoutOrigin());
     return _firstShown + Text::Decode(std::string_view(label.Text()).substr(0, offset)).size();

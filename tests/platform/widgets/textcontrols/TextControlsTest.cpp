@@ -29,6 +29,7 @@ TEST_F(TextControlsTest, AFieldEditsOnlyWhileItHasTheFocus) {
 
     Click(Vector2(5, 0));
     EXPECT_TRUE(Input::IsTextEntryWanted());
+    EXPECT_EQ(Shown(), "Name") << "an empty field with the focus still says what it wants";
     Input::Post(CompositionEvent{"ni"});
     Tap(Key::Backspace);
     EXPECT_EQ(Shown(), "ni");

@@ -77,10 +77,11 @@ function Panels.Close(name)
     UIManager:HideUI(open[name], true)
 end
 
-function Panels.ShowHud(visible)
+-- Shows or hides the heads-up display, but for the panels named in the optional set kept.
+function Panels.ShowHud(visible, kept)
     UIManager:SetObjectPanelEnable(visible)
     for name, panel in pairs(open) do
-        if name:find("^Hud/") then
+        if name:find("^Hud/") and not (kept and kept[name]) then
             UIManager:SetRootVisible(panel, visible)
         end
     end
@@ -91,6 +92,15 @@ local function ShrinkAway(name)
     open[name]:TweenHide(function()
         Panels.Close(name)
     end)
+end
+
+-- Closes the window "Windows/<window>" as its close button does; nothing when it is not open, or
+-- already closing.
+function Panels.CloseWindow(window)
+    local name = "Windows/" .. window
+    if open[name] and not closing[name] then
+        ShrinkAway(name)
+    end
 end
 
 -- A window that takes over the whole view closes the others, which would stand before it.

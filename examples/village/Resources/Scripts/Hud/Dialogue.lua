@@ -10,6 +10,7 @@ local kPanel = "Hud/Dialogue"
 local kLeeway = 3 -- how far the hero may move meanwhile
 
 local beganAt
+local shown -- the open box, and the last of its lines
 
 -- On a narrow screen the box keeps between the joystick and the skill buttons, which stay in reach
 -- while it shows, and the portrait stands on its top edge.
@@ -17,6 +18,9 @@ local kMargin = 12
 local kInset = 24 -- of the lines from the box's left edge
 local kPortraitRise = 40 -- of the portrait's middle above the box's top edge
 local kNameAfterPortrait = 16
+local kHintInset = 16 -- of the hint from the box's right edge
+-- What a tap does now: while the lines before the last type, and from then on.
+local kHintTyping, kHintDone = "Tap to see it all", "Tap to close"
 -- As the template lays the box out: a new panel reads no sizes before its first frame.
 local kBoxWidth, kBoxHeight, kPortraitSize = 600, 140, 108
 
@@ -45,6 +49,12 @@ local function FitBetweenControls(box)
     box.Portrait.y = kBoxHeight / 2 + kPortraitRise
     box.Name.x = left + kInset + kPortraitSize + kNameAfterPortrait
     box.Lines.x = left + kInset
+    box.Hint.x = halfWidth - kHintInset
+end
+
+-- The last line that the dialogue has. Once it shows, a tap closes the box.
+local function LastLine(box, dialogue)
+    return box.Lines["Line" .. #dialogue]
 end
 
 local function Close()
@@ -68,15 +78,20 @@ Events.On("Picked", function(creature)
     for number, line in ipairs(dialogue) do
         box.Lines["Line" .. number].text = line
     end
+    box.Hint.text = kHintTyping
     box.onClick = function()
         if not box.Lines:ShowAll() then
             Close()
         end
     end
+    shown = {box = box, last = LastLine(box, dialogue)}
     beganAt = Creatures.hero.actor.position
 end)
 
 Events.On("Frame", function()
+    if shown and Panels.Get(kPanel) and shown.last.active then
+        shown.box.Hint.text = kHintDone
+    end
     if beganAt then
         local here = Creatures.hero.actor.position
         if (here.x - beganAt.x) ^ 2 + (here.z - beganAt.z) ^ 2 > kLeeway ^ 2 then

@@ -13,7 +13,7 @@ local kWeapons = {Items.Axe, Items.Sword}
 local kWield = "Wield  >"
 -- Rows as tall as the least for a finger (Core/Hand): the text, and this much space around it.
 local kFontSize = 18
-local kRowSpace = 42
+local kRowSpace = 54
 local kSideSpace = 8
 
 local function Style(list)

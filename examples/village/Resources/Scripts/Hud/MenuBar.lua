@@ -7,10 +7,10 @@ local Tooltip = Import("Hud/Tooltip")
 
 local MenuBar = {}
 
-local kSpacing = 60
+local kSpacing = 72 -- the least target of Core/Hand, so that neighbours' targets meet and do not overlap
 -- Of the screen's width, in the units of the panels: what the status card and the minimap take, and
 -- half a button. The buttons that do not fit in a row go on in a row below.
-local kTaken = 618
+local kTaken = 600
 
 local entries = {}
 local placed = {} -- the buttons, in the order of the entries, and the width they were placed for
@@ -67,11 +67,11 @@ Events.On("HudReady", function()
     Place()
 end)
 
--- The lowest edge of the buttons, which the windows keep below.
+-- The lowest edge of what a finger finds of the buttons, which the windows keep below.
 local function LowestEdge()
     local lowest
     for _, button in ipairs(Panels.Get("Hud/MenuBar") and placed or {}) do
-        local bottom = button.wordPos.y - button.height / 2
+        local bottom = button.wordPos.y - math.max(button.height, kSpacing) / 2
         lowest = math.min(lowest or bottom, bottom)
     end
     return lowest

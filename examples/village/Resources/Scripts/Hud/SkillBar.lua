@@ -8,7 +8,7 @@ local Skills = Import("Data/Skills")
 local Tooltip = Import("Hud/Tooltip")
 
 local kFirstScale = 1.5
-local kArcRadius = 140
+local kArcRadius = 146 -- neighbours stand a finger's least target apart
 -- In degrees, anticlockwise from the right.
 local kArcStart, kArcStep = 194, -29.5
 local kPlainSeconds = 3 -- a countdown's show type

@@ -12,7 +12,10 @@ local kPages = {
     {model = "Boss", title = "Goblin chief", text = "The same, but more of it.", distance = 11},
 }
 
+local kKept = {["Hud/MenuBar"] = true}
+
 local world, shown
+local barDepth -- the menu bar's own
 
 local function ShowPage(window, number)
     local page = kPages[number]
@@ -39,13 +42,23 @@ Panels.AddWindow("Bestiary", {
     opened = function(panel)
         world = ResManager:CreateSmallWorld()
         ShowPage(panel.Window, 1)
-        -- Not at once, or the click on the menu bar would fall through to the ground.
-        Tasks.After(0.05, function() Panels.ShowHud(world == nil) end)
+        -- Above the shade that keeps clicks from the hidden village.
+        local bar = Panels.Get("Hud/MenuBar")
+        if bar then
+            barDepth, bar.depth = bar.depth, panel.depth + 1
+        end
+        -- Not at once, or the click on the menu bar would fall through to the ground. The menu bar
+        -- stays, so that its button closes the bestiary again and the other windows open.
+        Tasks.After(0.05, function() Panels.ShowHud(world == nil, kKept) end)
     end,
     closed = function()
         world:Hide()
         ResManager:DestroyObject(world)
         world, shown = nil, nil
+        local bar = Panels.Get("Hud/MenuBar")
+        if bar and barDepth then
+            bar.depth, barDepth = barDepth, nil
+        end
         Panels.ShowHud(true)
     end,
 })

@@ -123,4 +123,4 @@ Events.On("Frame", function()
     end
 end)
 
-Import("Hud/MenuBar").Add("Fair", "IconStar", "Wheels, cards and coins.")
+Import("Hud/MenuBar").Add("Fair", "IconStar", "Games of luck for fun: wheels, cards and coins.")

@@ -1,5 +1,6 @@
 -- The whole land with its places and people, on which a click sends the hero off; and beside it
--- the hero's surroundings, turned as the camera is.
+-- the hero's surroundings, turned as the camera is. Once the route has shown, the map makes way for
+-- the walk.
 
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
@@ -7,6 +8,7 @@ local Hero = Import("World/Hero")
 local Panels = Import("Core/Panels")
 local Places = Import("Data/Places")
 local Quest = Import("Fight/Quest")
+local Tasks = Import("Core/Tasks")
 local View = Import("World/View")
 
 local kAtlas = "Art/Atlas"
@@ -17,6 +19,8 @@ local kDotSpacing = 3.5
 local kNameDepth, kNameDrop = 25, 22
 local kInk = {r = 0.15, g = 0.14, b = 0.22, a = 1}
 local kOutline = 2
+local kRouteSeconds = 1.5 -- that the route shows before the map closes
+local kErrandStandOff = 3
 
 local kGuard, kVillager, kMonster = 1, 2, 3
 local kGroupSprites = {"MapParty", "DotGreen", "DotRed"}
@@ -28,6 +32,7 @@ local kLegendLeft, kLegendTop, kLegendStep = -80, 58, 29
 
 local window
 local hasRoute = false
+local makingWay -- the task that closes the map
 
 -- Nil for the hero.
 local function GroupOf(creature)
@@ -87,10 +92,32 @@ local function DrawRoute(_, points)
     end
 end
 
-local function WalkToPointer()
-    local x, z = window.Route:GetMapPos()
+local function WalkTo(x, z)
     ClearRoute()
     Hero.WalkTo(x, z, nil, DrawRoute)
+    Tasks.Stop(makingWay)
+    makingWay = Tasks.Start(function()
+        Tasks.Wait(kRouteSeconds)
+        makingWay = nil
+        Panels.CloseWindow("Map")
+    end)
+end
+
+local function WalkToPointer()
+    WalkTo(window.Route:GetMapPos())
+end
+
+-- A few steps short of the errand, on the hero's side, so that whoever waits there stands apart
+-- from him, with his name and mark clear of the hero's.
+local function WalkToErrand()
+    local goal, here = Quest.Goal(), Creatures.hero.actor.position
+    if not goal then
+        return WalkToPointer()
+    end
+    local awayX, awayZ = here.x - goal.x, here.z - goal.z
+    local distance = math.sqrt(awayX ^ 2 + awayZ ^ 2)
+    local share = distance > kErrandStandOff and kErrandStandOff / distance or 0
+    WalkTo(goal.x + awayX * share, goal.z + awayZ * share)
 end
 
 local function SetUpRoute(route)
@@ -100,7 +127,7 @@ local function SetUpRoute(route)
     route.onClick = WalkToPointer
 
     local errand = route:NewIcon("MapQuest", "Errand", 0, 0)
-    errand.depth, errand.onClick = kNameDepth + 1, WalkToPointer
+    errand.depth, errand.onClick = kNameDepth + 1, WalkToErrand
     errand.onHover = function(isOver)
         route:SetTips(isOver and "Your errand" or "")
     end
@@ -158,7 +185,8 @@ Panels.AddWindow("Map", {
         SetUpLegend(window.Legend)
     end,
     closed = function()
-        window, hasRoute = nil, false
+        Tasks.Stop(makingWay)
+        window, hasRoute, makingWay = nil, false, nil
     end,
 })
 Import("Hud/MenuBar").Add("Map", "IconMap", "The lie of the land.", "M")

@@ -2,7 +2,6 @@
 
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
-local View = Import("World/View")
 
 local kGateX, kGateZ, kGateReach = 0, 10, 4
 local kChangeTime = 5
@@ -41,9 +40,8 @@ local function WatchGate()
     local beyond = isOutside and kGateZ - z or z - kGateZ
     if beyond > 1 and beyond < kGateReach and math.abs(x - kGateX) < kGateReach then
         isOutside = not isOutside
-        View.Fade(function()
-            Scene:EnvTransition(isOutside and "dusk" or "day", kChangeTime)
-        end)
+        -- The light turns while he walks on, and the view stays lit.
+        Scene:EnvTransition(isOutside and "dusk" or "day", kChangeTime)
     end
 end
 
