@@ -29,20 +29,35 @@ local function Lamp(lamp)
     return {seen.activeInTree, seen.components.LuaLight ~= nil, seen.components.Light ~= nil}
 end
 
-Test:Case("switching on a parent whose child's hook is refused changes nothing", function()
-    local parent = Test:Spawn('{"name": "Parent"}')
-    local lamp = Test:Spawn('{"name": "Lamp"}', parent)
-    parent.active = false
-    Game:AddComponent(lamp, "LuaLight")
-    local kept = Spend()
-    local switch = {pcall(function() parent.active = true end)}
-    local after = Lamp(lamp)
-    LetGo(kept)
-    Test:Equal({switch, after}, {{false, "not enough memory"}, {false, true, false}},
-               "the switch, and the lamp: active in tree, with a LuaLight, with a Light")
-    -- The LuaLight is still to be made, and is made once there is memory.
-    parent.active = true
-    Test:Equal(Lamp(lamp), {true, true, true})
+-- A lamp whose LuaLight is still to be made, as it has never been active, under a parent that is
+-- off; its Light is made when it first comes to life. Each change brings it to life.
+local kLampChanges = {
+    ["switching its parent on"] = function(parent) parent.active = true end,
+    ["moving it under a parent that is on"] = function(_, lamp, lit) lamp.parent = lit end,
+}
+
+Test:Case("a change whose hook is refused changes nothing, and is made once there is memory", function()
+    local seen = {}
+    for change, make in pairs(kLampChanges) do
+        local parent = Test:Spawn('{"name": "Parent"}')
+        local lit = Test:Spawn('{"name": "Lit"}')
+        local lamp = Test:Spawn('{"name": "Lamp"}', parent)
+        parent.active = false
+        Game:AddComponent(lamp, "LuaLight")
+        local kept = Spend()
+        local refused = {pcall(make, parent, lamp, lit)}
+        local after = {lamp.parent == parent, Lamp(lamp)}
+        LetGo(kept)
+        make(parent, lamp, lit)
+        seen[change] = {refused, after, Lamp(lamp)}
+        Test:Destroy(parent)
+        Test:Destroy(lit)
+    end
+    -- The result, the lamp after it (under its parent, active in tree, with a LuaLight, with a
+    -- Light), and the lamp after the same change with memory.
+    local expected = {{false, "not enough memory"}, {true, {false, true, false}}, {true, true, true}}
+    Test:Equal(seen, {["switching its parent on"] = expected,
+                      ["moving it under a parent that is on"] = expected})
 end)
 
 Test:Case("a level load that is refused leaves no request behind", function()
