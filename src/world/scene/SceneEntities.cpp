@@ -6,6 +6,7 @@
 #include "host/tables/Util.h"
 #include "platform/base/Clock.h"
 #include "platform/base/ScriptErrors.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/scene/NewTree.h"
 #include "resources/ResManager.h"
 
@@ -237,9 +238,14 @@ void Scene::Reset() {
                 report(error.what());
             }
         };
-        // The entities are out of the list: one that fails must not cost the others.
-        if (const std::optional<std::string> failure = ScriptErrors::Stop(destroy)) {
-            report(*failure);
+        // The entities are out of the list: one that fails must not cost the others, and what is
+        // being destroyed cannot be refused.
+        try {
+            if (const std::optional<std::string> failure = ScriptErrors::Stop(destroy)) {
+                report(*failure);
+            }
+        } catch (const ScriptMemoryRefused& refused) {
+            report(refused.what());
         }
     }
     DestroyEntities(_cache.TakeAll());
