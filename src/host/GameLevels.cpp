@@ -18,12 +18,15 @@ void Game::Lua_LoadLevel(std::string_view name, ILuaState& lua) {
         return;
     }
     lua.L_CheckType(kCallbackArgument, LuaType::Function);
-    m_pfnSceneLoaded.Assign(lua, kCallbackArgument);
+    // Held once the level is built, so that a load that is refused leaves no request pending.
+    LuaCallback loaded(lua, kCallbackArgument);
     try {
         Levels::Load(name);
-    } catch (const std::exception& error) {
-        AbandonLevelLoad(error.what());
+    } catch (const Error& error) {
+        Log::Error("{}", error.what());
+        return;
     }
+    m_pfnSceneLoaded = std::move(loaded);
 }
 
 void Game::Lua_LoadLevelAsync(std::string_view name, ILuaState& lua) {
@@ -35,8 +38,9 @@ void Game::Lua_LoadLevelAsync(std::string_view name, ILuaState& lua) {
         return;
     }
     lua.L_CheckType(kCallbackArgument, LuaType::Function);
-    m_pfnSceneLoaded.Assign(lua, kCallbackArgument);
+    LuaCallback loaded(lua, kCallbackArgument);
     StartRoutine(BeginLoadLevel(std::string(name)));
+    m_pfnSceneLoaded = std::move(loaded);
 }
 
 Routine Game::BeginLoadLevel(std::string name) {

@@ -2,6 +2,8 @@
 
 #include "host/lua/LuaRef.h"
 #include "host/lua/LuaState.h"
+#include "platform/base/ScriptErrors.h"
+#include "platform/base/ScriptMemory.h"
 
 namespace Vesk {
 
@@ -98,7 +100,12 @@ bool LuaCall::Finish(int resultCount) {
     if (_lua->PCall(argumentCount, resultCount) == ThreadStatus::Ok) {
         return true;
     }
-    Report(_lua->ErrorText(-1));
+    const std::string message = _lua->ErrorText(-1);
+    // Inside a script's host call, a script that found no memory refuses that call.
+    if (ScriptErrors::CanArrive() && message == ScriptMemoryRefused().what()) {
+        throw ScriptMemoryRefused();
+    }
+    Report(message);
     return false;
 }
 

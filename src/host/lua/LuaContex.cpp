@@ -10,6 +10,7 @@
 #include <lua.hpp>
 
 #include <bit>
+#include <cstddef>
 
 namespace Vesk {
 namespace {
@@ -99,8 +100,27 @@ std::uint32_t TakeLength(std::string_view& data) {
 
 namespace {
 
-// Before a script's call is refused for its budget. Protected, because a script's finaliser may
-// fail; a collection that itself finds no memory changes nothing, and the call is refused.
+// Lua's allocator, which fails the first time its heap would grow and is itself from then on.
+struct FailingOnce {
+    lua_Alloc allocate;
+    void* heap;
+    bool failed = false;
+};
+
+void* FailOnce(void* context, void* block, std::size_t before, std::size_t size) {
+    auto& failing = *static_cast<FailingOnce*>(context);
+    const bool grows = block == nullptr ? size > 0 : size > before;
+    if (grows && !failing.failed) {
+        failing.failed = true;
+        return nullptr;
+    }
+    return failing.allocate(failing.heap, block, before, size);
+}
+
+// Before a script's call is refused for its budget: the collection that Lua runs before it refuses
+// its heap, which runs no finaliser, so that no script code runs inside the host call. Lua runs it
+// when its allocator fails, and then asks again; so the allocator fails once. A collection that
+// itself finds no memory changes nothing, and the call is refused.
 void CollectForBudget() {
     LuaContex* context = LuaContex::Current();
     if (context == nullptr || context->Lua() == nullptr) {
@@ -108,9 +128,16 @@ void CollectForBudget() {
     }
     ILuaState& lua = *context->Lua();
     lua_State* state = lua.GetLuaPtr();
-    lua_pushcfunction(state,
-                      [](lua_State* collecting) { return lua_gc(collecting, LUA_GCCOLLECT, 0); });
+    void* heap = nullptr;
+    const lua_Alloc allocate = lua_getallocf(state, &heap);
+    FailingOnce failing{.allocate = allocate, .heap = heap};
+    lua_setallocf(state, FailOnce, &failing);
+    lua_pushcfunction(state, [](lua_State* collecting) {
+        lua_newtable(collecting);
+        return 0;
+    });
     const int status = lua_pcall(state, 0, 0, 0);
+    lua_setallocf(state, failing.allocate, failing.heap);
     if (status == LUA_OK) {
         return;
     }

@@ -32,13 +32,19 @@ constexpr int kBodySlots = 2;
 struct PendingBody {
     ScriptErrors::Body body;
     void* context;
+    bool refused = false;
 };
 
-// Runs the body in a frame of its own, which whatever it leaves there dies with.
+// Runs the body in a frame of its own, which whatever it leaves there dies with. A refusal of the
+// budget may not pass Lua's frames, so it is carried over them.
 int RunBody(lua_State* state) {
-    const auto* pending = static_cast<const PendingBody*>(lua_touserdata(state, 1));
+    auto* pending = static_cast<PendingBody*>(lua_touserdata(state, 1));
     lua_pop(state, 1);
-    pending->body(pending->context);
+    try {
+        pending->body(pending->context);
+    } catch (const ScriptMemoryRefused&) {
+        pending->refused = true;
+    }
     return 0;
 }
 
@@ -102,10 +108,19 @@ std::optional<std::string> LuaState::RunProtected(ScriptErrors::Body body, void*
     PendingBody pending{body, context};
     lua_pushcfunction(state, RunBody);
     lua_pushlightuserdata(state, &pending);
-    if (lua_pcall(state, 1, 0, 0) != LUA_OK) {
+    const int status = lua_pcall(state, 1, 0, 0);
+    if (status == LUA_ERRMEM) {
+        // Lua's heap refused what the host made for the script: the script's call is refused.
+        lua_settop(state, frame);
+        throw ScriptMemoryRefused();
+    }
+    if (status != LUA_OK) {
         std::string message = MessageOf(state, -1);
         lua_settop(state, frame);
         return message;
+    }
+    if (pending.refused) {
+        throw ScriptMemoryRefused();
     }
     return std::nullopt;
 }

@@ -40,6 +40,8 @@ public:
         const CallerScope scope(instance->m_lua, state);
         try {
             return Function(*instance);
+        } catch (const ScriptMemoryRefused&) {
+            PushNoMemory(state);
         } catch (const std::bad_alloc&) {
             PushNoMemory(state);
         } catch (const std::exception& error) {

@@ -14,7 +14,7 @@ class ScriptErrors {
 public:
     using Body = void (*)(void* context);
     // Runs the body, and gives the script's message when one of its errors ended it. The body must
-    // let no host error out.
+    // let no host error out; a refusal of the scripts' budget goes on to the script's call.
     using Runner = std::optional<std::string> (*)(Body body, void* context);
 
     // Marks host code that a script has called, for as long as it lives.

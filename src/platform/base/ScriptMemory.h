@@ -92,10 +92,12 @@ private:
     inline static thread_local Call _call = Call::None;
 };
 
-// A script's call refused for the budget; Lua's own message.
-class ScriptMemoryRefused : public std::bad_alloc {
+// A script's call refused for the budget; Lua's own message. No std::exception, so that only the
+// trampoline that ends the call takes it, and no catch on the way can take it for a failure of its
+// own and let the call go on half-made.
+class ScriptMemoryRefused {
 public:
-    const char* what() const noexcept override { return "not enough memory"; }
+    const char* what() const noexcept { return "not enough memory"; }
 };
 
 // An allocator whose blocks count against the scripts' budget, for the containers of what the

@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/base/SlotPool.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/declaration/ComponentClass.h"
@@ -27,9 +28,16 @@ void Component::operator delete(void* block, std::size_t size,
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled != enabled) {
-        _enabled = enabled;
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    try {
         Reconcile();
+    } catch (const ScriptMemoryRefused&) {
+        // The refused hook has taken its switch back.
+        _enabled = !enabled;
+        throw;
     }
 }
 
@@ -91,11 +99,7 @@ void Component::CancelAllCalls() {
 
 void Component::Reconcile() {
     if (_life == Life::Unborn && _owner->IsActiveInTree()) {
-        _life = Life::Creating;
-        Contain([this] { OnCreate(); });
-        if (_life == Life::Creating) {
-            _life = Life::Created;
-        }
+        Create();
     }
     if (!_owner->IsActiveInTree()) {
         StopAllRoutines();
@@ -107,10 +111,53 @@ void Component::Reconcile() {
     _running = shouldRun;
     if (shouldRun) {
         Scheduler::Get().Add(*this);
-        Contain([this] { OnEnable(); });
+        ContainSwitch([this] { OnEnable(); }, shouldRun);
     } else {
         Scheduler::Get().Remove(*this);
-        Contain([this] { OnDisable(); });
+        ContainSwitch([this] { OnDisable(); }, shouldRun);
+    }
+}
+
+// Refused, the component is still to be made, and the next reconciliation tries again.
+void Component::Create() {
+    _life = Life::Creating;
+    try {
+        Contain([this] { OnCreate(); });
+    } catch (const ScriptMemoryRefused&) {
+        if (_life == Life::Creating) {
+            _life = Life::Unborn;
+        }
+        throw;
+    }
+    if (_life == Life::Creating) {
+        _life = Life::Created;
+    }
+}
+
+// A switch whose hook is refused is taken back, so that the call that caused it can put everything
+// back as it was. What is being destroyed cannot be refused: there the refusal ends the hook only.
+template <typename Action>
+void Component::ContainSwitch(Action&& action, bool running) {
+    try {
+        Contain(action);
+    } catch (const ScriptMemoryRefused& refused) {
+        if (_life == Life::Ending || _owner->_dying) {
+            ReportFailure(refused.what());
+            return;
+        }
+        if (_running == running && _life == Life::Created) {
+            TakeBackSwitch();
+        }
+        throw;
+    }
+}
+
+void Component::TakeBackSwitch() {
+    _running = !_running;
+    if (_running) {
+        Scheduler::Get().Add(*this);
+    } else {
+        Scheduler::Get().Remove(*this);
     }
 }
 
@@ -119,7 +166,11 @@ void Component::End() {
     if (before == Life::Creating || before == Life::Created) {
         Reconcile();
         StopAllRoutines();
-        Contain([this] { OnDestroy(); });
+        try {
+            Contain([this] { OnDestroy(); });
+        } catch (const ScriptMemoryRefused& refused) {
+            ReportFailure(refused.what());
+        }
     }
 }
 

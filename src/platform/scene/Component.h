@@ -78,7 +78,8 @@ public:
     void CancelAllCalls();
 
     // Runs the action; an error in it is logged with the object's path and goes no further. That
-    // holds for a script's own errors too, which can only arrive while a script calls the host.
+    // holds for a script's own errors too, which can only arrive while a script calls the host. A
+    // refusal of the scripts' budget is no error of the action: it refuses the script's call.
     // Inlined, so that the walks over every hook stay as tight as they were.
     template <typename Action>
     [[gnu::always_inline]] void Contain(Action&& action) {
@@ -132,6 +133,10 @@ private:
 
     // Runs whichever of OnCreate, OnEnable and OnDisable the present state calls for.
     void Reconcile();
+    void Create();
+    template <typename Action>
+    void ContainSwitch(Action&& action, bool running);
+    void TakeBackSwitch();
     void End();
     template <typename Action>
     [[gnu::always_inline]] void ContainHostErrors(Action& action) {

@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/OutOfMemory.h"
 #include "platform/base/Prefetch.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/base/SlotPool.h"
 #include "platform/scene/declaration/ComponentClass.h"
 #include "platform/scene/internal/Cloner.h"
@@ -193,7 +194,13 @@ void SceneObject::Enter(SceneObject* parent) {
     if (orphaned) {
         Destroy();
     }
-    RefreshActivation();
+    try {
+        RefreshActivation();
+    } catch (const ScriptMemoryRefused&) {
+        // A tree that cannot come to life whole goes again.
+        DestroyNow();
+        throw;
+    }
 }
 
 void SceneObject::Destroy(float delay) {
@@ -290,8 +297,15 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    _active = active;
-    RefreshActivation();
+    const bool before = std::exchange(_active, active);
+    try {
+        RefreshActivation();
+    } catch (const ScriptMemoryRefused&) {
+        // The refused hook has taken its switch back; those before it are switched back here.
+        _active = before;
+        RefreshActivation();
+        throw;
+    }
 }
 
 // All flags are right before the first hook runs, and each component then catches up with them. So
@@ -355,7 +369,12 @@ Component& SceneObject::Add(const ComponentClass& type) {
         throw Error("cannot add a {} to the destroyed object {}", type.Name(), _name);
     }
     Component& component = Attach(type);
-    component.Reconcile();
+    try {
+        component.Reconcile();
+    } catch (const ScriptMemoryRefused&) {
+        component.DestroyNow();
+        throw;
+    }
     return component;
 }
 

@@ -321,6 +321,13 @@ private:
     void Unlink();
     void JoinTemplate(Template* owner);
     bool CanMoveUnder(const SceneObject* parent) const;
+    struct LocalPose {
+        SceneObject* parent;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    void TakeBackMove(const LocalPose& before);
     void RefreshActivation();
     void MarkActivation(Snapshot& changed);
     bool MarkOwnActivation(Snapshot& changed);

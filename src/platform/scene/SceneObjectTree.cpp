@@ -1,5 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
+#include "platform/base/ScriptMemory.h"
+
 namespace Vesk {
 namespace {
 
@@ -40,6 +42,7 @@ bool SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = WorldScale();
+    const LocalPose before{_parent, _localPosition, _localRotation, _localScale};
     Unlink();
     Link(parent);
     if (keep == Keep::WorldPose) {
@@ -49,9 +52,24 @@ bool SceneObject::SetParent(SceneObject* parent, Keep keep) {
         SetLocalScale(Vector3(1));
         SetLocalScale(RescaledToKeep(scale, WorldScale(), oldScale));
     }
-    RefreshActivation();
+    try {
+        RefreshActivation();
+    } catch (const ScriptMemoryRefused&) {
+        TakeBackMove(before);
+        throw;
+    }
     AnnounceNewParent();
     return true;
+}
+
+// A move whose hooks are refused goes back to the parent it came from, last among its children.
+void SceneObject::TakeBackMove(const LocalPose& before) {
+    Unlink();
+    Link(before.parent);
+    SetLocalPosition(before.position);
+    SetLocalRotation(before.rotation);
+    SetLocalScale(before.scale);
+    RefreshActivation();
 }
 
 bool SceneObject::CanMoveUnder(const SceneObject* parent) const {

@@ -3,6 +3,7 @@
 #include "host/binding/LuaBinding.h"
 #include "platform/physics/Primitives.h"
 #include "platform/physics/colliders/BoxCollider.h"
+#include "platform/scene/NewTree.h"
 #include "resources/pools/PrefabPoolManager.h"
 #include "world/entities/Entity.h"
 #include "world/preview/SmallWorld.h"
@@ -23,17 +24,29 @@ void ReplaceCollider(SceneObject& root, const SceneObject& model) {
     }
 }
 
+// What a call makes it makes whole, or not at all.
+template <typename Bound>
+Bound& AddWhole(SceneObject& object) {
+    NewTree made(object);
+    Bound& bound = object.Add<Bound>();
+    made.Keep();
+    return bound;
+}
+
 Entity* Lua_CreateEmptyEntity() {
-    Entity& entity = SceneObject::Create("Object").Add<Entity>();
+    SceneObject& object = SceneObject::Create("Object");
+    NewTree made(object);
+    Entity& entity = object.Add<Entity>();
     ResManager::CallEntityExtent(entity);
+    made.Keep();
     return &entity;
 }
 
 LuaObject* Lua_CreateObjTypeType(int kind) {
     if (kind < 0) {
-        return &SceneObject::Create("Object").Add<LuaObject>();
+        return &AddWhole<LuaObject>(SceneObject::Create("Object"));
     }
-    return &CreatePrimitive(static_cast<Primitive>(kind)).Add<Entity>();
+    return &AddWhole<Entity>(CreatePrimitive(static_cast<Primitive>(kind)));
 }
 
 void Lua_AddCollider(Entity* entity, Primitive kind) {
@@ -59,10 +72,13 @@ LuaObject* ResManager::CreateObject(std::string_view path) {
     if (instance == nullptr) {
         return nullptr;
     }
+    NewTree made(*instance);
     if (instance->Get<LuaObject>() == nullptr) {
         instance->Add<Entity>();
     }
-    return &LuaObject::MakeVisible(*instance);
+    LuaObject& visible = LuaObject::MakeVisible(*instance);
+    made.Keep();
+    return &visible;
 }
 
 Entity* ResManager::CreateEntity(std::string_view path, int id) {
@@ -71,7 +87,9 @@ Entity* ResManager::CreateEntity(std::string_view path, int id) {
         Log::Warning("CreateObject Load Failed At Path {}", path);
         return nullptr;
     }
+    NewTree taken(*model);
     SceneObject& root = SceneObject::Create(model->Name());
+    NewTree made(root);
     Entity& entity = root.Add<Entity>();
     root.SetLayer(HLayerMask::Entity);
     model->SetParent(&root);
@@ -80,6 +98,8 @@ Entity* ResManager::CreateEntity(std::string_view path, int id) {
     ReplaceCollider(root, *model);
     entity.SetID(id);
     CallEntityExtent(entity);
+    made.Keep();
+    taken.Keep();
     return &entity;
 }
 

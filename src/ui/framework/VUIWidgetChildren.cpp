@@ -1,5 +1,6 @@
 #include "ui/framework/VUIWidget.h"
 
+#include "platform/scene/NewTree.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UITools.h"
 #include "platform/widgets/sprites/UISprite.h"
@@ -17,17 +18,24 @@
 namespace Vesk {
 namespace {
 
+// The widgets are made whole, or not at all.
 template <typename Toolkit, typename Widget>
 VUIWidget& MakeImage(SceneObject& parent, std::string_view name) {
     SceneObject& object = UITools::AddWidget<Toolkit>(&parent, name).Owner();
-    return object.Add<Widget>();
+    NewTree made(object);
+    VUIWidget& widget = object.Add<Widget>();
+    made.Keep();
+    return widget;
 }
 
 template <typename Widget>
 VUIWidget& MakeLabel(SceneObject& parent, std::string_view name) {
     UILabel& label = UITools::AddWidget<UILabel>(&parent, name);
+    NewTree made(label.Owner());
     label.SetFont(VUIManager::GetDefaultFont());
-    return label.Owner().Add<Widget>();
+    VUIWidget& widget = label.Owner().Add<Widget>();
+    made.Keep();
+    return widget;
 }
 
 struct ChildKind {
@@ -87,7 +95,9 @@ VUIWidget* VUIWidget::AddChild(std::string_view kind, std::string_view path,
         return nullptr;
     }
     VUIWidget& child = found->make(Owner(), childName);
+    NewTree made(child.Owner());
     child.ConstructUI(PanelRoot());
+    made.Keep();
     return &child;
 }
 
@@ -100,11 +110,13 @@ VUIWidget* VUIWidget::AddTemplateChild(std::string_view path, std::string_view n
         return nullptr;
     }
     SceneObject& object = UITools::AddChild(&Owner(), source->Root());
+    NewTree made(object);
     object.SetName(name);
     VUIWidget& child =
         mayAddWidget ? object.GetOrAdd<VUIWidget>() : Require(object.Get<VUIWidget>());
     VUIState::CheckReplaceText(object);
     child.ConstructUI(PanelRoot());
+    made.Keep();
     return &child;
 }
 

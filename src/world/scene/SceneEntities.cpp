@@ -6,6 +6,8 @@
 #include "host/tables/Util.h"
 #include "platform/base/Clock.h"
 #include "platform/base/ScriptErrors.h"
+#include "platform/base/ScriptMemory.h"
+#include "platform/scene/NewTree.h"
 #include "resources/ResManager.h"
 
 namespace Vesk {
@@ -91,13 +93,14 @@ void Scene::BindEntities(LuaBinding<Scene>& bind) {
 }
 
 void Scene::AddEntity(Entity& entity) {
-    _entities.Put(entity.GetID(), entity);
-    _cache.Forget(entity);
-    _cache.CancelDeactivation(entity.GetID());
+    // First what may be refused.
     if (!m_objRoot) {
         m_objRoot = &SceneObject::Create("SceneObjects");
         m_objRoot->KeepAcrossLevels();
     }
+    _entities.Put(entity.GetID(), entity);
+    _cache.Forget(entity);
+    _cache.CancelDeactivation(entity.GetID());
     entity.Owner().SetParent(m_objRoot.Get());
     entity.SetVisible(m_bSceneVisible);
 }
@@ -156,8 +159,10 @@ Entity* Scene::CreateEntity(std::string_view path, int dwID) {
     // Scripts rely on this: their hook for a new entity still sees the id 0.
     Entity* entity = ResManager::CreateEntity(path, 0);
     if (entity != nullptr) {
+        NewTree made(entity->Owner());
         entity->SetID(dwID);
         AddEntity(*entity);
+        made.Keep();
     }
     return entity;
 }
@@ -181,9 +186,12 @@ Entity& Scene::CreateEmptyObject(int dwID) {
         Log::Info("CreateEmptyObject...already exists");
         return *existing;
     }
-    Entity& entity = SceneObject::Create("empty").Add<Entity>();
+    SceneObject& object = SceneObject::Create("empty");
+    NewTree made(object);
+    Entity& entity = object.Add<Entity>();
     entity.SetID(dwID);
     AddEntity(entity);
+    made.Keep();
     return entity;
 }
 
@@ -230,9 +238,14 @@ void Scene::Reset() {
                 report(error.what());
             }
         };
-        // The entities are out of the list: one that fails must not cost the others.
-        if (const std::optional<std::string> failure = ScriptErrors::Stop(destroy)) {
-            report(*failure);
+        // The entities are out of the list: one that fails must not cost the others, and what is
+        // being destroyed cannot be refused.
+        try {
+            if (const std::optional<std::string> failure = ScriptErrors::Stop(destroy)) {
+                report(*failure);
+            }
+        } catch (const ScriptMemoryRefused& refused) {
+            report(refused.what());
         }
     }
     DestroyEntities(_cache.TakeAll());

@@ -36,14 +36,18 @@ local function Armed(call, ...)
     return ok
 end
 
--- Loads each panel at once inside pcall, and closes it as soon as it is there.
+-- Loads each panel at once inside pcall, and closes it as soon as it is there. Counts the loads
+-- refused to the script for memory.
 local function LoadAll(names, before, loads)
     for _, name in ipairs(names) do
         before()
-        pcall(UIManager.Load, UIManager, name, "UIRoot", function(panel)
+        local ok, problem = pcall(UIManager.Load, UIManager, name, "UIRoot", function(panel)
             loads.done = loads.done + 1
             UIManager:HideUI(panel, true)
         end, function() end, true)
+        if not ok and problem == "not enough memory" then
+            loads.refused = (loads.refused or 0) + 1
+        end
     end
 end
 
@@ -163,7 +167,11 @@ Test:Case("a script at its budget that goes on loading panels", function()
     Test:Wait()
     hoard = nil
     collectgarbage()
+    -- A load that finds no memory is refused whole, to the script; what is logged names its object.
+    Test:Equal((loads.refused or 0) > 0, true, "loads are refused to the script")
     local problems = ExpectOnly({"not enough memory", "the Lua stack"})
-    Test:Equal(#problems > 0 and Named(problems), true, "the failures are named")
+    for _, problem in ipairs(problems) do
+        Test:Equal(Named({problem}), true, problem)
+    end
     Test:Equal(Recover(names), objects)
 end)

@@ -2,6 +2,7 @@
 
 #include "host/Game.h"
 #include "host/binding/LuaBinding.h"
+#include "platform/scene/NewTree.h"
 #include "platform/widgets/core/UIAnchor.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/text/Markup.h"
@@ -74,12 +75,14 @@ VUIWidget* Lua_CloneUI(VUIWidget* original, std::optional<std::string_view> name
     }
     const SceneObject& source = original->Owner();
     SceneObject& copy = source.Instantiate(source.Parent());
+    NewTree made(copy);
     copy.SetLocalScale(Math::kOne);
     if (name) {
         copy.SetName(*name);
     }
     VUIWidget& clone = copy.GetOrAdd<VUIWidget>();
     clone.ConstructUI(original->PanelRoot());
+    made.Keep();
     return &clone;
 }
 
