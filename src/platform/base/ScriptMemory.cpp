@@ -11,7 +11,6 @@ void ScriptMemory::Admit(std::size_t bytes) {
     if (!Fits(bytes)) {
         throw ScriptMemoryRefused();
     }
-    _call = Call::Admitted;
 }
 
 bool ScriptMemory::Fits(std::size_t bytes) {

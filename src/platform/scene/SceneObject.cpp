@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/OutOfMemory.h"
 #include "platform/base/Prefetch.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/base/SlotPool.h"
 #include "platform/scene/declaration/ComponentClass.h"
 #include "platform/scene/internal/Cloner.h"
@@ -37,6 +38,10 @@ void CheckRoomForCopy(const SceneObject& source, const SceneObject* parent) {
             throw Error("cannot copy {}: the objects nest deeper than {}", source.Name(),
                         kMaxDepth);
         }
+    }
+    // Admitted whole, so that a refusal comes before any of it is made.
+    if (ScriptMemory::Refuses()) {
+        ScriptMemory::Check(Cloner::BytesOfCopy(source));
     }
 }
 
