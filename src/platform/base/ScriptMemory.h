@@ -51,7 +51,7 @@ public:
     // Only the refusal: for what is counted once it is made, or for an upper bound of what a call
     // makes, admitted whole before it changes anything.
     static void Check(std::size_t bytes) {
-        if (_inCall) {
+        if (_inCall && !Fits(bytes)) {
             Admit(bytes);
         }
     }
@@ -77,8 +77,9 @@ private:
         const std::size_t held = Held();
         return held < _budget ? _budget - held : 0;
     }
+    static bool Fits(std::size_t bytes) { return bytes + _budget / kLuaShare <= Room(); }
+    // Collects, and refuses unless it then fits.
     static void Admit(std::size_t bytes);
-    static bool Fits(std::size_t bytes);
     static void Collect();
 
     // Lua's heap alone may take the last 1/kLuaShare of the budget.

@@ -20,8 +20,10 @@ SceneObject& Cloner::Clone(const SceneObject& source) {
 }
 
 std::size_t Cloner::BytesOfCopy(const SceneObject& source) {
+    // Kept, so that a walk needs no memory once one as large has run.
+    static std::vector<const SceneObject*> pending;
+    pending.assign(1, &source);
     std::size_t bytes = 0;
-    std::vector<const SceneObject*> pending{&source};
     while (!pending.empty()) {
         const SceneObject& original = *pending.back();
         pending.pop_back();
