@@ -82,6 +82,7 @@ void Texture2D::SetMipmaps(bool mipmaps) {
 
 void Texture2D::Discard() {
     SetPixels(Image(1, 1));
+    _held.Set(_image.Bytes().size());
 }
 
 void Texture2D::Refresh(bool isNew) {
