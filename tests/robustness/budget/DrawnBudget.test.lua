@@ -39,19 +39,22 @@ end
 
 Test:Case("labels drawn with their effects stay within the budget", function()
     local root = Layout()
-    for _, effect in ipairs({{0, "none"}, {1, "shadow"}, {2, "thick outline"}}) do
+    local kRuled = "[u][s]" .. kText .. "[/s][/u]"
+    for _, case in ipairs({{0, "none", kText}, {1, "shadow", kText}, {2, "thick outline", kText},
+                           {0, "underlined and struck through", kRuled}}) do
+        local effect, name, text = table.unpack(case)
         local count = 0
         local labels, problem = Hoard(function()
             count = count + 1
             local label = UIManager:AddChildI(root, "label", "L" .. count)
-            label.effectStyle = effect[1]
+            label.effectStyle = effect
             label.effectDistance = {x = 3, y = 3}
-            label.text = kText
+            label.text = text
             return label
         end)
-        Test:Equal(problem, "not enough memory", effect[2])
-        Test:Equal(#labels > 0, true, effect[2] .. ": labels made")
-        ExpectRoomForLua(effect[2])
+        Test:Equal(problem, "not enough memory", name)
+        Test:Equal(#labels > 0, true, name .. ": labels made")
+        ExpectRoomForLua(name)
         labels = nil
         LetGo(root)
     end
