@@ -24,6 +24,7 @@ void ReplaceCollider(SceneObject& root, const SceneObject& model) {
 }
 
 Entity* Lua_CreateEmptyEntity() {
+    SceneObject::AdmitNew<Entity>();
     Entity& entity = SceneObject::Create("Object").Add<Entity>();
     ResManager::CallEntityExtent(entity);
     return &entity;
@@ -31,6 +32,7 @@ Entity* Lua_CreateEmptyEntity() {
 
 LuaObject* Lua_CreateObjTypeType(int kind) {
     if (kind < 0) {
+        SceneObject::AdmitNew<LuaObject>();
         return &SceneObject::Create("Object").Add<LuaObject>();
     }
     return &CreatePrimitive(static_cast<Primitive>(kind)).Add<Entity>();
@@ -60,7 +62,13 @@ LuaObject* ResManager::CreateObject(std::string_view path) {
         return nullptr;
     }
     if (instance->Get<LuaObject>() == nullptr) {
-        instance->Add<Entity>();
+        try {
+            instance->Add<Entity>();
+        } catch (const ScriptMemoryRefused&) {
+            // Not left in the scene without the binding that its script would have had.
+            instance->DestroyNow();
+            throw;
+        }
     }
     return &LuaObject::MakeVisible(*instance);
 }
@@ -84,6 +92,7 @@ Entity* ResManager::CreateEntity(std::string_view path, int id) {
 }
 
 SmallWorld& ResManager::CreateSmallWorld() {
+    SceneObject::AdmitNew<SmallWorld>();
     return SceneObject::Create("Small World").Add<SmallWorld>();
 }
 

@@ -181,6 +181,7 @@ Entity& Scene::CreateEmptyObject(int dwID) {
         Log::Info("CreateEmptyObject...already exists");
         return *existing;
     }
+    SceneObject::AdmitNew<Entity>();
     Entity& entity = SceneObject::Create("empty").Add<Entity>();
     entity.SetID(dwID);
     AddEntity(entity);
