@@ -82,6 +82,31 @@ Test:Case("an effect given to a printed label is admitted before it changes", fu
     LetGo(root)
 end)
 
+Test:Case("a label printed in little room keeps what it was admitted for, to print in more", function()
+    local root = Layout()
+    local count = 0
+    local function Clamped()
+        count = count + 1
+        local label = UIManager:AddChildI(root, "label", "L" .. count)
+        label.overflow = 1 -- clamped to its room
+        label.width, label.height = 400, 20
+        label.text = kText
+        return label
+    end
+    local first = Hoard(Clamped)
+    Test:Wait(2)
+    local second = Hoard(Clamped)
+    Test:Wait(2)
+    for _, labels in ipairs({first, second}) do
+        for _, label in ipairs(labels) do
+            label.height = 100000
+        end
+    end
+    ExpectRoomForLua(#first .. " and " .. #second .. " labels in more room")
+    first, second = nil, nil
+    LetGo(root)
+end)
+
 Test:Case("clones of a tree of long texts stay within the budget once drawn", function()
     local root = Layout()
     local parent = UIManager:AddChildI(root, "label", "Parent")

@@ -75,10 +75,22 @@ namespace {
 std::size_t UnprintedBytes(std::string_view text, bool markup, TextEffect effect) {
     constexpr std::size_t kVerticesPerQuad = 4;
     const std::size_t characters = std::min(text.size(), TextPrinter::kMaxGlyphs);
-    const bool ruled = markup && text.find('[') != std::string_view::npos;
+    const bool ruled = markup && (text.find("[u]") != std::string_view::npos ||
+                                  text.find("[s]") != std::string_view::npos);
     const std::size_t quads = characters * (ruled ? TextPrinter::kMostQuadsPerCharacter : 1);
     const std::size_t vertexBytes = sizeof(UIVertex) + UIDrawCall::MeshBytesPerVertex();
     return quads * kVerticesPerQuad * TextPrinter::MostCopies(effect) * vertexBytes;
+}
+
+// The geometry and its share of the panel's mesh are measured once printed. What the label was
+// admitted for beyond them stays held, so that printing it again, in more room or at another
+// density, needs no more than that.
+std::size_t UnprintedRest(std::string_view text, bool markup, TextEffect effect,
+                          const UIGeometry& geometry) {
+    const std::size_t printed =
+        geometry.capacity() * sizeof(UIVertex) + geometry.size() * UIDrawCall::MeshBytesPerVertex();
+    const std::size_t admitted = UnprintedBytes(text, markup, effect);
+    return admitted > printed ? admitted - printed : 0;
 }
 
 } // namespace
@@ -298,6 +310,7 @@ void UILabel::OnFill(UIGeometry& geometry) {
     if (companion) {
         companion->ApplyOffset(origin);
     }
+    _textBytes.Set(_text.capacity() + UnprintedRest(_text, _markup, _effect, geometry));
 }
 
 UISurface UILabel::Surface() const {
