@@ -28,6 +28,7 @@ void LuaMeshImage::Bind(LuaBinding<LuaMeshImage>& bind) {
 }
 
 LuaMeshImage& LuaMeshImage::CreateInstance(std::string_view name) {
+    SceneObject::AdmitNew<MeshRenderer, LuaMeshImage>();
     SceneObject& object = SceneObject::Create(name);
     object.Add<MeshRenderer>();
     return object.Add<LuaMeshImage>();

@@ -102,6 +102,7 @@ LuaLight* Lua_AddSubLight(LuaObject* parent) {
 }
 
 LuaExport* CreateExport(std::string_view name) {
+    SceneObject::AdmitNew<LuaExport>();
     return &SceneObject::Create(name).Add<LuaExport>();
 }
 
@@ -127,6 +128,7 @@ void Lua_AddMaskLayerForMainLight(int layer) {
 }
 
 LuaPathCamera* Lua_AddCameraPath() {
+    SceneObject::AdmitNew<LuaPathCamera>();
     LuaPathCamera& path = SceneObject::Create(kPathObjectName).Add<LuaPathCamera>();
     path.Init();
     return &path;

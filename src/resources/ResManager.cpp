@@ -53,6 +53,7 @@ void Lua_PreAddEffect(std::string_view path) {
 }
 
 LuaObject* Lua_CreateEmptyObject(std::optional<std::string_view> name) {
+    SceneObject::AdmitNew<LuaObject>();
     return &SceneObject::Create(name.value_or("Object")).Add<LuaObject>();
 }
 

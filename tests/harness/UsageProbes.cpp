@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Voice.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/render/gpu/Gpu.h"
 #include "support/ThreadTime.h"
 
@@ -26,6 +27,8 @@ const TestTable::Extension kProbes([](LuaBinding<TestTable>& bind) {
     bind.Method("GpuObjects", Gpu::ObjectCount);
     bind.Method("ResidentBytes", Lua_ResidentBytes);
     bind.Method("ThreadSeconds", ThreadSeconds);
+    bind.Method("NativeBytes", [] { return static_cast<double>(ScriptMemory::NativeBytes()); });
+    bind.Method("Budget", [] { return static_cast<double>(ScriptMemory::Budget()); });
 });
 
 } // namespace

@@ -52,6 +52,20 @@ TEST_F(HandlesTest, EachLoadOfATextureGivesANewHandle) {
     EXPECT_TRUE(TakeWarning("not found texture at path Nose"));
 }
 
+// The header claims the largest picture, ahead of the data of a tiny one: decoding it would find it
+// damaged.
+TEST_F(HandlesTest, APictureThatTheBudgetCannotTakeIsRefusedByItsHeaderBeforeItIsDecoded) {
+    std::string picture = Image(2, 2).EncodePng();
+    constexpr std::size_t kSidesOffset = 16;
+    const std::string largest{'\0', '\0', '\x20', '\0'};
+    picture.replace(kSidesOffset, largest.size(), largest);
+    picture.replace(kSidesOffset + largest.size(), largest.size(), largest);
+    files.Write("BuiltIn/Huge.png", picture);
+    Boot();
+    RunScript("ok, problem = pcall(ResManager.LoadTexture2D, ResManager, 'Huge')");
+    EXPECT_TRUE(Holds("not ok and problem == 'not enough memory'"));
+}
+
 TEST_F(HandlesTest, ACollectionEndsOnlyUnheldHandlesEvenWhenAFinalizerFails) {
     files.Write("BuiltIn/Face.png", Image(4, 2).EncodePng());
     Boot();

@@ -17,7 +17,12 @@ struct Scratch {
     Scratch(const Scratch&) = delete;
     ~Scratch() { object.DestroyNow(); }
 
-    SceneObject& object = SceneObject::Create("Preset");
+    static SceneObject& Make() {
+        SceneObject::AdmitNew<LuaLight, LuaRSettingInfo>();
+        return SceneObject::Create("Preset");
+    }
+
+    SceneObject& object = Make();
     LuaLight& light = object.Add<LuaLight>();
     LuaRSettingInfo& settings = object.Add<LuaRSettingInfo>();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetStore.h"
 #include "platform/base/Log.h"
+#include "platform/base/ScriptMemory.h"
 
 namespace Vesk {
 
@@ -18,6 +19,9 @@ public:
     static auto Logged(Load load) -> decltype(load()) {
         try {
             return load();
+        } catch (const ScriptMemoryRefused&) {
+            // The script that asked hears Lua's own message.
+            throw;
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());
             return nullptr;

@@ -1,6 +1,7 @@
 #include "platform/assets/Importer.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/ScriptMemory.h"
 
 #include <algorithm>
 
@@ -60,6 +61,9 @@ std::shared_ptr<Asset> AssetImporter::Import(const FileSource& source, std::stri
             asset->SetName(name);
         }
         return asset;
+    } catch (const ScriptMemoryRefused&) {
+        // The script that asked hears Lua's own message.
+        throw;
     } catch (const std::exception& error) {
         if (std::string_view(error.what()).starts_with(context.FileName())) {
             throw;

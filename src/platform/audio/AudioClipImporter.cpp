@@ -1,6 +1,7 @@
 #include "platform/assets/Importer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Error.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/math/Scalar.h"
 
 #include <sndfile.h>
@@ -39,11 +40,27 @@ struct MemoryFile {
     sf_count_t position = 0;
 };
 
-// Reads as far as the data goes: the length that a header claims is not to be trusted.
-std::vector<std::int16_t> ReadSamples(SNDFILE* sound, int channels) {
+// Reads as far as the data goes: the length that a header claims is not to be trusted. Within a
+// script's call the budget judges the claim before any sample is decoded, and what lies past it
+// before each block is decoded.
+std::vector<std::int16_t> ReadSamples(SNDFILE* sound, const SF_INFO& format) {
+    const int channels = format.channels;
+    const auto frames =
+        static_cast<std::size_t>(std::clamp<sf_count_t>(format.frames, 0, kMaxSamples));
+    const std::size_t claimed =
+        std::min(frames * static_cast<std::size_t>(std::max(channels, 0)), kMaxSamples);
+    ScriptMemory::Check(claimed * sizeof(std::int16_t));
     std::vector<std::int16_t> samples;
     std::vector<float> block(kFramesPerRead * channels);
-    while (const sf_count_t frames = sf_readf_float(sound, block.data(), kFramesPerRead)) {
+    while (true) {
+        const std::size_t next = samples.size() + kFramesPerRead * channels;
+        if (next > claimed) {
+            ScriptMemory::Check(next * sizeof(std::int16_t));
+        }
+        const sf_count_t frames = sf_readf_float(sound, block.data(), kFramesPerRead);
+        if (frames == 0) {
+            break;
+        }
         if (frames < 0 || sf_error(sound) != SF_ERR_NO_ERROR) {
             throw Error("the sound is damaged: {}", sf_strerror(sound));
         }
@@ -70,7 +87,7 @@ std::shared_ptr<AudioClip> ImportClip(ImportContext& context) {
     if (!sound) {
         throw Error("not a readable sound: {}", sf_strerror(nullptr));
     }
-    return std::make_shared<AudioClip>(ReadSamples(sound.get(), format.channels), format.channels,
+    return std::make_shared<AudioClip>(ReadSamples(sound.get(), format), format.channels,
                                        format.samplerate);
 }
 

@@ -5,18 +5,10 @@
 namespace Vesk {
 
 void ScriptMemory::Admit(std::size_t bytes) {
-    if (!Fits(bytes)) {
-        Collect();
-    }
+    Collect();
     if (!Fits(bytes)) {
         throw ScriptMemoryRefused();
     }
-    _call = Call::Admitted;
-}
-
-bool ScriptMemory::Fits(std::size_t bytes) {
-    const std::size_t kept = _budget / kLuaShare;
-    return bytes + kept <= Room();
 }
 
 void ScriptMemory::Collect() {

@@ -11,14 +11,12 @@ namespace Vesk {
 
 // The budget of what the scripts hold: Lua's heap, and the native memory of what they make, which
 // is counted where it is taken (scene objects and components, labels' texts, widgets' geometry,
-// pictures, sounds, meshes and particles). A script's host call that would make something once the
-// budget is spent is refused before it changes anything, with Lua's "not enough memory", so that
-// the system never runs out first. Letting go needs no memory and gives the bytes back at once.
-// The last sixteenth of the budget is Lua's alone, so that a script whose host calls were refused
-// can still run, and let go.
+// pictures, sounds, meshes and particles). Within a script's host call, every byte counted either
+// fits or is refused, with Lua's "not enough memory", so that the system never runs out first; what
+// is built later, outside the call, is admitted in it by an upper bound. Letting go needs no memory
+// and gives the bytes back at once. The last sixteenth of the budget is Lua's alone, so that a
+// script whose host calls were refused can still run, and let go.
 class ScriptMemory {
-    enum class Call : unsigned char { None, Unchecked, Admitted };
-
 public:
     // A phone's share for scripts.
     static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
@@ -41,16 +39,19 @@ public:
     static void Drop(std::size_t bytes) noexcept {
         _nativeBytes.fetch_sub(bytes, std::memory_order_relaxed);
     }
-    // The same for something that a script's host call makes: the first of them in that call
-    // throws ScriptMemoryRefused when it would pass the budget, so that the call changes nothing;
-    // once one has passed, the call runs to its end. Outside a script's call only counts.
+    // The same for something that a script's host call makes: it throws ScriptMemoryRefused
+    // when it does not fit, so that what the call has made so far can be undone. Outside a
+    // script's call only counts.
     static void Make(std::size_t bytes) {
         Check(bytes);
         Hold(bytes);
     }
-    // Only the refusal, for what is counted once it is made.
+    // Whether what is made now may be refused: within a script's call.
+    static bool Refuses() { return _inCall; }
+    // Only the refusal: for what is counted once it is made, or for an upper bound of what a call
+    // makes, admitted whole before it changes anything.
     static void Check(std::size_t bytes) {
-        if (_call == Call::Unchecked) {
+        if (_inCall && !Fits(bytes)) {
             Admit(bytes);
         }
     }
@@ -63,12 +64,12 @@ public:
     // Held by the trampoline while a script's host call runs; calls nest.
     class ScriptCall {
     public:
-        ScriptCall() : _outer(std::exchange(_call, Call::Unchecked)) {}
+        ScriptCall() : _outer(std::exchange(_inCall, true)) {}
         ScriptCall(const ScriptCall&) = delete;
-        ~ScriptCall() { _call = _outer; }
+        ~ScriptCall() { _inCall = _outer; }
 
     private:
-        Call _outer;
+        bool _outer;
     };
 
 private:
@@ -76,8 +77,9 @@ private:
         const std::size_t held = Held();
         return held < _budget ? _budget - held : 0;
     }
+    static bool Fits(std::size_t bytes) { return bytes + _budget / kLuaShare <= Room(); }
+    // Collects, and refuses unless it then fits.
     static void Admit(std::size_t bytes);
-    static bool Fits(std::size_t bytes);
     static void Collect();
 
     // Lua's heap alone may take the last 1/kLuaShare of the budget.
@@ -89,7 +91,7 @@ private:
     inline static void (*_collect)() = nullptr;
     inline static std::int64_t _collectedInFrame = -1;
     // Workers make nothing for a script's call.
-    inline static thread_local Call _call = Call::None;
+    inline static thread_local bool _inCall = false;
 };
 
 // A script's call refused for the budget; Lua's own message. No std::exception, so that only the
@@ -101,7 +103,7 @@ public:
 };
 
 // An allocator whose blocks count against the scripts' budget, for the containers of what the
-// scripts make. It never refuses: the budget is enforced where a script's call makes something.
+// scripts make: within a script's call a block that does not fit is refused.
 template <typename T>
 class Budgeted {
 public:
@@ -112,6 +114,7 @@ public:
     Budgeted(const Budgeted<U>&) noexcept {}
 
     T* allocate(std::size_t count) {
+        ScriptMemory::Check(count * sizeof(T));
         T* block = std::allocator<T>().allocate(count);
         ScriptMemory::Hold(count * sizeof(T));
         return block;
@@ -136,9 +139,12 @@ public:
         ScriptMemory::Hold(bytes);
         ScriptMemory::Drop(std::exchange(_bytes, bytes));
     }
-    // The same for what a script's host call makes, which the budget may refuse first.
+    std::size_t Bytes() const { return _bytes; }
+    // The same for what a script's host call makes, whose growth the budget may refuse first.
     void Make(std::size_t bytes) {
-        ScriptMemory::Check(bytes);
+        if (bytes > _bytes) {
+            ScriptMemory::Check(bytes - _bytes);
+        }
         Set(bytes);
     }
 

@@ -92,6 +92,10 @@ public:
         }
     }
 
+    // The most that a copy of it holds on the scripts' budget besides its own block, once it has
+    // been made, so that a copy of a tree is admitted whole before any of it is made.
+    virtual std::size_t CopyBytes() const { return 0; }
+
     // Hooks. Any but the last may add, disable, deactivate or destroy anything, itself included.
 
     // Once, when the object is first active; the declared fields are set by then.

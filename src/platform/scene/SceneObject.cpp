@@ -39,6 +39,10 @@ void CheckRoomForCopy(const SceneObject& source, const SceneObject* parent) {
                         kMaxDepth);
         }
     }
+    // Admitted whole, so that a refusal comes before any of it is made.
+    if (ScriptMemory::Refuses()) {
+        ScriptMemory::Check(Cloner::BytesOfCopy(source));
+    }
 }
 
 } // namespace

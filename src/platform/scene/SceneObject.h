@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/ScriptMemory.h"
 #include "platform/math/Matrix.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
@@ -48,6 +49,12 @@ public:
 
     // An empty object with the identity as its local pose.
     static SceneObject& Create(std::string_view name, SceneObject* parent = nullptr);
+    // Within a script's call, refuses a new object with these components unless all of it fits,
+    // so that a refusal comes before any of it is made.
+    template <typename... Components>
+    static void AdmitNew() {
+        ScriptMemory::Check(sizeof(SceneObject) + (sizeof(Components) + ... + 0));
+    }
     // Each object starts on a cache line of its own, from the pool for objects that come and go in
     // crowds (see SlotPool).
     static void* operator new(std::size_t size);

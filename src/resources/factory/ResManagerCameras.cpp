@@ -8,6 +8,7 @@
 namespace Vesk {
 
 LuaLight& ResManager::CreateLight() {
+    SceneObject::AdmitNew<Light, LuaLight>();
     SceneObject& object = SceneObject::Create("light");
     object.Add<Light>().SetType(LightType::Point);
     LuaLight& light = object.Add<LuaLight>();
@@ -16,6 +17,7 @@ LuaLight& ResManager::CreateLight() {
 }
 
 LuaCamera& ResManager::CreateCamera() {
+    SceneObject::AdmitNew<Camera, LuaCamera>();
     SceneObject& object = SceneObject::Create("Camera");
     object.Add<Camera>();
     return object.Add<LuaCamera>();

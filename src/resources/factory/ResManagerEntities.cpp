@@ -104,6 +104,7 @@ Entity* ResManager::CreateEntity(std::string_view path, int id) {
 }
 
 SmallWorld& ResManager::CreateSmallWorld() {
+    SceneObject::AdmitNew<SmallWorld>();
     return SceneObject::Create("Small World").Add<SmallWorld>();
 }
 

@@ -28,6 +28,16 @@ void Mesh::Clear() {
     _data.bindPoses.clear();
 }
 
+void Mesh::Release() {
+    Clear();
+    Data empty;
+    empty.topology = _data.topology;
+    _data = std::move(empty);
+    _quadCount = 0;
+    _highestIndex.reset();
+    HoldData();
+}
+
 void Mesh::Touch(Stream stream) {
     _changedStreams |= 1u << stream;
 }
@@ -94,6 +104,8 @@ void Mesh::SetQuadIndices(int quadCount) {
     const int kept = std::min(quadCount, _quadCount);
     std::vector<Index>& indices = EditIndices();
     indices.resize(kept * kCorners.size());
+    // Exactly, so that a panel's mesh holds no more than its widgets were admitted for.
+    indices.reserve(static_cast<std::size_t>(quadCount) * kCorners.size());
     for (int quad = kept; quad < quadCount; ++quad) {
         for (Index corner : kCorners) {
             indices.push_back(quad * 4 + corner);

@@ -49,6 +49,8 @@ public:
     std::shared_ptr<Mesh> Clone() const;
     // Empties every array, but keeps their memory.
     void Clear();
+    // The same, with its memory given back at once.
+    void Release();
     void Discard() override { Clear(); }
 
     int VertexCount() const { return static_cast<int>(_data.positions.size()); }

@@ -93,7 +93,7 @@ Image::Image(int width, int height, PixelFormat format)
       _format(format),
       _bytes(Offset(0, _height)) {}
 
-Image Image::Decode(std::string_view bytes) {
+Image Image::Decode(std::string_view bytes, void (*check)(std::size_t bytes)) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
     CheckSide(ClaimedSide(bytes).value_or(0));
@@ -103,6 +103,10 @@ Image Image::Decode(std::string_view bytes) {
         throw Error("not a PNG or JPEG image, or one that is cut short");
     }
     CheckedSize(std::max(width, height));
+    if (check != nullptr) {
+        check(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+              static_cast<std::size_t>(PixelFormat::Rgba));
+    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, size, &width, &height, nullptr, STBI_rgb_alpha),
         stbi_image_free);

@@ -21,8 +21,9 @@ public:
     // All clear. A size below 1 becomes 1; one above kMaxSize throws.
     Image(int width, int height, PixelFormat format = PixelFormat::Rgba);
 
-    // From PNG or JPEG. Throws for damaged data.
-    static Image Decode(std::string_view bytes);
+    // From PNG or JPEG. Throws for damaged data. Before any pixel is decoded, the header's size
+    // is put to the check, which may throw instead: the bytes that the image's pixels take.
+    static Image Decode(std::string_view bytes, void (*check)(std::size_t bytes) = nullptr);
     std::string EncodePng() const;
 
     int Width() const { return _width; }

@@ -40,7 +40,8 @@ Texture2D::Texture2D(int width, int height, PixelFormat format)
     : Texture2D(Image(width, height, format)) {}
 
 std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view bytes) {
-    return std::make_shared<Texture2D>(Image::Decode(bytes), true);
+    // A picture that the budget cannot take is refused by its header, before it is decoded.
+    return std::make_shared<Texture2D>(Image::Decode(bytes, ScriptMemory::Check), true);
 }
 
 std::shared_ptr<Texture2D> Texture2D::Solid(Color color) {
@@ -81,6 +82,7 @@ void Texture2D::SetMipmaps(bool mipmaps) {
 
 void Texture2D::Discard() {
     SetPixels(Image(1, 1));
+    _held.Set(_image.Bytes().size());
 }
 
 void Texture2D::Refresh(bool isNew) {

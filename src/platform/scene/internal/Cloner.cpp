@@ -9,8 +9,33 @@ namespace Vesk {
 
 SceneObject& Cloner::Clone(const SceneObject& source) {
     auto& copy = *new SceneObject(source.Name() + "(Clone)");
-    CopyInto(source, copy);
+    try {
+        CopyInto(source, copy);
+    } catch (...) {
+        // Nothing has seen the copy yet, and no hook of it has run.
+        copy.DestroyNow();
+        throw;
+    }
     return copy;
+}
+
+std::size_t Cloner::BytesOfCopy(const SceneObject& source) {
+    // Kept, so that a walk needs no memory once one as large has run.
+    static std::vector<const SceneObject*> pending;
+    pending.assign(1, &source);
+    std::size_t bytes = 0;
+    while (!pending.empty()) {
+        const SceneObject& original = *pending.back();
+        pending.pop_back();
+        bytes += sizeof(SceneObject);
+        for (const auto& component : original._components) {
+            bytes += component->Class().Size() + component->CopyBytes();
+        }
+        for (const SceneObject& child : original._children) {
+            pending.push_back(&child);
+        }
+    }
+    return bytes;
 }
 
 void Cloner::CopyInto(const SceneObject& source, SceneObject& target) {

@@ -16,6 +16,8 @@ public:
     static SceneObject& Clone(const SceneObject& source);
     // Makes an empty object into a copy, all but its name.
     static void CopyInto(const SceneObject& source, SceneObject& target);
+    // The most that a copy holds on the scripts' budget once it has been made.
+    static std::size_t BytesOfCopy(const SceneObject& source);
 
 private:
     void CopyTree(const SceneObject& source, SceneObject& target);

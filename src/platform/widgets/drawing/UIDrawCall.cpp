@@ -24,6 +24,16 @@ SceneObject& DrawCallHolder() {
 
 using Quad = std::span<const UIVertex, 4>;
 
+// The mesh grows to the widgets' size exactly, so that it holds no more than they were admitted
+// for.
+template <typename T>
+void ResizeExactly(std::vector<T>& array, std::size_t size) {
+    if (size > array.capacity()) {
+        array.reserve(size);
+    }
+    array.resize(size);
+}
+
 auto QuadsOf(const UIGeometry& geometry) {
     return std::views::iota(std::size_t{0}, geometry.size() / 4) |
            std::views::transform(
@@ -107,6 +117,12 @@ void UIDrawCall::Clear() {
     _material = nullptr;
     _showsModel = false;
     mUIParticleData.reset();
+    // A spare call holds nothing of what the scripts have let go of.
+    if (_mesh) {
+        _mesh->Release();
+    }
+    _copied = {};
+    _copiedShapes = {};
     if (_renderer) {
         _renderer->SetEnabled(false);
         _renderer->SetSharedMaterial(nullptr);
@@ -135,6 +151,15 @@ bool UIDrawCall::NeedsCopy() const {
     return _copyStale || std::ranges::any_of(_widgets, [](const UIWidget* widget) {
                return widget->_batch.refilled;
            });
+}
+
+std::size_t UIDrawCall::MeshBytesPerVertex() {
+    // Six indices for the four corners of a quad.
+    constexpr std::size_t kIndicesPerQuad = 6;
+    constexpr std::size_t kVerticesPerQuad = 4;
+    const std::size_t indexBytes =
+        (sizeof(Mesh::Index) * kIndicesPerQuad + kVerticesPerQuad - 1) / kVerticesPerQuad;
+    return sizeof(Vector3) + sizeof(Vector2) + sizeof(Color) + indexBytes;
 }
 
 void UIDrawCall::CopyGeometry() {
@@ -209,7 +234,7 @@ void UIDrawCall::UpdateMesh() {
 
 void UIDrawCall::WritePositions() {
     std::vector<Vector3>& positions = _mesh->EditPositions();
-    positions.resize(_copied.size());
+    ResizeExactly(positions, _copied.size());
     Vector3* position = positions.data();
     for (std::size_t i = 0; i < _widgets.size(); ++i) {
         UIWidget::Batching& state = _widgets[i]->_batch;
@@ -227,7 +252,7 @@ void UIDrawCall::WritePositions() {
 
 void UIDrawCall::WritePaint() {
     const auto start = [count = _copied.size()](auto& array) {
-        array.resize(count);
+        ResizeExactly(array, count);
         return array.begin();
     };
     auto uv = start(_mesh->EditUvs());

@@ -24,6 +24,10 @@ public:
     const Mesh* GetMesh() const { return ShowsModel() ? nullptr : _mesh.get(); }
     UIParticleData* ParticleData() { return mUIParticleData ? &*mUIParticleData : nullptr; }
 
+    // What a widget's vertex takes in the mesh of its draw call: its position, texture
+    // coordinates and colour, and its share of the indices.
+    static std::size_t MeshBytesPerVertex();
+
 private:
     friend class UIBatcher;
     friend class UIPanel;

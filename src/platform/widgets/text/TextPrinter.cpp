@@ -62,6 +62,7 @@ void TextPrinter::Print(UIGeometry& geometry, std::string_view text, const TextS
     }
     const std::size_t firstVertex = geometry.size();
     TextPrinter printer(geometry, settings, paint);
+    printer.Reserve(layout);
     printer.PrintLines(text, layout);
     printer.AddEffect(firstVertex);
 }
@@ -174,18 +175,63 @@ void TextPrinter::AddInk(const UIEdges& place, const UIEdges& uv, const TextLayo
     }
 }
 
+std::size_t TextPrinter::MostCopies(TextEffect effect) {
+    switch (effect) {
+    case TextEffect::Shadow:
+        return 2;
+    case TextEffect::Outline:
+        return 1 + std::size(kEffectDirections);
+    default:
+        return 1;
+    }
+}
+
+// Besides the text.
+std::size_t TextPrinter::EffectCopies() const {
+    if (_paint.effect != TextEffect::Outline) {
+        return _paint.effect == TextEffect::Shadow ? 1 : 0;
+    }
+    const Vector2 pixels = EffectShift();
+    const bool thick = std::max(std::abs(pixels.x), std::abs(pixels.y)) > kThickOutlinePixels;
+    return thick ? std::size(kEffectDirections) : kDiagonalCount;
+}
+
+// Room for the most that the layout prints, so that the geometry holds no more than the label was
+// admitted for.
+void TextPrinter::Reserve(const TextLayout& layout) {
+    constexpr std::size_t kVerticesPerQuad = 4;
+    const std::size_t quads = QuadsOf(layout);
+    _geometry.reserve(_geometry.size() + quads * kVerticesPerQuad * (1 + EffectCopies()));
+}
+
+// The glyphs and rules of what PrintLines prints, as far as it goes.
+std::size_t TextPrinter::QuadsOf(const TextLayout& layout) const {
+    std::size_t printed = 0;
+    std::size_t quads = 0;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        for (const TextLayout::Item& item : layout.ItemsOf(line)) {
+            if (item.offset >= _paint.revealed || printed++ == kMaxGlyphs) {
+                return quads;
+            }
+            quads += 1 + static_cast<std::size_t>(item.look.underline) +
+                     static_cast<std::size_t>(item.look.strike);
+        }
+    }
+    return quads;
+}
+
+Vector2 TextPrinter::EffectShift() const {
+    return {EffectPixels(_paint.effectDistance.x, _paint.pixelsPerUnit),
+            EffectPixels(_paint.effectDistance.y, _paint.pixelsPerUnit)};
+}
+
 // Puts shifted copies of the text behind it.
 void TextPrinter::AddEffect(std::size_t firstVertex) {
-    if (_paint.effect != TextEffect::Shadow && _paint.effect != TextEffect::Outline) {
+    const std::size_t copies = EffectCopies();
+    if (copies == 0) {
         return;
     }
-    const Vector2 pixels{EffectPixels(_paint.effectDistance.x, _paint.pixelsPerUnit),
-                         EffectPixels(_paint.effectDistance.y, _paint.pixelsPerUnit)};
-    std::size_t copies = 1;
-    if (_paint.effect == TextEffect::Outline) {
-        const bool thick = std::max(std::abs(pixels.x), std::abs(pixels.y)) > kThickOutlinePixels;
-        copies = thick ? std::size(kEffectDirections) : kDiagonalCount;
-    }
+    const Vector2 pixels = EffectShift();
     const std::size_t count = _geometry.size() - firstVertex;
     _geometry.resize(_geometry.size() + count * copies);
     const std::span<UIVertex> all = std::span(_geometry).subspan(firstVertex);

@@ -38,6 +38,12 @@ struct TextPaint {
 class TextPrinter {
 public:
     static constexpr std::size_t kMaxGlyphs = 16384;
+    // A glyph, its underline and its line through.
+    static constexpr std::size_t kMostQuadsPerCharacter = 3;
+
+    // How many times an effect prints the text, the text itself included: at most, for an outline,
+    // whose thickness depends on the screen.
+    static std::size_t MostCopies(TextEffect effect);
 
     // The text and settings are those that the layout was built from.
     static void Print(UIGeometry& geometry, std::string_view text, const TextSettings& settings,
@@ -53,6 +59,10 @@ private:
     void PrintRule(const TextLayout::Item& item, Vector2 pen, float drop);
     void PrintSymbol(const UISpriteData& sprite, const TextLayout::Item& item, Vector2 pen);
     void AddInk(const UIEdges& place, const UIEdges& uv, const TextLayout::Look& look);
+    Vector2 EffectShift() const;
+    std::size_t EffectCopies() const;
+    void Reserve(const TextLayout& layout);
+    std::size_t QuadsOf(const TextLayout& layout) const;
     void AddEffect(std::size_t firstVertex);
     ColorBytes InkBytes(const Color& color) const;
     float Snap(float units) const;

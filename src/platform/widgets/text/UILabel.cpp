@@ -4,6 +4,7 @@
 #include "platform/scene/Declare.h"
 #include "platform/widgets/core/UIRoot.h"
 #include "platform/widgets/core/UITools.h"
+#include "platform/widgets/drawing/UIDrawCall.h"
 #include "platform/widgets/text/Markup.h"
 #include "platform/widgets/text/UIFont.h"
 #include "platform/widgets/text/UISpriteEmotion.h"
@@ -68,26 +69,80 @@ void UILabel::SetFont(std::shared_ptr<UIFont> font) {
 namespace {
 
 // The text counts against the scripts' budget, and so does the geometry that it is printed into
-// later, which is measured then. Until it is, the most it can take is held: a quad for each byte,
-// in the label and in its panel's batch.
-std::size_t UnprintedBytes(std::size_t textBytes) {
+// later, which is measured then. Until it is, the most it can take is held: a quad for each
+// character, and two more where markup may underline it and strike it through, as many times as
+// its effect prints it, each vertex in the label and again in its panel's mesh.
+std::size_t UnprintedBytes(std::string_view text, bool markup, TextEffect effect) {
     constexpr std::size_t kVerticesPerQuad = 4;
-    constexpr std::size_t kCopies = 2;
-    return textBytes * kCopies * kVerticesPerQuad * sizeof(UIVertex);
+    const std::size_t characters = std::min(text.size(), TextPrinter::kMaxGlyphs);
+    const bool ruled = markup && (text.find("[u]") != std::string_view::npos ||
+                                  text.find("[s]") != std::string_view::npos);
+    const std::size_t quads = characters * (ruled ? TextPrinter::kMostQuadsPerCharacter : 1);
+    const std::size_t vertexBytes = sizeof(UIVertex) + UIDrawCall::MeshBytesPerVertex();
+    return quads * kVerticesPerQuad * TextPrinter::MostCopies(effect) * vertexBytes;
+}
+
+// The geometry and its share of the panel's mesh are measured once printed. What the label was
+// admitted for beyond them stays held, so that printing it again, in more room or at another
+// density, needs no more than that.
+std::size_t UnprintedRest(std::string_view text, bool markup, TextEffect effect,
+                          const UIGeometry& geometry) {
+    const std::size_t printed =
+        geometry.capacity() * sizeof(UIVertex) + geometry.size() * UIDrawCall::MeshBytesPerVertex();
+    const std::size_t admitted = UnprintedBytes(text, markup, effect);
+    return admitted > printed ? admitted - printed : 0;
 }
 
 } // namespace
 
 void UILabel::SetText(std::string_view text) {
-    ScriptMemory::Check(text.size() + UnprintedBytes(text.size()));
+    if (text == _text) {
+        return;
+    }
+    // An assignment may double the text's room.
+    const std::size_t room = std::max(_text.capacity(), 2 * text.size());
+    Admit(room + UnprintedBytes(text, _markup, _effect));
     Reflow(_text, text);
-    _textBytes.Set(_text.capacity() + UnprintedBytes(_text.size()));
+    HoldUnprinted();
+}
+
+void UILabel::SetEffectStyle(Effect effect) {
+    if (effect == _effect) {
+        return;
+    }
+    Admit(_text.capacity() + UnprintedBytes(_text, _markup, effect));
+    Change(_effect, effect);
+    HoldUnprinted();
+}
+
+void UILabel::SetUsesMarkup(bool markup) {
+    if (markup == _markup) {
+        return;
+    }
+    Admit(_text.capacity() + UnprintedBytes(_text, markup, _effect));
+    Reflow(_markup, markup);
+    HoldUnprinted();
+}
+
+// What it would hold on the budget, before it changes.
+void UILabel::Admit(std::size_t held) const {
+    if (held > _textBytes.Bytes()) {
+        ScriptMemory::Check(held - _textBytes.Bytes());
+    }
+}
+
+void UILabel::HoldUnprinted() {
+    _textBytes.Set(_text.capacity() + UnprintedBytes(_text, _markup, _effect));
+}
+
+std::size_t UILabel::CopyBytes() const {
+    return _text.size() + UnprintedBytes(_text, _markup, _effect);
 }
 
 // A text that a file or a copy gave.
 void UILabel::OnCreate() {
     UIWidget::OnCreate();
-    _textBytes.Set(_text.capacity() + UnprintedBytes(_text.size()));
+    HoldUnprinted();
 }
 
 std::shared_ptr<DynamicFont> UILabel::TrueTypeFont() const {
@@ -255,6 +310,7 @@ void UILabel::OnFill(UIGeometry& geometry) {
     if (companion) {
         companion->ApplyOffset(origin);
     }
+    _textBytes.Set(_text.capacity() + UnprintedRest(_text, _markup, _effect, geometry));
 }
 
 UISurface UILabel::Surface() const {

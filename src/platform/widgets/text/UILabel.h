@@ -46,10 +46,10 @@ public:
     int MaxLines() const { return _maxLines; }
     void SetMaxLines(int count) { Reflow(_maxLines, std::max(count, 0)); }
     bool UsesMarkup() const { return _markup; }
-    void SetUsesMarkup(bool markup) { Reflow(_markup, markup); }
+    void SetUsesMarkup(bool markup);
 
     Effect EffectStyle() const { return _effect; }
-    void SetEffectStyle(Effect effect) { Change(_effect, effect); }
+    void SetEffectStyle(Effect effect);
     const Color& EffectColor() const { return _effectColor; }
     void SetEffectColor(const Color& color) { Change(_effectColor, color); }
     Vector2 EffectDistance() const { return _effectDistance; }
@@ -83,6 +83,7 @@ public:
     void DelEmotion();
 
     UISurface Surface() const override;
+    std::size_t CopyBytes() const override;
     // Takes the size of its text, as far as its overflow mode lets it.
     void MakePixelPerfect() override;
 
@@ -106,6 +107,8 @@ private:
         }
     }
 
+    void Admit(std::size_t held) const;
+    void HoldUnprinted();
     void ShrinkToFit(TextSettings settings);
     float BlockHeight() const;
     TextPaint Paint() const;

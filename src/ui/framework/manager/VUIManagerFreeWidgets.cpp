@@ -147,6 +147,7 @@ VUIDragItem* VUIManager::CreateDragItem(std::string_view atlasName, std::string_
 }
 
 VUITips& VUIManager::CreateTips() {
+    SceneObject::AdmitNew<VUITips>();
     return Bound(SceneObject::Create("tips").Add<VUITips>());
 }
 
@@ -165,6 +166,7 @@ VUIRightPopup* VUIManager::CreateRight() {
 }
 
 VUIContextMenu& VUIManager::CreateContextMenu() {
+    SceneObject::AdmitNew<VUIContextMenu>();
     return Bound(SceneObject::Create("contextmenu").Add<VUIContextMenu>());
 }
 

@@ -88,13 +88,15 @@ std::string_view VUILabel::GetText() const {
 }
 
 void VUILabel::SetText(std::string_view text) {
-    if (_label && !_label->HasFont()) {
+    if (!_label) {
+        return;
+    }
+    // The text first, which the budget may refuse before anything has changed.
+    _label->SetText(text);
+    if (!_label->HasFont()) {
         if (const auto font = VUIManager::GetDefaultFont()) {
             _label->SetTrueTypeFont(font->GetDynamicFont());
         }
-    }
-    if (_label) {
-        _label->SetText(text);
     }
 }
 
