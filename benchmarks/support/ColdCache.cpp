@@ -9,13 +9,13 @@
 namespace Vesk::Benchmarks {
 namespace {
 
-// Where the system does not say.
-constexpr long kAssumedCacheBytes = 32L << 20;
+// At least this much, for a system that reports less or nothing.
+constexpr long kLeastCacheBytes = 32L << 20;
 constexpr std::size_t kLineBytes = 64;
 
 std::size_t LastLevelCacheBytes() {
     const long bytes = sysconf(_SC_LEVEL3_CACHE_SIZE);
-    return static_cast<std::size_t>(std::max(bytes, kAssumedCacheBytes));
+    return static_cast<std::size_t>(std::max(bytes, kLeastCacheBytes));
 }
 
 } // namespace
