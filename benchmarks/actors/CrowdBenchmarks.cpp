@@ -3,6 +3,7 @@
 #include "platform/navigation/Navigation.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchmarkApp.h"
+#include "support/ColdCache.h"
 #include "support/Comparison.h"
 #include "support/Hills.h"
 #include "support/Scripts.h"
@@ -144,6 +145,21 @@ void CrowdFrames(benchmark::State& state) {
     RunScript("Check()");
 }
 
+// Each frame from main memory, so that crowds of any size meet the same cache: one that fits in it
+// would otherwise gain more from the frame before than one that does not.
+template <int Count, Extras Wearing = Extras::None>
+void ColdCrowdFrames(benchmark::State& state) {
+    Crowd crowd(Count, Wearing);
+    ColdCache cache;
+    for ([[maybe_unused]] auto frame : state) {
+        state.PauseTiming();
+        cache.Evict();
+        state.ResumeTiming();
+        crowd.Step();
+    }
+    RunScript("Check()");
+}
+
 template <int Count>
 constexpr auto PanelFrames = CrowdFrames<Count, Extras::Panels>;
 template <int Count>
@@ -179,13 +195,14 @@ VESK_COMPARISON("100 walking actors / 500 bare Lua calls each", CrowdFrames<100>
                 1);
 VESK_COMPARISON("1,000 walking actors / 500 bare Lua calls each", CrowdFrames<1000>,
                 BareCalls<1000>, 1);
-VESK_COMPARISON("1,000 / 100 walking actors", CrowdFrames<1000>, CrowdFrames<100>, 12);
+VESK_COMPARISON("1,000 / 100 walking actors", ColdCrowdFrames<1000>, ColdCrowdFrames<100>, 12);
 VESK_COMPARISON("300 walking actors with head panels / without", PanelFrames<300>, CrowdFrames<300>,
                 1.5);
 VESK_COMPARISON("100 walking actors with panels and shadows / 500 bare Lua calls each",
                 DressedFrames<100>, BareCalls<100>, 1.5);
-VESK_COMPARISON("1,000 / 100 walking actors with panels and shadows", DressedFrames<1000>,
-                DressedFrames<100>, 12);
+VESK_COMPARISON("1,000 / 100 walking actors with panels and shadows",
+                (ColdCrowdFrames<1000, Extras::PanelsAndShadows>),
+                (ColdCrowdFrames<100, Extras::PanelsAndShadows>), 12);
 VESK_COUNT("allocations of walking actors, a dash, a leap and a flight", AllocationsInSteadyFrames,
            0);
 

@@ -1,8 +1,11 @@
 #include "platform/assets/levels/Levels.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "support/BenchmarkApp.h"
 #include "support/Comparison.h"
+
+#include <simdjson.h>
 
 #include <filesystem>
 
@@ -61,10 +64,18 @@ void ParseLargestExampleLevel(benchmark::State& state) {
     }
 }
 
-void ReadLargestExampleLevel(benchmark::State& state) {
+// The same bytes read and parsed by a parser built for speed, which keeps its buffers from one
+// round to the next as it is meant to be used.
+void ParseLargestExampleLevelQuickly(benchmark::State& state) {
     const std::filesystem::path file = LargestExampleLevel();
+    simdjson::dom::parser parser;
     for ([[maybe_unused]] auto round : state) {
-        benchmark::DoNotOptimize(Files::Read(file));
+        const simdjson::padded_string text(Files::Read(file));
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) {
+            throw Error("{} is not plain JSON", file.string());
+        }
+        benchmark::DoNotOptimize(root);
     }
 }
 
@@ -76,10 +87,10 @@ VESK_COMPARISON("loading a level of 240,000 objects, against 24,000",
 VESK_COMPARISON("a level of one object with 40,000 colliders, against 5,000",
                 LoadLevel<LevelOfOneObjectWithColliders, 40'000>,
                 LoadLevel<LevelOfOneObjectWithColliders, 5'000>, 10);
-// Measured at 6.4 to 8.8 on a level of 3 KB, most of it in the library's lexer; the rest is room
-// for noise.
-VESK_COMPARISON("parsing the example's largest level, against reading its bytes",
-                ParseLargestExampleLevel, ReadLargestExampleLevel, 12);
+// Measured at 10.8 to 11.7 on a level of 3 KB, most of it in the lexer of the library that keeps
+// each value's place; the rest is room for noise.
+VESK_COMPARISON("parsing the example's largest level, against simdjson", ParseLargestExampleLevel,
+                ParseLargestExampleLevelQuickly, 15);
 
 } // namespace
 } // namespace Vesk::Benchmarks

@@ -4,6 +4,7 @@
 #include "platform/navigation/mesh/NavMesh.h"
 #include "platform/physics/Physics.h"
 #include "support/BenchmarkApp.h"
+#include "support/ColdCache.h"
 #include "support/Comparison.h"
 #include "support/Hills.h"
 
@@ -104,8 +105,13 @@ void WalkingActors(benchmark::State& state) {
         actors.push_back(
             &Testing::PlaceBox("Actor", home, {0.7f, 2, 0.7f}, HLayerMask::Actor).Owner());
     }
+    // Every round from main memory, as in the crowds of walking actors.
+    ColdCache cache;
     int frame = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        cache.Evict();
+        state.ResumeTiming();
         const float stride = frame++ / 20 % 2 == 0 ? 0.1f : -0.1f;
         for (SceneObject* actor : actors) {
             const Vector3 from = actor->Position() + Vector3(stride, 3000, stride);
