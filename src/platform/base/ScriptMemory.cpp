@@ -1,10 +1,12 @@
 #include "platform/base/ScriptMemory.h"
 
+#include "platform/base/AllocationFaults.h"
 #include "platform/base/Clock.h"
 
 namespace Vesk {
 
 void ScriptMemory::Admit(std::size_t bytes) {
+    AllocationFaults::RefuseIfDue();
     if (!Fits(bytes)) {
         Collect();
     }
