@@ -130,7 +130,16 @@ LuaCall& LuaCall::LogAs(Log::Level level) {
     return *this;
 }
 
+LuaCall& LuaCall::ReportTo(void (*report)(std::string_view message)) {
+    _report = report;
+    return *this;
+}
+
 void LuaCall::Report(std::string_view message) const {
+    if (_report != nullptr) {
+        _report(message);
+        return;
+    }
     Log::Write(_level, fmt::format("{}{}{}", _prefix, message, _suffix));
 }
 

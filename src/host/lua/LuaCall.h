@@ -50,6 +50,8 @@ public:
     LuaCall& Prefix(std::string_view text);
     LuaCall& Suffix(std::string_view text);
     LuaCall& LogAs(Log::Level level);
+    // Hands the message of a failure to the function in place of the log.
+    LuaCall& ReportTo(void (*report)(std::string_view message));
 
     // Returns whether the function was called and succeeded.
     template <typename... Args>
@@ -118,6 +120,7 @@ private:
     std::string_view _prefix;
     std::string_view _suffix;
     Log::Level _level = Log::Level::Warning;
+    void (*_report)(std::string_view message) = nullptr;
     bool _optional = false;
 };
 
