@@ -114,18 +114,31 @@ void Game::OnStart() {
     BecomeInstance();
     Screen::SetMaySleep(false);
     _frameRate.Restart();
-    if (!LibCore::Init()) {
+    const auto build = [this] {
+        InitLua();
+        Levels::Loaded().Connect(*this,
+                                 [this](const std::string& name) { OnLevelWasLoadedEx(name); });
+        CreateModules();
+        CreatePools();
+    };
+    if (!LibCore::Init() || !SetUpScripts(build)) {
         Application::Current().Fail();
         return;
     }
-    InitLua();
-    Levels::Loaded().Connect(*this, [this](const std::string& name) { OnLevelWasLoadedEx(name); });
-    CreateModules();
-    CreatePools();
     CheckReplaceGame(GetPersistentDataPath(), getAppVersion());
     DoPreStartScript();
     CallPreStartMain();
     ImportDisplayPresets();
+}
+
+bool Game::SetUpScripts(const std::function<void()>& build) {
+    try {
+        LuaState::Entered(build);
+    } catch (const Error& error) {
+        Log::Error("the scripting core cannot start: {}", error.what());
+        return false;
+    }
+    return true;
 }
 
 void Game::SetScriptPaths() {

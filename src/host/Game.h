@@ -6,6 +6,7 @@
 #include "host/lua/LuaCallback.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -93,6 +94,9 @@ protected:
     void CreateModules();
     void DoPreStartScript();
     void CallPreStartMain();
+    // Runs the building of tables and classes in one protected call. False, with the line that says
+    // why, when it failed: then the app cannot start.
+    static bool SetUpScripts(const std::function<void()>& build);
 
     std::string _szStartScript = "Tovin/PreStart.lua";
     std::int64_t _sysTime = 0;

@@ -99,13 +99,16 @@ Scene& Game::CreateStoryScene() {
 }
 
 void Game::ImportDisplayPresets() {
-    DisplayManager::initialization().ImportAllSettings();
+    LuaState::Entered([] { DisplayManager::initialization().ImportAllSettings(); });
 }
 
 void Game::UpdateManagers() {
     LibCore::Update(nTimeNow);
-    InputManager::Update();
-    VUIManager::Update();
+    // The interface binds the panels that have arrived.
+    LuaState::Entered([] {
+        InputManager::Update();
+        VUIManager::Update();
+    });
 }
 
 void Game::UpdateScene() {

@@ -48,7 +48,12 @@ bool LibCore::Init() {
     if (state == nullptr) {
         return false;
     }
-    m_pLuaContex = std::make_unique<LuaContex>(LuaAPI::NewState(state));
+    try {
+        m_pLuaContex = std::make_unique<LuaContex>(LuaAPI::NewState(state));
+    } catch (const Error& error) {
+        Log::Error("the scripting core cannot start: {}", error.what());
+        return false;
+    }
     const std::string folder = Game::GetPersistentDataPath();
     gcore_set_persistentDataPath(m_pCore, LuaAPI::NativeUtf8FromString(folder));
     return true;

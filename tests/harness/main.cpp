@@ -4,6 +4,7 @@
 #include "platform/app/Application.h"
 #include "platform/assets/AppPaths.h"
 #include "platform/assets/Assets.h"
+#include "platform/base/AllocationFaults.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/scene/SceneGraph.h"
@@ -38,6 +39,45 @@ struct Needs {
     bool example;
 };
 
+// The allocations of the scripts' memory counted before the file's own begin.
+std::uint64_t startUpAllocations = 0;
+
+// Fails the allocation that VESK_FAIL_ALLOCATION counts to, from 1, once; or with
+// VESK_FAIL_MODE=on, every one from then on. 0 only counts. See docs/testing.md.
+void ArmAllocationFault() {
+    const char* nth = std::getenv("VESK_FAIL_ALLOCATION");
+    if (nth == nullptr) {
+        return;
+    }
+    const char* mode = std::getenv("VESK_FAIL_MODE");
+    const bool fromThenOn = mode != nullptr && std::string_view(mode) == "on";
+    AllocationFaults::Arm(std::strtoull(nth, nullptr, 10), fromThenOn
+                                                               ? AllocationFaults::Mode::FromThenOn
+                                                               : AllocationFaults::Mode::Once);
+}
+
+void ReportAllocations() {
+    if (std::getenv("VESK_FAIL_ALLOCATION") == nullptr) {
+        return;
+    }
+    using Site = AllocationFaults::Site;
+    fmt::print("allocations: {} at start-up, {} in all; failed {} in the script heap, {} in the "
+               "budget, of which {} did not reach the script\n",
+               startUpAllocations, AllocationFaults::Counted(),
+               AllocationFaults::Failed(Site::Heap), AllocationFaults::Failed(Site::Budget),
+               AllocationFaults::Unraised());
+}
+
+// The frame loop contains what fails in it; what it lets out is a fault.
+void Step(Application& application) {
+    try {
+        application.Step();
+    } catch (const std::exception& error) {
+        fmt::print("FAILED: an exception escaped the frame: {}\n", error.what());
+        throw;
+    }
+}
+
 void CopyIntoPackage(const fs::path& folder) {
     if (Files::IsFolder(folder)) {
         fs::copy(folder, AppPaths::Package(),
@@ -68,12 +108,15 @@ AppOptions PrepareApp(const fs::path& file) {
 void LoadRunner(const fs::path& file, std::string_view filter, bool sabotage) {
     ILuaState& lua = Require(Game::LuaApi());
     LuaModule().Build<TestTable>();
-    if (lua.L_DoFile((kHarnessFolder / "Runner.lua").string()) != ThreadStatus::Ok) {
-        lua.Error();
-    }
+    LuaState::Entered([&] {
+        if (lua.L_DoFile((kHarnessFolder / "Runner.lua").string()) != ThreadStatus::Ok) {
+            lua.Error();
+        }
+    });
     if (sabotage) {
         LuaCall::GlobalMethod("Test", "Require").Run("robustness/driver/Saboteur");
     }
+    startUpAllocations = AllocationFaults::Counted();
     LuaCall::GlobalMethod("Test", "Begin").Run(file.string(), filter);
 }
 
@@ -98,18 +141,18 @@ int RunCases(Application& application) {
         if (*failures) {
             return **failures;
         }
-        application.Step();
+        Step(application);
     }
 }
 
 int RunFile(const fs::path& file, std::string_view filter, bool sabotage) {
     const TestApp folders;
     Application application(PrepareApp(file));
-    application.Step();
+    Step(application);
     LoadRunner(file, filter, sabotage);
     const int failures = RunCases(application);
     application.ForceQuit();
-    application.Step();
+    Step(application);
     SceneGraph::Clear();
     return failures;
 }
@@ -127,6 +170,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     BeginLogCapture();
+    ArmAllocationFault();
     int failures = 1;
     try {
         failures = RunFile(std::filesystem::absolute(words[0]), words.size() > 1 ? words[1] : "",
@@ -139,5 +183,6 @@ int main(int argc, char** argv) {
         ++failures;
     }
     Vesk::Log::Redirect({});
+    ReportAllocations();
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,6 +4,7 @@
 #include "host/binding/LuaBoundEntries.h"
 #include "host/binding/LuaClass.h"
 #include "host/lua/LuaContex.h"
+#include "host/lua/LuaState.h"
 #include "host/lua/LuaValue.h"
 
 namespace Vesk {
@@ -63,11 +64,13 @@ void LuaBound::BindOwnTable() {
     if (IsBound() || context == nullptr || !_self.IsAlive()) {
         return;
     }
-    const TableRegistration registration(*context);
-    PutBackPointer(*context->Lua());
-    ExtraRefLua();
-    context->SetMetatable(-1, reader, writer, &_self);
-    _luaIndex = LuaRef(*context->Lua(), -1);
+    LuaState::Entered([&] {
+        const TableRegistration registration(*context);
+        PutBackPointer(*context->Lua());
+        ExtraRefLua();
+        context->SetMetatable(-1, reader, writer, &_self);
+        _luaIndex = LuaRef(*context->Lua(), -1);
+    });
 }
 
 void LuaBound::ExtraRefLua() {

@@ -3,6 +3,7 @@
 #include "host/binding/LuaBinding.h"
 #include "host/binding/LuaBoundEntries.h"
 #include "host/lua/LuaContex.h"
+#include "host/lua/LuaState.h"
 #include "host/tables/Util.h"
 
 namespace Vesk {
@@ -89,13 +90,18 @@ void LuaObject::RegistClass(ILuaState& lua, const std::type_info& type) {
     LuaContex& context = Require(LuaContex::Current());
     const LuaMembers& members = LuaClass::Of(type).Members();
     const std::string_view name = members.LuaName();
-    const TableRegistration registration(context);
-    members.Install(context);
-    lua.SetGlobal(name);
-    lua.L_DoString(fmt::format(kReaderText, GetMetaReadMethod(name), name));
-    if (type == typeid(LuaObject)) {
-        RegistGlobals(lua);
-    }
+    LuaState::Entered([&] {
+        const TableRegistration registration(context);
+        members.Install(context);
+        lua.SetGlobal(name);
+        if (lua.L_DoString(fmt::format(kReaderText, GetMetaReadMethod(name), name)) !=
+            ThreadStatus::Ok) {
+            lua.Error();
+        }
+        if (type == typeid(LuaObject)) {
+            RegistGlobals(lua);
+        }
+    });
 }
 
 // Each is the whole body of its entry from Lua, and compiled into it.
@@ -130,18 +136,20 @@ void LuaObject::RefLua() {
     if (IsBound() || LuaContex::Current() == nullptr || !IsAlive()) {
         return;
     }
-    ILuaState& lua = *LuaContex::Current()->Lua();
-    const LuaStackGuard guard(lua);
-    // Made to the size of what it holds, so that it is built without growing.
-    lua.CreateTable(0, kOwnFields);
-    PutBackPointer(lua);
-    lua.GetGlobal(GetMetaReadMethod(GetLuaClassName()));
-    lua.SetField(-2, "__index");
-    lua.PushHostFunction(SharedWriter());
-    lua.SetField(-2, "__newindex");
-    lua.PushValue(-1);
-    lua.SetMetaTable(-2);
-    _luaIndex = LuaRef(lua, -1);
+    LuaState::Entered([this] {
+        ILuaState& lua = *LuaContex::Current()->Lua();
+        const LuaStackGuard guard(lua);
+        // Made to the size of what it holds, so that it is built without growing.
+        lua.CreateTable(0, kOwnFields);
+        PutBackPointer(lua);
+        lua.GetGlobal(GetMetaReadMethod(GetLuaClassName()));
+        lua.SetField(-2, "__index");
+        lua.PushHostFunction(SharedWriter());
+        lua.SetField(-2, "__newindex");
+        lua.PushValue(-1);
+        lua.SetMetaTable(-2);
+        _luaIndex = LuaRef(lua, -1);
+    });
 }
 
 void LuaObject::UnrefLua() {

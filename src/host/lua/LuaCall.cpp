@@ -2,39 +2,33 @@
 
 #include "host/lua/LuaRef.h"
 #include "host/lua/LuaState.h"
-#include "platform/base/ScriptErrors.h"
 #include "platform/base/ScriptMemory.h"
+
+#include <lua.hpp>
 
 namespace Vesk {
 
-LuaCall::LuaCall(const LuaRef& function) {
+LuaCall::LuaCall(const LuaRef& function) : _reference(function.Index()) {
     if (function) {
         Open();
-        function.PushThis(*_lua);
     }
 }
 
-LuaCall::LuaCall(const LuaRef& self, std::string_view name) {
+LuaCall::LuaCall(const LuaRef& self, std::string_view name)
+    : _target(Target::Method), _reference(self.Index()), _field(name), _name(name) {
     if (self) {
         Open();
-        self.PushThis(*_lua);
-        TakeField(name, true);
     }
 }
 
-LuaCall::LuaCall(std::string_view global, std::string_view field, bool passTable) : _name(global) {
-    if (LuaState::Instance() == nullptr) {
-        return;
-    }
-    Open();
-    try {
-        _lua->GetGlobal(global);
-    } catch (const LuaError& error) {
-        _lookUpFailure = error.what();
-        return;
-    }
-    if (!field.empty() && !_lua->IsNil(-1)) {
-        TakeField(field, passTable);
+LuaCall::LuaCall(std::string_view global, std::string_view field, bool passTable)
+    : _target(field.empty() ? Target::Global
+              : passTable   ? Target::GlobalMethod
+                            : Target::GlobalField),
+      _field(field),
+      _name(global) {
+    if (LuaState::Instance() != nullptr) {
+        Open();
     }
 }
 
@@ -43,16 +37,82 @@ void LuaCall::Open() {
     _guard.emplace(*_lua);
 }
 
-// Turns the table on top into its function, followed by the table itself for a method.
-void LuaCall::TakeField(std::string_view name, bool passTable) {
-    _name = name;
-    try {
-        _lua->GetField(-1, name);
-        _lua->Insert(-2);
-        _lua->Pop(passTable ? 0 : 1);
-    } catch (const LuaError& error) {
-        _lookUpFailure = error.what();
+bool LuaCall::Enter(int resultCount, Step push, Step read) {
+    if (_lua == nullptr) {
+        return false;
     }
+    _resultCount = resultCount;
+    _push = push;
+    _read = read;
+    const std::optional<std::string> failure =
+        LuaState::Enter(_lua->GetLuaPtr(), Body, this, resultCount);
+    if (!_lookUpFailure.empty()) {
+        Report(_lookUpFailure);
+        return false;
+    }
+    if (failure) {
+        // Inside a script's host call, a script that found no memory refuses that call.
+        if (ScriptMemory::Refuses() && *failure == ScriptMemoryRefused().what()) {
+            throw ScriptMemoryRefused();
+        }
+        Report(*failure);
+        return false;
+    }
+    if (_outcome == Outcome::Missing) {
+        // Lua's own message would not say which function is missing.
+        Report(fmt::format("attempt to call a nil value ('{}')", _name));
+    }
+    return _outcome == Outcome::Called;
+}
+
+int LuaCall::Body(lua_State* state, void* context) {
+    LuaCall& call = *static_cast<LuaCall*>(context);
+    ILuaState& lua = *call._lua;
+    const int function = lua.GetTop() + 1;
+    try {
+        call.PushFunction();
+    } catch (const LuaError& error) {
+        call._lookUpFailure = error.what();
+        return 0;
+    }
+    if (!call.IsCallable(function)) {
+        return 0;
+    }
+    call._push.run(lua, call._push.context);
+    // Its errors end at the protected call round the body.
+    lua_call(state, lua.GetTop() - function, call._resultCount);
+    call._outcome = Outcome::Called;
+    if (call._read.run != nullptr) {
+        call._read.run(lua, call._read.context);
+    }
+    return lua.GetTop() - function + 1;
+}
+
+// The function, followed by the table itself for a method.
+void LuaCall::PushFunction() {
+    if (_target == Target::Function || _target == Target::Method) {
+        _lua->RawGetRegistry(_reference);
+    } else {
+        _lua->GetGlobal(_name);
+    }
+    if (_target == Target::Function || _target == Target::Global || _lua->IsNil(-1)) {
+        return;
+    }
+    _name = _field;
+    _lua->GetField(-1, _field);
+    _lua->Insert(-2);
+    _lua->Pop(_target == Target::GlobalField ? 1 : 0);
+}
+
+bool LuaCall::IsCallable(int function) {
+    if (_optional) {
+        return _lua->IsFunction(function);
+    }
+    if (_lua->IsNil(function) && !_name.empty()) {
+        _outcome = Outcome::Missing;
+        return false;
+    }
+    return true;
 }
 
 LuaCall& LuaCall::IfDefined() {
@@ -75,41 +135,16 @@ LuaCall& LuaCall::LogAs(Log::Level level) {
     return *this;
 }
 
-bool LuaCall::IsReady() {
-    if (_lua == nullptr) {
-        return false;
-    }
-    if (!_lookUpFailure.empty()) {
-        Report(_lookUpFailure);
-        return false;
-    }
-    const int function = _guard->Top() + 1;
-    if (_optional) {
-        return _lua->IsFunction(function);
-    }
-    // Lua's own message would not say which function is missing.
-    if (_lua->IsNil(function) && !_name.empty()) {
-        Report(fmt::format("attempt to call a nil value ('{}')", _name));
-        return false;
-    }
-    return true;
-}
-
-bool LuaCall::Finish(int resultCount) {
-    const int argumentCount = _lua->GetTop() - _guard->Top() - 1;
-    if (_lua->PCall(argumentCount, resultCount) == ThreadStatus::Ok) {
-        return true;
-    }
-    const std::string message = _lua->ErrorText(-1);
-    // Inside a script's host call, a script that found no memory refuses that call.
-    if (ScriptErrors::CanArrive() && message == ScriptMemoryRefused().what()) {
-        throw ScriptMemoryRefused();
-    }
-    Report(message);
-    return false;
+LuaCall& LuaCall::ReportTo(void (*report)(std::string_view message)) {
+    _report = report;
+    return *this;
 }
 
 void LuaCall::Report(std::string_view message) const {
+    if (_report != nullptr) {
+        _report(message);
+        return;
+    }
     Log::Write(_level, fmt::format("{}{}{}", _prefix, message, _suffix));
 }
 

@@ -152,10 +152,19 @@ void CollectForBudget() {
 LuaContex::LuaContex(std::unique_ptr<LuaState> bridge) : _lua(std::move(bridge)) {
     if (!_lua) {
         _lua = LuaAPI::NewState(nullptr);
-        _lua->L_OpenLibs();
         _ownState = _lua->GetLuaPtr();
     }
-    DefineGlobals(*_lua);
+    try {
+        LuaState::Entered([this] {
+            if (_ownState != nullptr) {
+                _lua->L_OpenLibs();
+            }
+            DefineGlobals(*_lua);
+        });
+    } catch (const Error&) {
+        Close();
+        throw;
+    }
     _current = this;
     ScriptMemory::SetCollector(CollectForBudget);
 }

@@ -1,6 +1,7 @@
 #include "host/lua/LuaState.h"
 
 #include "host/lua/LuaStack.h"
+#include "platform/base/AllocationFaults.h"
 #include "platform/base/Log.h"
 #include "platform/core/ScriptHeap.h"
 
@@ -20,14 +21,21 @@ constexpr const char* kNoMemory = "not enough memory";
 // The registry's list of free references lives at a key of its own, which the first release would
 // add. Added now, it makes every release a plain store, which cannot run out of memory: a
 // reference may then be released in a destructor.
-void KeepFreeReferenceList(lua_State* state) {
+int KeepFreeReferenceList(lua_State* state, void*) {
     constexpr int kFreeList = 0;
     lua_pushinteger(state, 0);
     lua_rawseti(state, LUA_REGISTRYINDEX, kFreeList);
+    return 0;
 }
 
 // The function that runs a body, and the body.
 constexpr int kBodySlots = 2;
+
+struct PendingEntry {
+    LuaState::EntryBody body;
+    void* context;
+    std::exception_ptr failure;
+};
 
 struct PendingBody {
     ScriptErrors::Body body;
@@ -68,10 +76,12 @@ LuaState::LuaState(lua_State* state) : ILuaState(state) {
     if (m_instance != nullptr) {
         throw Vesk::Error("now only support on instance");
     }
+    lua_atpanic(state, Lua_Panic);
+    if (const auto failure = Enter(state, KeepFreeReferenceList, nullptr, 0)) {
+        throw Vesk::Error("{}", *failure);
+    }
     m_instance = this;
     ++m_epoch;
-    lua_atpanic(state, Lua_Panic);
-    KeepFreeReferenceList(state);
     ScriptErrors::Install(RunProtected);
 }
 
@@ -125,6 +135,47 @@ std::optional<std::string> LuaState::RunProtected(ScriptErrors::Body body, void*
     return std::nullopt;
 }
 
+std::optional<std::string> LuaState::Enter(lua_State* state, EntryBody body, void* context,
+                                           int results) {
+    if (lua_status(state) != LUA_OK) {
+        throw Vesk::Error("Lua has ended this thread, which no call may enter");
+    }
+    const int frame = lua_gettop(state);
+    if (lua_checkstack(state, kBodySlots) == 0) {
+        return "the Lua stack cannot grow";
+    }
+    PendingEntry pending{body, context, nullptr};
+    lua_pushcfunction(state, RunEntry);
+    lua_pushlightuserdata(state, &pending);
+    const int status = lua_pcall(state, 1, results, 0);
+    if (pending.failure) {
+        lua_settop(state, frame);
+        std::rethrow_exception(pending.failure);
+    }
+    if (status != LUA_OK) {
+        std::string message = MessageOf(state, -1);
+        lua_settop(state, frame);
+        return message;
+    }
+    return std::nullopt;
+}
+
+// A host error must not pass through Lua's frames, which would take it for one of Lua's own: it is
+// kept, and goes on once the protected call has returned.
+int LuaState::RunEntry(lua_State* state) {
+    auto* pending = static_cast<PendingEntry*>(lua_touserdata(state, 1));
+    lua_remove(state, 1);
+    const ScriptErrors::CalledScope called;
+    try {
+        return pending->body(state, pending->context);
+    } catch (const ScriptMemoryRefused&) {
+        pending->failure = std::current_exception();
+    } catch (const std::exception&) {
+        pending->failure = std::current_exception();
+    }
+    return 0;
+}
+
 bool LuaState::PushError(lua_State* state, const std::exception& error) {
     lua_settop(state, 0);
     luaL_where(state, 1);
@@ -137,6 +188,7 @@ bool LuaState::PushError(lua_State* state, const std::exception& error) {
 }
 
 void LuaState::PushNoMemory(lua_State* state) {
+    AllocationFaults::Raised();
     lua_settop(state, 0);
     lua_pushstring(state, kNoMemory);
 }
@@ -146,15 +198,26 @@ int LuaState::RaiseError(lua_State* state) {
     return lua_error(state);
 }
 
+// Lua has ended the thread by now, and no way back leaves it sound: a panic is a fault of the host,
+// which reached Lua outside every protected call.
 int LuaState::Lua_Panic(lua_State* state) {
-    const char* text = lua_tostring(state, -1);
-    const std::string message = text != nullptr ? text : "";
-    lua_pop(state, 1);
-    throw Vesk::Error("Lua Panic {0}", message);
+    ScriptHeap::Panic(state);
 }
 
 std::unique_ptr<LuaState> LuaAPI::NewState(lua_State* pWarpLua) {
-    return std::make_unique<LuaState>(pWarpLua != nullptr ? pWarpLua : ScriptHeap::NewState());
+    if (pWarpLua != nullptr) {
+        return std::make_unique<LuaState>(pWarpLua);
+    }
+    lua_State* fresh = ScriptHeap::NewState();
+    if (fresh == nullptr) {
+        throw Error("not enough memory for a Lua state");
+    }
+    try {
+        return std::make_unique<LuaState>(fresh);
+    } catch (const Error&) {
+        lua_close(fresh);
+        throw;
+    }
 }
 
 std::string_view LuaAPI::CheckText(std::string_view text) {

@@ -58,6 +58,34 @@ public:
         return Lua_DispatchTo<CallWithDatum<Function>>(state);
     }
 
+    // The one way into Lua for host code: the body runs in a protected call with a frame of its
+    // own, so that an error of Lua's, such as "not enough memory", ends there. The body returns
+    // how many values it leaves on top of its frame, of which `results` stay on the stack. Gives
+    // Lua's message when one of its errors ended the body; a host error goes on from here. Throws
+    // for a thread that Lua has ended.
+    using EntryBody = int (*)(lua_State* state, void* context);
+    static std::optional<std::string> Enter(lua_State* state, EntryBody body, void* context,
+                                            int results);
+
+    // Runs the action so, and throws a LuaError when an error of Lua's ended it. Below a script's
+    // call or another entry, where Lua's errors reach a protected call already, it simply runs.
+    template <typename Action>
+    static void Entered(Action&& action) {
+        if (ScriptErrors::CanArrive() || m_instance == nullptr) {
+            action();
+            return;
+        }
+        using Body = std::remove_reference_t<Action>;
+        const EntryBody body = [](lua_State*, void* context) {
+            (*static_cast<Body*>(context))();
+            return 0;
+        };
+        void* const context = const_cast<void*>(static_cast<const void*>(&action));
+        if (const auto message = Enter(m_instance->m_lua, body, context, 0)) {
+            throw LuaError("{}", *message);
+        }
+    }
+
 private:
     template <int (*Function)(ILuaState&, const void*)>
     static int CallWithDatum(ILuaState& lua) {
@@ -88,6 +116,7 @@ private:
     static int RaiseError(lua_State* state);
     static int CallByNumber(ILuaState& lua);
     static std::optional<std::string> RunProtected(ScriptErrors::Body body, void* context);
+    static int RunEntry(lua_State* state);
     static int Lua_Panic(lua_State* state);
 
     inline static LuaState* m_instance = nullptr;

@@ -7,9 +7,10 @@ namespace Vesk {
 
 // The errors of the script language, which are no std::exceptions and must end only at one of the
 // language's own protected calls: caught anywhere else, they leave its state broken. They can
-// arrive only while host code runs for a script that called it, below such a call; there a guard
-// that ends what fails stops them through a protected call that the embedder installs. Outside
-// every protected call, the embedder's panic handler turns them into host errors.
+// arrive only while host code runs for a script that called it, or that entered the language in a
+// protected call of its own, below such a call; there a guard that ends what fails stops them
+// through a protected call that the embedder installs. Reaching the language outside every
+// protected call ends the program.
 class ScriptErrors {
 public:
     using Body = void (*)(void* context);
@@ -17,7 +18,8 @@ public:
     // let no host error out; a refusal of the scripts' budget goes on to the script's call.
     using Runner = std::optional<std::string> (*)(Body body, void* context);
 
-    // Marks host code that a script has called, for as long as it lives.
+    // Marks host code that a script has called, or that has entered the language, for as long as
+    // it lives.
     class CalledScope {
     public:
         CalledScope() { ++calledDepth; }

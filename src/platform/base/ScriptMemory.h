@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/AllocationFaults.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +10,14 @@
 #include <utility>
 
 namespace Vesk {
+
+// A script's call refused for the budget; Lua's own message. No std::exception, so that only the
+// trampoline that ends the call takes it, and no catch on the way can take it for a failure of its
+// own and let the call go on half-made.
+class ScriptMemoryRefused {
+public:
+    const char* what() const noexcept { return "not enough memory"; }
+};
 
 // The budget of what the scripts hold: Lua's heap, and the native memory of what they make, which
 // is counted where it is taken (scene objects and components, labels' texts, widgets' geometry,
@@ -51,7 +61,13 @@ public:
     // Only the refusal: for what is counted once it is made, or for an upper bound of what a call
     // makes, admitted whole before it changes anything.
     static void Check(std::size_t bytes) {
-        if (_inCall && !Fits(bytes)) {
+        if (!_inCall) {
+            return;
+        }
+        if (AllocationFaults::Fail(AllocationFaults::Site::Budget)) [[unlikely]] {
+            throw ScriptMemoryRefused();
+        }
+        if (!Fits(bytes)) {
             Admit(bytes);
         }
     }
@@ -92,14 +108,6 @@ private:
     inline static std::int64_t _collectedInFrame = -1;
     // Workers make nothing for a script's call.
     inline static thread_local bool _inCall = false;
-};
-
-// A script's call refused for the budget; Lua's own message. No std::exception, so that only the
-// trampoline that ends the call takes it, and no catch on the way can take it for a failure of its
-// own and let the call go on half-made.
-class ScriptMemoryRefused {
-public:
-    const char* what() const noexcept { return "not enough memory"; }
 };
 
 // An allocator whose blocks count against the scripts' budget, for the containers of what the

@@ -139,6 +139,12 @@ void SeedRandomNumbers() {
     }
 }
 
+int OpenLibraries(lua_State* state) {
+    luaL_openlibs(state);
+    DefineGlobals(state);
+    return 0;
+}
+
 } // namespace
 
 CoreContext* gcore_new(int, int, PFNLog log, std::uint16_t, void* userData) {
@@ -146,8 +152,12 @@ CoreContext* gcore_new(int, int, PFNLog log, std::uint16_t, void* userData) {
     if (state == nullptr) {
         return nullptr;
     }
-    luaL_openlibs(state);
-    DefineGlobals(state);
+    // Protected, since either may find no memory.
+    lua_pushcfunction(state, OpenLibraries);
+    if (lua_pcall(state, 0, 0, 0) != LUA_OK) {
+        lua_close(state);
+        return nullptr;
+    }
     SeedRandomNumbers();
     theCore = new CoreContext{state, log, userData};
     return theCore;

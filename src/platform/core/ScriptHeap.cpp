@@ -1,10 +1,12 @@
 #include "platform/core/ScriptHeap.h"
 
+#include "platform/base/AllocationFaults.h"
 #include "platform/base/OutOfMemory.h"
 #include "platform/base/ScriptMemory.h"
 
 #include <lua.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace Vesk {
@@ -22,7 +24,8 @@ void* Reallocate(void*, void* block, std::size_t oldSize, std::size_t newSize) {
         ScriptMemory::ResizeScript(held, 0);
         return nullptr;
     }
-    if (newSize > held && !ScriptMemory::ScriptMayGrow(newSize - held)) {
+    if (newSize > held && (!ScriptMemory::ScriptMayGrow(newSize - held) ||
+                           AllocationFaults::Fail(AllocationFaults::Site::Heap))) {
         ++refusals;
         return nullptr;
     }
@@ -56,13 +59,17 @@ std::uint64_t ScriptHeap::Refusals() {
 lua_State* ScriptHeap::NewState() {
     lua_State* state = lua_newstate(Reallocate, nullptr);
     if (state != nullptr) {
-        lua_atpanic(state, [](lua_State* panicking) {
-            lua_writestringerror("PANIC: unprotected error in call to Lua API (%s)\n",
-                                 lua_tostring(panicking, -1));
-            return 0;
-        });
+        lua_atpanic(state, [](lua_State* panicking) -> int { Panic(panicking); });
     }
     return state;
+}
+
+void ScriptHeap::Panic(lua_State* state) noexcept {
+    // Without converting the message, which could need memory.
+    const char* message = lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : "";
+    std::fflush(stdout);
+    std::fprintf(stderr, "error: Lua Panic %s\n", message);
+    std::abort();
 }
 
 } // namespace Vesk

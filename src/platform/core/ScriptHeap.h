@@ -25,8 +25,12 @@ public:
     // How many allocations have been refused for the budget so far.
     static std::uint64_t Refusals();
 
-    // A state on this heap, without libraries; null when even that does not fit.
+    // A state on this heap, without libraries; null when even that does not fit. Its panic
+    // handler is Panic.
     static lua_State* NewState();
+    // Lua reached outside every protected call, which leaves it no way back that is sound: says so
+    // and ends the program.
+    [[noreturn]] static void Panic(lua_State* state) noexcept;
 };
 
 } // namespace Vesk

@@ -36,17 +36,19 @@ void ActorViewer::OnStart() {
     if (Instance() == nullptr) {
         BecomeInstance();
     }
-    if (!LibCore::Init()) {
+    const auto build = [this] {
+        if (Instance() == this) {
+            RefLua();
+        }
+        BundleManager::RefLua();
+        ResManager::RefLua();
+        SetScriptPaths();
+    };
+    if (!LibCore::Init() || !SetUpScripts(build)) {
         Application::Current().Fail();
         return;
     }
     _sysTime = static_cast<std::int64_t>(Clock::UtcSeconds() * 1000);
-    if (Instance() == this) {
-        RefLua();
-    }
-    BundleManager::RefLua();
-    ResManager::RefLua();
-    SetScriptPaths();
     for (const std::string_view script : kStartScripts) {
         Context().DoFile(script);
     }

@@ -28,16 +28,18 @@ void GameSkillStart::OnStart() {
     }
     BecomeInstance();
     Screen::SetMaySleep(false);
-    if (!LibCore::Init()) {
+    const auto build = [this] {
+        RefLua();
+        SetScriptPaths();
+        CreateInputTables();
+        CreateModules();
+        SkillEditManager::RefLua();
+    };
+    if (!LibCore::Init() || !SetUpScripts(build)) {
         Application::Current().Fail();
         return;
     }
     _sysTime = static_cast<std::int64_t>(Clock::UtcSeconds() * 1000);
-    RefLua();
-    SetScriptPaths();
-    CreateInputTables();
-    CreateModules();
-    SkillEditManager::RefLua();
     DoPreStartScript();
     CallPreStartMain();
 }

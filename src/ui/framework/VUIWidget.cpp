@@ -47,9 +47,12 @@ void VUIWidget::ForEachWidgetBelow(Visit&& visit) {
 }
 
 void VUIWidget::ConstructUI(VUIRoot* root) {
-    ForEachWidgetBelow([root](VUIWidget& widget) {
-        widget._hroot = root;
-        widget.RefLua();
+    // One protected call for the whole tree, when the frame loop binds a panel that has arrived.
+    LuaState::Entered([this, root] {
+        ForEachWidgetBelow([root](VUIWidget& widget) {
+            widget._hroot = root;
+            widget.RefLua();
+        });
     });
 }
 

@@ -39,18 +39,7 @@ void VUIScrollViewOptimize::Bind(LuaBinding<VUIScrollViewOptimize>& bind) {
 // A function that the script keeps in the list's table, if it does.
 template <typename... Args>
 void VUIScrollViewOptimize::CallScript(std::string_view name, const Args&... args) {
-    if (!IsBound()) {
-        return;
-    }
-    ILuaState& lua = Require(Game::LuaApi());
-    const LuaStackGuard guard(lua);
-    PushThis(lua);
-    lua.GetField(-1, name);
-    if (lua.IsFunction(-1)) {
-        lua.Insert(-2);
-        lua.Push(args...);
-        QuietCall::Finish(lua, guard);
-    }
+    LuaCall::Method(*this, name).IfDefined().ReportTo(QuietCall::Warn).Run(args...);
 }
 
 void VUIScrollViewOptimize::DataInit(int count, int cacheNum) {
