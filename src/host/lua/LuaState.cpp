@@ -119,8 +119,9 @@ std::optional<std::string> LuaState::RunProtected(ScriptErrors::Body body, void*
     lua_pushcfunction(state, RunBody);
     lua_pushlightuserdata(state, &pending);
     const int status = lua_pcall(state, 1, 0, 0);
-    if (status == LUA_ERRMEM) {
+    if (status == LUA_ERRMEM && ScriptMemory::Refuses()) {
         // Lua's heap refused what the host made for the script: the script's call is refused.
+        // Outside a script's call, as in a frame's hook, it is the hook's failure like any other.
         lua_settop(state, frame);
         throw ScriptMemoryRefused();
     }
