@@ -3,6 +3,7 @@
 #include "host/LibCore.h"
 #include "host/VersionCheck.h"
 #include "host/binding/LuaObject.h"
+#include "host/lua/Finalisers.h"
 #include "host/lua/LuaContex.h"
 #include "platform/app/Application.h"
 #include "platform/assets/AppPaths.h"
@@ -187,6 +188,10 @@ void Game::UpdateScript() {
 }
 
 void Game::OnAfterFrame() {
+    // Those that a script's host call kept from running inside it.
+    if (ILuaState* lua = LuaApi()) {
+        Finalisers::RunPending(lua->GetLuaPtr());
+    }
     FinishInputFrame();
     CollectMemory(false);
     UpdatePools();

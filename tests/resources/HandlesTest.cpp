@@ -72,8 +72,9 @@ TEST_F(HandlesTest, ACollectionEndsOnlyUnheldHandlesEvenWhenAFinalizerFails) {
     const Ref<LuaTexture2D> unheld = ResManager::LoadTexture2D("Face");
     RunScript(R"(kept = ResManager:LoadTexture2D('Face')
                  collectgarbage('stop')
-                 setmetatable({}, {__gc = function() error('last words') end})
-                 Game:SharpMemoryCollect())");
+                 setmetatable({}, {__gc = function() error('last words') end}))");
+    // Where no script's call is under way, as between frames: inside one, the finaliser waits.
+    ResManager::DropUnusedTextureHandles();
     EXPECT_TRUE(TakeWarning("last words"));
     EXPECT_FALSE(unheld);
 

@@ -3,6 +3,7 @@
 #include "host/BundleNames.h"
 #include "host/Game.h"
 #include "host/LibCore.h"
+#include "host/lua/Finalisers.h"
 #include "host/lua/LuaCall.h"
 #include "platform/base/Log.h"
 #include "platform/base/ScriptMemory.h"
@@ -75,6 +76,7 @@ void DefineGlobals(ILuaState& lua) {
         lua.PushHostFunction(function);
         lua.SetGlobal(name);
     }
+    Finalisers::Install(lua.GetLuaPtr());
 }
 
 std::string_view TakeBytes(std::string_view& data, std::size_t count) {

@@ -31,7 +31,9 @@ public:
     static void Install(Runner runner) { installed = runner; }
 
     // Asked before every hook, so one test: the embedder marks its calls only while installed.
-    static bool CanArrive() { return calledDepth > 0; }
+    static bool CanArrive() { return IsCalled(); }
+    // Whether host code that a script has called is under way.
+    static bool IsCalled() { return calledDepth > 0; }
 
     // Runs the action, which must let no host error out. Gives the script's message when one of
     // its errors ended it; where none can arrive, the action simply runs.

@@ -15,8 +15,8 @@ local function Templates()
     return names
 end
 
--- Garbage whose finaliser fails while the host is called, and only then: what the collector
--- finds elsewhere must not fail the test's own code.
+-- Garbage whose finaliser fails while it is armed: what the collector finds elsewhere must not
+-- fail the test's own code.
 local armed = false
 
 local function Litter(count)
@@ -27,13 +27,6 @@ local function Litter(count)
             end
         end})
     end
-end
-
-local function Armed(call, ...)
-    armed = true
-    local ok = pcall(call, ...)
-    armed = false
-    return ok
 end
 
 -- Loads each panel at once inside pcall, and closes it as soon as it is there. Counts the loads
@@ -91,23 +84,36 @@ local function Recover(names)
     return Test:LiveObjects()
 end
 
-Test:Case("a finaliser that fails while a panel is built ends that load alone", function()
+-- A finaliser never runs inside a host call, nor fails what the collector interrupted: it runs
+-- between frames, or where no host call is under way, and its failure is logged.
+local function FinaliserFailures()
+    local problems = ExpectOnly({"error in __gc metamethod (", "a finaliser fails"})
+    Test:Equal(#problems > 0, true, "the failures are logged")
+    for _, problem in ipairs(problems) do
+        Test:Equal(problem:find("^error in __gc metamethod %(.*a finaliser fails%)$") ~= nil,
+                   true, problem)
+    end
+end
+
+Test:Case("a finaliser that fails while panels are built leaves every load whole", function()
     Ui.Start()
     local names = Templates()
     local objects = Recover(names)
     local loads = {done = 0}
+    armed = true
     for _ = 1, 500 do
-        Armed(LoadAll, names, function() Litter(20) end, loads)
+        pcall(LoadAll, names, function() Litter(20) end, loads)
         Test:Wait()
     end
     collectgarbage()
-    local problems = ExpectOnly({"error in __gc metamethod", "a finaliser fails"})
-    Test:Equal(#problems > 0 and Named(problems), true, "the failures are named")
-    Test:Equal(loads.done > 0, true, "some loads succeed")
+    Test:Wait()
+    armed = false
+    FinaliserFailures()
+    Test:Equal(loads.done, 500 * kPanels, "every load")
     Test:Equal(Recover(names), objects)
 end)
 
-Test:Case("a finaliser that fails in a hook ends that hook alone", function()
+Test:Case("a finaliser that fails while a tree's hooks run leaves the hooks whole", function()
     local children = {}
     for i = 1, kChildren do
         children[i] = ('{"name": "C%d", "components": {"LuaObject": {}}}'):format(i)
@@ -117,11 +123,12 @@ Test:Case("a finaliser that fails in a hook ends that hook alone", function()
     -- The garbage is made while the collector waits, and a collector that never rests finds it
     -- during the hooks.
     local pause = collectgarbage("setpause", 0)
+    armed = true
     for _ = 1, 30 do
         collectgarbage("stop")
         Litter(200)
         collectgarbage("restart")
-        Armed(Test.Spawn, Test, json)
+        pcall(Test.Spawn, Test, json)
         collectgarbage()
         local box = Test:Inspect("Box") or Test:Inspect("Box(Clone)")
         if box then
@@ -129,16 +136,14 @@ Test:Case("a finaliser that fails in a hook ends that hook alone", function()
             Test:Destroy(box.path)
         end
     end
+    Test:Wait()
+    armed = false
     collectgarbage("setpause", pause)
-    Test:Equal(#sizes > 0, true, "some trees are built")
+    Test:Equal(#sizes, 30, "every tree is built")
     for _, size in ipairs(sizes) do
         Test:Equal(size, kChildren, "a whole tree")
     end
-    local problems = ExpectOnly({"error in __gc metamethod"})
-    Test:Equal(#problems > 0, true, "the failures are logged")
-    for _, problem in ipairs(problems) do
-        Test:Equal(problem:match("^Box[^:]*/C%d+ %(LuaObject%): ") ~= nil, true, problem)
-    end
+    FinaliserFailures()
 end)
 
 Test:Case("a script at its budget that goes on loading panels", function()
