@@ -2,7 +2,16 @@
 -- nothing is logged, and everything is as it was before the call. The app's budget is 32 MB
 -- (fixtures/app.json).
 
-Test:Write("Levels/Small.json", '{"objects": [{"name": "Lamp"}]}')
+-- Large enough that loading it needs more of the pool than a spent budget leaves in its blocks.
+local kLevelObjects = 3000
+local function LevelWithLamp()
+    local objects = {'{"name": "Lamp"}'}
+    for i = 1, kLevelObjects do
+        objects[#objects + 1] = ('{"name": "O%d"}'):format(i)
+    end
+    return '{"objects": [' .. table.concat(objects, ", ") .. "]}"
+end
+Test:Write("Levels/Small.json", LevelWithLamp())
 
 -- Keeps empty objects until the budget refuses one.
 local function Spend()
