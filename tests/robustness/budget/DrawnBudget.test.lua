@@ -11,15 +11,10 @@ local function Layout()
     return UIManager:CreateLayout("Hoard")
 end
 
--- Calls make until it fails; what it made, and the error.
+local Hoarding = dofile("Support/Hoard.lua")
+
 local function Hoard(make)
-    local kept = {}
-    local ok, problem = pcall(function()
-        for _ = 1, kAttempts do
-            kept[#kept + 1] = make()
-        end
-    end)
-    return kept, ok and "none" or problem
+    return Hoarding.Until(kAttempts, make)
 end
 
 -- After the frames that lay out and draw it all.

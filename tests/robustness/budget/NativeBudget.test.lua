@@ -6,15 +6,10 @@
 local kAttempts = 3000000
 local kText = string.rep("x", 10000)
 
--- Calls make until it fails, keeping what it gives; the list, and the error.
+local Hoarding = dofile("Support/Hoard.lua")
+
 local function Hoard(make)
-    local kept = {}
-    local ok, problem = pcall(function()
-        for _ = 1, kAttempts do
-            kept[#kept + 1] = make()
-        end
-    end)
-    return kept, ok and "none" or problem
+    return Hoarding.Until(kAttempts, make)
 end
 
 -- Calls let go on each, in pcall; how many failed, and the first error.
