@@ -120,6 +120,14 @@ void LoadRunner(const fs::path& file, std::string_view filter, bool sabotage) {
     LuaCall::GlobalMethod("Test", "Begin").Run(file.string(), filter);
 }
 
+// Why the cases' runner stopped, when it did.
+std::string runnerFailure;
+
+void KeepRunnerFailure(std::string_view message) {
+    runnerFailure = message;
+    Log::Warning("{}", message);
+}
+
 // Returns how many cases failed.
 int RunCases(Application& application) {
     while (true) {
@@ -132,10 +140,12 @@ int RunCases(Application& application) {
         if (Game::LuaApi()->GetTop() != 0) {
             throw Error("a frame left {} values on the Lua stack", Game::LuaApi()->GetTop());
         }
-        const auto failures = LuaCall::GlobalMethod("Test", "Resume").Ask<std::optional<int>>();
+        const auto failures = LuaCall::GlobalMethod("Test", "Resume")
+                                  .ReportTo(KeepRunnerFailure)
+                                  .Ask<std::optional<int>>();
         if (!failures) {
-            // Its error went to the log, which the hostile driver's runs ignore.
-            fmt::print(stderr, "FAILED: the cases' runner stopped\n");
+            // Said here as well as logged, since the hostile driver's runs ignore the log.
+            fmt::print(stderr, "FAILED: the cases' runner stopped: {}\n", runnerFailure);
             return 1;
         }
         if (*failures) {
