@@ -11,12 +11,7 @@ fi
 program=$1
 limit=$2
 command -v strace >/dev/null || { echo "strace is needed" >&2; exit 1; }
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-
-scripts="$folder/app/Resources/Scripts/Tovin"
-mkdir -p "$scripts"
-echo '{"scriptMemory": 65536}' >"$folder/app/app.json"
+source "$(dirname "$0")/limited-app.sh"
 cat >"$scripts/PreStart.lua" <<'END'
 tabDisplaySettings = {}
 function ResOnSetBundle() end

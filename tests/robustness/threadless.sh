@@ -9,12 +9,7 @@ if [ $# -ne 2 ]; then
 fi
 program=$1
 limit=$2
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-
-scripts="$folder/app/Resources/Scripts/Tovin"
-mkdir -p "$scripts"
-echo '{"scriptMemory": 65536}' >"$folder/app/app.json"
+source "$(dirname "$0")/limited-app.sh"
 cat >"$scripts/PreStart.lua" <<'END'
 tabDisplaySettings = {}
 function ResOnSetBundle() end
