@@ -6,6 +6,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/base/AllocationFaults.h"
 #include "platform/base/Files.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/base/Text.h"
 #include "platform/scene/SceneGraph.h"
 #include "support/LogCapture.h"
@@ -145,7 +146,11 @@ int RunCases(Application& application) {
                                   .Ask<std::optional<int>>();
         if (!failures) {
             // Said here as well as logged, since the hostile driver's runs ignore the log.
-            fmt::print(stderr, "FAILED: the cases' runner stopped: {}\n", runnerFailure);
+            fmt::print(stderr,
+                       "FAILED: the cases' runner stopped: {} (Lua holds {} KiB, and what the "
+                       "scripts made {} KiB, of a budget of {} KiB)\n",
+                       runnerFailure, ScriptMemory::ScriptBytes() >> 10,
+                       ScriptMemory::NativeBytes() >> 10, ScriptMemory::Budget() >> 10);
             return 1;
         }
         if (*failures) {

@@ -22,6 +22,8 @@ local kHooks = {"ResOnSetBundle", "EntityInit", "ActorIInit", "LuaUIPlaySound"}
 -- in a row nothing is left that it can reach.
 local kIdleRounds = 2
 local kNoMemory = "not enough memory"
+-- Below this share of the budget left, the scripts' memory is spent.
+local kRunnersShare = 32
 
 local cases = {}
 local subjects = {} -- the objects of the test's latest calls
@@ -29,6 +31,7 @@ local moduleCalls = {} -- its latest calls of modules' functions on objects
 local elders = {} -- the set of objects that are older than the case
 local objects = {} -- what may be poked, as of the last census
 local callsPerFrame, framesLeft, sparedFrames = 0, 0, 0
+local isMemorySpent = false
 
 local function IsWorthPoking(object)
     local class = Targets.ClassOf(object)
@@ -137,9 +140,29 @@ local function MakeHooksHostile()
     end
 end
 
+-- Callbacks that make things without end spend the scripts' memory: that is the budget at work, and
+-- the end of the sabotage. Then nothing that allocates can run, not even the runner, so what they
+-- made goes first, before a byte of Lua's is spent, so that the runner can end the case.
+local function ReleaseTheWorld()
+    debug.sethook()
+    Scene:ClearEntity(true)
+    collectgarbage()
+    subjects, elders, objects, moduleCalls = {}, {}, {}, {}
+    isMemorySpent = true
+end
+
+local function EndIfMemorySpent()
+    local room = Test:Budget() - Test:NativeBytes() - collectgarbage("count") * 1024
+    if room < Test:Budget() / kRunnersShare then
+        ReleaseTheWorld()
+        error(kNoMemory, 0)
+    end
+end
+
 function Test:Wait(frames)
     debug.sethook()
     for _ = 1, math.min(frames or 1, kLongestWait) do
+        EndIfMemorySpent()
         sparedFrames = sparedFrames - 1
         if sparedFrames < 0 and callsPerFrame > 0 then
             framesLeft = framesLeft - 1
@@ -147,6 +170,7 @@ function Test:Wait(frames)
             Sabotage()
         end
         coroutine.yield()
+        EndIfMemorySpent()
     end
     debug.sethook(Overhear, "c")
 end
@@ -169,24 +193,22 @@ local function Play(body, calls)
     debug.sethook(Overhear, "c")
     -- Lua's own xpcall, as the case waits for frames inside it: a yield cannot cross the host's pcall.
     xpcall(body, Pass)
-    framesLeft, sparedFrames = kFramesAfterCase, 0
-    xpcall(Test.Wait, Pass, Test, calls > 0 and kFramesAfterCase or 0)
+    if not isMemorySpent then
+        framesLeft, sparedFrames = kFramesAfterCase, 0
+        xpcall(Test.Wait, Pass, Test, calls > 0 and kFramesAfterCase or 0)
+    end
     debug.sethook()
 end
 
--- Callbacks that make things without end spend the scripts' memory, which ends the call that
--- meets the end of it, however protected: that is the budget at work, and the end of the sabotage.
--- Lua's own xpcall holds it where the host's pcall passes it on. What the driver keeps then goes,
--- so that the runner has the memory to end the case.
+-- A call that meets the end of the scripts' memory fails, however protected; Lua's own xpcall holds
+-- it where the host's pcall passes it on. That too ends the sabotage.
 local function Played(case, calls)
     local hasPlayed, problem = xpcall(Play, Pass, case, calls)
     if not hasPlayed then
-        debug.sethook()
+        ReleaseTheWorld()
         assert(problem == kNoMemory, problem)
-        subjects, elders, objects, moduleCalls = {}, {}, {}, {}
-        collectgarbage()
     end
-    return hasPlayed
+    return hasPlayed and not isMemorySpent
 end
 
 -- Cases build on one another, so those before a random one are only listened to.
