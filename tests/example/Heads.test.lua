@@ -40,12 +40,26 @@ Test:Case("a hurt shows as a number and on the bar", function()
     Test:Equal(Test:Field("vynHpbar", "UIProgressBar", "value"), 0.25)
 end)
 
-Test:Case("better gear rolls the power up", function()
-    Events.Emit("Equip", Import("Data/Items").Armour)
-    Test:WaitUntil(function() return Test:Inspect("lbl_add").activeInTree end)
-    Test:Equal({Test:Field("lbl_power", "UILabel", "text"), Test:Field("lbl_add", "UILabel", "text")},
-        {"1530", "+280"})
+-- Every figure on the way lies between the old power and the new, and none goes back.
+Test:Case("better gear counts the power up, and shows the change beside it", function()
+    local function Figure()
+        return tonumber(Test:Field("lbl_power", "UILabel", "text"))
+    end
+    Events.Emit("Equip", Items.Armour)
+    local figures = {}
+    repeat
+        Test:Wait()
+        if Test:Inspect("lbl_power").activeInTree then
+            table.insert(figures, Figure())
+        end
+    until figures[#figures] == 1530 or #figures > 100
+    for index, figure in ipairs(figures) do
+        assert(figure >= (figures[index - 1] or 1250) and figure <= 1530, table.concat(figures, " "))
+    end
+    assert(#figures > 10, "the power did not count")
+    Test:Equal(Test:Field("lbl_add", "UILabel", "text"), "+280")
 end)
+
 
 Test:Case("a name or a bubble that the display would cover waits until it is clear", function()
     local elder = Play.Creature("Elder Rowan")
@@ -212,4 +226,13 @@ Test:Case("a monster at the hero's side keeps its name and bar, which tell how t
     Test:Wait(3)
     Test:Equal(Texts("lblName").Close, true)
     Creatures.Remove(close)
+end)
+
+-- Last, as one of the camp falls for it.
+Test:Case("a slain monster's experience rises over the hero, and nothing that a player cannot read", function()
+    local monster = Creatures.All("monster")[1]
+    Events.Emit("Died", monster)
+    Test:WaitSeconds(0.6)
+    Test:Equal({Texts("lbl_value")[("+%d XP"):format(monster.about.experience)], Test:Inspect("lblanima")},
+        {true, nil})
 end)
