@@ -18,8 +18,32 @@ local function Texts(name)
     return texts
 end
 
+local function Overlap(a, b)
+    return a[1] < b[3] and a[3] > b[1] and a[2] < b[4] and a[4] > b[2]
+end
+
+-- As the hero walks up to the elder from where he starts, as a player does first.
+Test:Case("the square's title hides no name nor mark", function()
+    local hero = Play.EnterVillage()
+    Test:WaitSeconds(1)
+    local x, y = Test:ToScreen(Play.Creature("Elder Rowan").actor)
+    Test:Click(x + 80, y)
+    local notices, titled = Import("Core/Panels").Get("Hud/Notices"), false
+    for _ = 1, 200 do
+        Test:Wait()
+        for _, place in ipairs({notices.Toasts, notices.ToastsBelow}) do
+            for _, piece in ipairs(Test:Pieces(place)) do
+                titled = true
+                for _, stack in ipairs(Import("Hud/Heads").Boxes()) do
+                    assert(not Overlap(piece, stack), "the title lies over a name")
+                end
+            end
+        end
+    end
+    assert(titled and not hero.actor.bMoving, "the hero did not walk into the square")
+end)
+
 Test:Case("creatures wear their names, and a villager's icon makes way for a bubble", function()
-    Play.EnterVillage()
     Play.Teleport(-3, -20) -- before the elder, clear of the display
     Test:Wait(2)
     assert(Texts("lblName").Tester and Texts("lblName").Marta)
@@ -80,11 +104,10 @@ Test:Case("a name or a bubble that the display would cover waits until it is cle
     Events.Emit("Said", elder, "Ah, there you are.")
     Test:Wait()
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
-    -- Back in the square, whose title comes up where the elder's name stands, and fades.
+    -- Back in the square, once its title has faded: the view glides after a leap of the hero.
     Play.Teleport(at.x + 1, at.z - 2)
-    Test:WaitSeconds(0.5)
-    Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
-    Test:WaitUntil(function() return Shown().name end, 4)
+    Test:WaitSeconds(kNoticeSeconds)
+    Test:WaitUntil(function() return Shown().name end, 1)
     Events.Emit("Said", elder, "Ah, there you are.")
     Test:WaitSeconds(0.5)
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = true, bubble = true}, {}})
