@@ -99,7 +99,7 @@ Test:Case("a name or a bubble that the display would cover waits until it is cle
     end
     -- Far behind him, the elder stands at the top of the view, under the menu bar.
     local at = elder.actor.position
-    Play.Teleport(at.x + 2.5, at.z - 12.5)
+    Play.Teleport(at.x - 2, at.z - 12.5)
     Test:Wait(3)
     Events.Emit("Said", elder, "Ah, there you are.")
     Test:Wait()
@@ -136,7 +136,7 @@ Test:Case("a monster's bar comes back with its name", function()
     Play.Teleport(11, 25) -- the chief's camp lies under the menu bar
     Test:Wait(3)
     Test:Equal(Shown().name, false)
-    Play.Teleport(18, 33)
+    Play.Teleport(19, 33)
     Test:Wait(3)
     local everyBar = {}
     for index = 1, #Creatures.All("monster") + 1 do -- and the hero's
@@ -197,7 +197,7 @@ Test:Case("once the elder has nothing to tell, his name keeps no room for his ma
         return not camera.bDoMove and math.abs(camera.offsetX) + math.abs(camera.offsetZ) < kSettled
     end, 8)
     local at, stage = elder.actor.position, Quest.stage
-    Play.Teleport(at.x + 3.3, at.z - 11.8)
+    Play.Teleport(at.x - 3, at.z - 4.5)
     for _, case in ipairs({{"offered", "Talk to Elder Rowan", false}, {"done", nil, true}}) do
         Quest.stage = case[1]
         Events.Emit("QuestChanged", case[2])
