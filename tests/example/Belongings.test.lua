@@ -25,8 +25,10 @@ Test:Case("loot goes into the bag, where it is dragged about, worn and eaten", f
     Test:Drag(x, y, toX, toY, 5)
     assert(Bag.stacks[13].item == Items.Helmet and not slots.Slot1.Icons.visible)
 
+    -- A bare head is nothing to carry.
     Test:ClickOn(slots.Slot13)
-    assert(Outfit.worn.head == Items.Helmet and Bag.stacks[1].item == Items.Hair)
+    Test:Equal({Outfit.worn.head, Bag.stacks[1], Bag.stacks[13], slots.Slot13.Icons.visible},
+        {Items.Helmet, nil, nil, false})
     Test:Equal(sheet.head.Icon.img, "IconHelmet")
 
     hero.health = 90

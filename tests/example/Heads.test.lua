@@ -18,8 +18,32 @@ local function Texts(name)
     return texts
 end
 
+local function Overlap(a, b)
+    return a[1] < b[3] and a[3] > b[1] and a[2] < b[4] and a[4] > b[2]
+end
+
+-- As the hero walks up to the elder from where he starts, as a player does first.
+Test:Case("the square's title hides no name nor mark", function()
+    local hero = Play.EnterVillage()
+    Test:WaitSeconds(1)
+    local x, y = Test:ToScreen(Play.Creature("Elder Rowan").actor)
+    Test:Click(x + 80, y)
+    local notices, titled = Import("Core/Panels").Get("Hud/Notices"), false
+    for _ = 1, 200 do
+        Test:Wait()
+        for _, place in ipairs({notices.Toasts, notices.ToastsBelow}) do
+            for _, piece in ipairs(Test:Pieces(place)) do
+                titled = true
+                for _, stack in ipairs(Import("Hud/Heads").Boxes()) do
+                    assert(not Overlap(piece, stack), "the title lies over a name")
+                end
+            end
+        end
+    end
+    assert(titled and not hero.actor.bMoving, "the hero did not walk into the square")
+end)
+
 Test:Case("creatures wear their names, and a villager's icon makes way for a bubble", function()
-    Play.EnterVillage()
     Play.Teleport(-3, -20) -- before the elder, clear of the display
     Test:Wait(2)
     assert(Texts("lblName").Tester and Texts("lblName").Marta)
@@ -40,12 +64,26 @@ Test:Case("a hurt shows as a number and on the bar", function()
     Test:Equal(Test:Field("vynHpbar", "UIProgressBar", "value"), 0.25)
 end)
 
-Test:Case("better gear rolls the power up", function()
-    Events.Emit("Equip", Import("Data/Items").Armour)
-    Test:WaitUntil(function() return Test:Inspect("lbl_add").activeInTree end)
-    Test:Equal({Test:Field("lbl_power", "UILabel", "text"), Test:Field("lbl_add", "UILabel", "text")},
-        {"1530", "+280"})
+-- Every figure on the way lies between the old power and the new, and none goes back.
+Test:Case("better gear counts the power up, and shows the change beside it", function()
+    local function Figure()
+        return tonumber(Test:Field("lbl_power", "UILabel", "text"))
+    end
+    Events.Emit("Equip", Items.Armour)
+    local figures = {}
+    repeat
+        Test:Wait()
+        if Test:Inspect("lbl_power").activeInTree then
+            table.insert(figures, Figure())
+        end
+    until figures[#figures] == 1530 or #figures > 100
+    for index, figure in ipairs(figures) do
+        assert(figure >= (figures[index - 1] or 1250) and figure <= 1530, table.concat(figures, " "))
+    end
+    assert(#figures > 10, "the power did not count")
+    Test:Equal(Test:Field("lbl_add", "UILabel", "text"), "+280")
 end)
+
 
 Test:Case("a name or a bubble that the display would cover waits until it is clear", function()
     local elder = Play.Creature("Elder Rowan")
@@ -61,16 +99,15 @@ Test:Case("a name or a bubble that the display would cover waits until it is cle
     end
     -- Far behind him, the elder stands at the top of the view, under the menu bar.
     local at = elder.actor.position
-    Play.Teleport(at.x + 2.5, at.z - 12.5)
+    Play.Teleport(at.x - 2, at.z - 12.5)
     Test:Wait(3)
     Events.Emit("Said", elder, "Ah, there you are.")
     Test:Wait()
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
-    -- Back in the square, whose title comes up where the elder's name stands, and fades.
+    -- Back in the square, once its title has faded: the view glides after a leap of the hero.
     Play.Teleport(at.x + 1, at.z - 2)
-    Test:WaitSeconds(0.5)
-    Test:Equal({Shown(), Play.UnderDisplay()}, {{name = false, bubble = false}, {}})
-    Test:WaitUntil(function() return Shown().name end, 4)
+    Test:WaitSeconds(kNoticeSeconds)
+    Test:WaitUntil(function() return Shown().name end, 1)
     Events.Emit("Said", elder, "Ah, there you are.")
     Test:WaitSeconds(0.5)
     Test:Equal({Shown(), Play.UnderDisplay()}, {{name = true, bubble = true}, {}})
@@ -99,7 +136,7 @@ Test:Case("a monster's bar comes back with its name", function()
     Play.Teleport(11, 25) -- the chief's camp lies under the menu bar
     Test:Wait(3)
     Test:Equal(Shown().name, false)
-    Play.Teleport(18, 33)
+    Play.Teleport(19, 33)
     Test:Wait(3)
     local everyBar = {}
     for index = 1, #Creatures.All("monster") + 1 do -- and the hero's
@@ -160,7 +197,7 @@ Test:Case("once the elder has nothing to tell, his name keeps no room for his ma
         return not camera.bDoMove and math.abs(camera.offsetX) + math.abs(camera.offsetZ) < kSettled
     end, 8)
     local at, stage = elder.actor.position, Quest.stage
-    Play.Teleport(at.x + 3.3, at.z - 11.8)
+    Play.Teleport(at.x - 3, at.z - 4.5)
     for _, case in ipairs({{"offered", "Talk to Elder Rowan", false}, {"done", nil, true}}) do
         Quest.stage = case[1]
         Events.Emit("QuestChanged", case[2])
@@ -212,4 +249,13 @@ Test:Case("a monster at the hero's side keeps its name and bar, which tell how t
     Test:Wait(3)
     Test:Equal(Texts("lblName").Close, true)
     Creatures.Remove(close)
+end)
+
+-- Last, as one of the camp falls for it.
+Test:Case("a slain monster's experience rises over the hero, and nothing that a player cannot read", function()
+    local monster = Creatures.All("monster")[1]
+    Events.Emit("Died", monster)
+    Test:WaitSeconds(0.6)
+    Test:Equal({Texts("lbl_value")[("+%d XP"):format(monster.about.experience)], Test:Inspect("lblanima")},
+        {true, nil})
 end)

@@ -101,7 +101,8 @@ Test:Case("news scroll past, loot is listed, and a notice shows once", function(
     local x = Test:Inspect("Marquee/Clip/Text").localPosition.x
     Test:WaitSeconds(0.5)
     Test:Near(x - Test:Inspect("Marquee/Clip/Text").localPosition.x, 45, 2)
-    Test:Equal({#Test:Inspect(notices.Prompts).children, #Test:Inspect(notices.Toasts).children}, {2, 1})
+    local toasts = #Test:Inspect(notices.Toasts).children + #Test:Inspect(notices.ToastsBelow).children
+    Test:Equal({#Test:Inspect(notices.Prompts).children, toasts}, {2, 1})
 end)
 
 Test:Case("signing in gives one gift a day", function()

@@ -138,6 +138,27 @@ Test:Case("the compass's arrows keep to rings of their own", function()
     Test:Wait(2)
 end)
 
+-- The rows of the menu bar share its buttons evenly: none is left alone in a row below a full one.
+Test:Case("the menu bar's rows hold as many buttons as each other, or one fewer", function()
+    local buttons = Panels.Get("Hud/MenuBar").Buttons
+    for _, size in ipairs({{2340, 1080, {11}}, {1280, 720, {6, 5}}, {1024, 768, {6, 5}}}) do
+        Game:SetResolution(size[1], size[2], false)
+        Test:Wait(3)
+        local rows, counts = {}, {}
+        for _, button in ipairs(Game:GetChildren(buttons)) do
+            local y = math.floor(button.wordPos.y + 0.5)
+            if not rows[y] then
+                rows[y] = #counts + 1
+                counts[#counts + 1] = 0
+            end
+            counts[rows[y]] = counts[rows[y]] + 1
+        end
+        Test:Equal(counts, size[3], ("%dx%d"):format(size[1], size[2]))
+    end
+    Game:SetResolution(1280, 720, false)
+    Test:Wait(3)
+end)
+
 Test:Case("the menu bar keeps clear of the hero's card on a narrow screen", function()
     local buttons, card = Panels.Get("Hud/MenuBar").Buttons, Panels.Get("Hud/Status").Card
     Game:SetResolution(960, 720, false)

@@ -17,7 +17,7 @@ Test:Case("a villager is outlined under the pointer, and answers a click", funct
     local said = Play.Record("Said")
     local tilda = Play.Creature("Tilda")
     local at = tilda.actor.position
-    Play.Teleport(at.x, at.z - 4)
+    Play.Teleport(at.x + 3, at.z - 4) -- where her bubble stands clear of the menu bar
     local chest = tilda.actor:GetBone("Chest")
     for _, isOver in ipairs({true, false, true}) do
         if isOver then

@@ -2,8 +2,9 @@
 --
 -- `model` is what it looks like as loot, if not a sack. What can be worn has a `slot`, and a `look`
 -- for it: a mesh part for "head" and "body", a weapon's name for "weapon", and a skeleton's name for
--- "build", with the `stature` that it gives. It adds its `power` to the hero's. What is eaten or
--- drunk `heals` that much.
+-- "build", with the `stature` that it gives. It adds its `power` to the hero's. What is `bare` is
+-- how the hero looks with nothing in that slot, which nobody carries. What is eaten or drunk `heals`
+-- that much.
 
 local Items = {
     Tunic = {name = "Linen tunic", icon = "IconTunic", text = "Light, and nearly clean.",
@@ -11,7 +12,7 @@ local Items = {
     Armour = {name = "Plate armour", icon = "IconArmour", text = "Dented in all the right places.",
               slot = "body", look = "Art/Actors/HeroArmour", power = 320},
     Hair = {name = "Bare head", icon = "IconHero", text = "Feel the wind.",
-            slot = "head", look = "Art/Actors/HeroHead", power = 0},
+            slot = "head", look = "Art/Actors/HeroHead", power = 0, bare = true},
     Helmet = {name = "Plumed helmet", icon = "IconHelmet", text = "Keeps off rain and clubs.",
               slot = "head", look = "Art/Actors/HeroHelmet", power = 150},
     Sword = {name = "Village sword", icon = "IconSword", text = "The smith's second best.",

@@ -18,8 +18,8 @@ local function Needed()
     return Creatures.hero.level * kPointsPerLevel
 end
 
-local function Announce()
-    Events.Emit("Experience", points, Needed(), Creatures.hero.level)
+local function Announce(gained)
+    Events.Emit("Experience", points, Needed(), Creatures.hero.level, gained)
 end
 
 local function LevelUp(hero)
@@ -37,7 +37,7 @@ function Rewards.GiveExperience(gained)
     while points >= Needed() do
         LevelUp(Creatures.hero)
     end
-    Announce()
+    Announce(gained)
 end
 
 local function DropLoot(about, place)

@@ -3,6 +3,7 @@
 local Cover = Import("Hud/Cover")
 local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
+local Panels = Import("Core/Panels")
 local Quest = Import("Fight/Quest")
 local Tasks = Import("Core/Tasks")
 
@@ -164,6 +165,19 @@ local function KeepClearOfDisplay()
         end
         KeepBubbleClear(creature, display, label.x, label.y)
     end
+end
+
+-- The boxes of the stacks within the screen, as {left, bottom, right, top}, shown or waiting for
+-- what covers them to go; none of those that lie fallen.
+function Heads.Boxes()
+    local boxes = {}
+    local width, height = Panels.Size()
+    for creature, label in pairs(labels) do
+        if not lying[creature] and math.abs(label.x) < width / 2 and math.abs(label.y) < height / 2 then
+            table.insert(boxes, {StackBox(creature, label)})
+        end
+    end
+    return boxes
 end
 
 Events.On("LoggedIn", function()

@@ -9,7 +9,7 @@ local MenuBar = {}
 
 local kSpacing = 72 -- the least target of Core/Hand, so that neighbours' targets meet and do not overlap
 -- Of the screen's width, in the units of the panels: what the status card and the minimap take, and
--- half a button. The buttons that do not fit in a row go on in a row below.
+-- half a button. The buttons that do not fit in a row go on in rows below.
 local kTaken = 600
 
 local entries = {}
@@ -34,10 +34,18 @@ local function BindKey(key, button)
     end)
 end
 
+-- As few rows as the width allows, which share the buttons evenly: no row is left with a lone
+-- button under a full one.
+local function PerRow(width)
+    local fits = math.max(1, math.floor((width - kTaken) / kSpacing) + 1)
+    local rows = math.max(1, math.ceil(#placed / fits))
+    return math.ceil(#placed / rows)
+end
+
 -- In rows from the right, the last button of a row ending it.
 local function Place()
     local width = Panels.Size()
-    local perRow = math.max(1, math.floor((width - kTaken) / kSpacing) + 1)
+    local perRow = PerRow(width)
     for index, button in ipairs(placed) do
         local row = (index - 1) // perRow
         local inRow = math.min(perRow, #placed - row * perRow)

@@ -1,10 +1,15 @@
 -- What the game tells the player: toasts, the marquee, and prompts for loot and for the fallen.
 -- A foe's prompt is stamped with the time, and a second one of the same kind counts up instead.
 
+local Cover = Import("Hud/Cover")
 local Events = Import("Core/Events")
+local Heads = Import("Hud/Heads")
 local Panels = Import("Core/Panels")
 
 local kMarqueeLevel = 1
+-- Of a toast in the units of the interface (SUIMessage/WarningMsgBox): half a character of its
+-- text, the frame beside the text, half its height, and what it keeps from a name.
+local kHalfCharacter, kToastPadding, kToastHalfHeight, kToastMargin = 5.5, 18, 16, 4
 
 local panel
 
@@ -13,9 +18,18 @@ Events.On("HudReady", function()
     Events.Emit("News", "Goblins have made camp beyond the north gate. The elder is asking for help.")
 end)
 
+-- Whether a toast of that text at the place would hide a name or a mark.
+local function HidesName(place, text)
+    local at, halfWidth = place.wordPos, #text * kHalfCharacter + kToastPadding
+    return Cover.Hides(Heads.Boxes(), kToastMargin, at.x - halfWidth, at.y - kToastHalfHeight,
+        at.x + halfWidth, at.y + kToastHalfHeight)
+end
+
+-- Over the hero, where a title is looked for, unless it would hide a name there.
 Events.On("Notice", function(text)
     if panel then
-        panel.Toasts:PopupWarning(text)
+        local place = HidesName(panel.Toasts, text) and panel.ToastsBelow or panel.Toasts
+        place:PopupWarning(text)
     end
 end)
 

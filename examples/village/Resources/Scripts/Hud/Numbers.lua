@@ -1,5 +1,7 @@
--- The numbers that pop out of a creature when it is hurt or healed.
+-- The numbers that pop out of a creature when it is hurt or healed, and out of the hero when he
+-- gains experience.
 
+local Creatures = Import("World/Creatures")
 local Events = Import("Core/Events")
 
 local kFont = "Art/Numbers"
@@ -13,6 +15,13 @@ local kNumbers = {
     heal = {style = 4, kind = 4, heroKind = 4, text = "+%d", size = 64, color = {0.5, 1, 0.45}},
 }
 local kHeroPain = {r = 1, g = 0.35, b = 0.3}
+-- In the gold of the experience bar.
+local kExperience = {style = 5, kind = 6, text = "+%d XP", size = 44, color = {0.97, 0.77, 0.28}}
+
+local function AddStyle(number)
+    local r, g, b = table.unpack(number.color)
+    UIManager:PreAddFontEffectI(number.style, {fontSize = number.size, color = {r = r, g = g, b = b, a = 1}})
+end
 
 Events.On("LoggedIn", function()
     Game:InitActorLabel("Head/Number")
@@ -20,10 +29,9 @@ Events.On("LoggedIn", function()
     UIManager:InitNumberLabel(kPremadeLabels)
     UIManager:PreLoadFontI(kFont)
     for _, number in pairs(kNumbers) do
-        local r, g, b = table.unpack(number.color)
-        UIManager:PreAddFontEffectI(number.style,
-            {fontSize = number.size, color = {r = r, g = g, b = b, a = 1}})
+        AddStyle(number)
     end
+    AddStyle(kExperience)
 end)
 
 Events.On("Hurt", function(creature, amount, kind)
@@ -31,4 +39,11 @@ Events.On("Hurt", function(creature, amount, kind)
     local color = isHero and (kind == "normal" or kind == "critical") and kHeroPain or nil
     creature.actor:EffectNumberI(number.text:format(math.floor(amount or 0)),
         isHero and number.heroKind or number.kind, 0, kFont, color, number.style)
+end)
+
+Events.On("Experience", function(_, _, _, gained)
+    if gained and gained > 0 then
+        Creatures.hero.actor:EffectNumberI(kExperience.text:format(gained), kExperience.kind, 0, kFont, nil,
+            kExperience.style)
+    end
 end)

@@ -91,14 +91,16 @@ local function SayForAMoment(text)
     end)
 end
 
--- What the hero takes off goes into the bag. Food is not wasted on full health.
+-- What the hero takes off goes into the bag, but for a bare head. Food is not wasted on full health.
 local function Use(index)
     local item, hero = stacks[index] and stacks[index].item, Creatures.hero
     if item and item.slot then
         local takenOff = Outfit.worn[item.slot]
         Events.Emit("Equip", item)
         TakeOne(index)
-        Bag.Add(takenOff)
+        if not takenOff.bare then
+            Bag.Add(takenOff)
+        end
     elseif item and item.heals and hero.health >= hero.maxHealth then
         SayForAMoment(kFullHint)
     elseif item and item.heals and hero.health > 0 then
