@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -162,16 +163,18 @@ bool HasEnded(std::string_view text) {
 
 } // namespace
 
+// Asks for no timestamp: a file system that keeps them finer once they are read would otherwise
+// record the time of the next write to the file anew, which costs that write more.
 Identity IdentityOf(const fs::path& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
+    struct statx status {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_TYPE | STATX_INO | STATX_SIZE, &status) != 0) {
         return {};
     }
     return {.exists = true,
-            .isFile = S_ISREG(status.st_mode),
-            .device = status.st_dev,
-            .inode = status.st_ino,
-            .size = static_cast<std::uintmax_t>(status.st_size)};
+            .isFile = S_ISREG(status.stx_mode),
+            .device = makedev(status.stx_dev_major, status.stx_dev_minor),
+            .inode = status.stx_ino,
+            .size = status.stx_size};
 }
 
 void WrittenFile::SyncNameIfNew() const {
