@@ -264,6 +264,20 @@ TEST(PreferencesTest, AFileChangedFromOutsideIsWrittenAnewWithAWarning) {
     }
 }
 
+// The file is looked for along the whole path, where a folder put in place of the store's makes it
+// another file, though the one that the store holds open is still in the folder that moved.
+TEST(PreferencesTest, AFolderPutInPlaceOfTheStoresIsSeenAndWrittenAnew) {
+    const TestApp app;
+    Preferences::Set("a", "1");
+    std::filesystem::rename(AppPaths::Persistent(), AppPaths::Persistent().string() + "-moved");
+    std::filesystem::create_directory(AppPaths::Persistent());
+    Preferences::Set("b", "2");
+    Preferences::SyncAndWait();
+    EXPECT_TRUE(TakeWarning("it was changed by something else"));
+    ContinueInACopyOfThePersistentFolder();
+    EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b"), "12");
+}
+
 // After the last change, the sync at a pause or quit is the last chance to see it.
 TEST(PreferencesTest, AFileReplacedAfterTheLastChangeIsWrittenAnewAtTheQuit) {
     const TestApp app;
