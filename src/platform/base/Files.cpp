@@ -107,6 +107,9 @@ public:
         }
     }
 
+    void NoteSynced() const { _synced = true; }
+    bool HasBeenSynced() const { return _synced; }
+
     // Of a file that was made, until its folder is synced.
     void KeepNameUnsynced() { _nameUnsynced = true; }
     bool IsNameUnsynced() const { return _nameUnsynced; }
@@ -128,6 +131,7 @@ private:
     Identity _identity;
     // A sync may run on another thread.
     mutable std::atomic<bool> _nameUnsynced = false;
+    mutable std::atomic<bool> _synced = false;
 };
 
 namespace {
@@ -192,6 +196,7 @@ void WrittenFile::SyncNameIfNew() const {
 void SyncJob::Run() const {
     _file->SyncData();
     _file->SyncNameIfNew();
+    _file->NoteSynced();
 }
 
 bool IsFile(const fs::path& path) {
@@ -282,7 +287,31 @@ Appender::Appender(fs::path path, std::uintmax_t length) : _path(std::move(path)
     }
 }
 
-Appender::~Appender() = default;
+Appender::Appender(Draft, const fs::path& file)
+    : _path(DraftOf(file)), _replaces(file), _length(0) {
+    PrepareToWrite(file);
+    _file = std::make_shared<WrittenFile>(_path, O_WRONLY | O_CREAT | O_EXCL, file);
+    _file->KeepNameUnsynced();
+}
+
+Appender::~Appender() {
+    if (!_replaces.empty()) {
+        std::error_code ignored;
+        fs::remove(_path, ignored);
+    }
+}
+
+bool Appender::HasBeenSynced() const {
+    return _file->HasBeenSynced();
+}
+
+void Appender::PutInPlace() {
+    if (Disk::Current().Rename(_path.c_str(), _replaces.c_str()) != 0) {
+        throw Error("cannot write {}: {}", _replaces.string(), LastError().message());
+    }
+    _path = std::exchange(_replaces, {});
+    _file->KeepNameUnsynced();
+}
 
 Identity Appender::Written() const {
     Identity written = _file->Opened();
