@@ -5,6 +5,11 @@
 #include "support/Comparison.h"
 #include "support/FrameCounter.h"
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
 namespace Vesk::Benchmarks {
 namespace {
 
@@ -31,29 +36,77 @@ VESK_COMPARISON("storing 4,000 preferences, against 500", StoreKeys<4'000>, Stor
 
 // Enough objects with a frame hook for a frame of about a millisecond here.
 constexpr int kBusyObjects = 100'000;
+// Of each kind, and before them those that settle the app.
+constexpr int kTimedFrames = 1'500;
+constexpr int kSettlingFrames = 50;
 
-template <bool Stores>
-void BusyFrame(benchmark::State& state) {
+// In microseconds, of the frames that store a preference and of those that do not.
+struct FrameMedians {
+    double storing = 0;
+    double notStoring = 0;
+};
+
+double Median(std::vector<double>& times) {
+    const auto middle = times.begin() + std::ssize(times) / 2;
+    std::ranges::nth_element(times, middle);
+    return *middle;
+}
+
+// Frames that store and frames that do not take turns in one app, each timed by the clock, so that
+// both meet the same load from the machine's other programs, moment by moment; the medians leave
+// out the frames that another program took the processor from. Pairs in turn begin with either
+// kind, so that neither always follows the other.
+FrameMedians TimeFramesInTurn() {
     BenchmarkApp app;
     for (int object = 0; object < kBusyObjects; ++object) {
         SceneObject::Create("Busy").Add<FrameCounter>();
     }
-    // Both sides open the store before the clock starts, and let go of the one before, which a
-    // program does once.
+    // The store is open before any frame is timed, which a program does once.
     Preferences::Set("frame", "0");
-    int frame = 0;
-    for ([[maybe_unused]] auto round : state) {
-        if constexpr (Stores) {
-            Preferences::Set("frame", std::to_string(++frame));
+    app.Step(kSettlingFrames);
+    const int pairs = Comparison::IsTrial() ? 1 : kTimedFrames;
+    std::vector<double> storing;
+    std::vector<double> notStoring;
+    std::string stored;
+    storing.reserve(pairs);
+    notStoring.reserve(pairs);
+    for (int frame = 0; frame < 2 * pairs; ++frame) {
+        const bool stores = (frame % 2 == 0) == (frame / 2 % 2 == 0);
+        const auto start = std::chrono::steady_clock::now();
+        if (stores) {
+            stored = std::to_string(frame);
+            Preferences::Set("frame", stored);
         }
         app.Step();
+        const std::chrono::duration<double, std::micro> time =
+            std::chrono::steady_clock::now() - start;
+        (stores ? storing : notStoring).push_back(time.count());
     }
     Preferences::SyncAndWait();
+    if (Preferences::Get("frame") != stored) {
+        throw Error("the store does not hold the last frame's preference");
+    }
+    return {.storing = Median(storing), .notStoring = Median(notStoring)};
 }
 
-// The frame's sync is the disk's business, not the frame's: the clock counts it, if it waits.
-VESK_COMPARISON("a frame that stores a preference, against one that does not", BusyFrame<true>,
-                BusyFrame<false>, 1.1, Timing::Wall);
+// The floor runs first, and times both; the figure takes what it found.
+std::optional<FrameMedians> framesInTurn;
+
+double FrameThatDoesNotStore() {
+    framesInTurn = TimeFramesInTurn();
+    return framesInTurn->notStoring;
+}
+
+double FrameThatStores() {
+    const FrameMedians medians = framesInTurn ? *framesInTurn : TimeFramesInTurn();
+    framesInTurn.reset();
+    return medians.storing;
+}
+
+// What a frame hands to the store is the memory's change and the write of a line, which a kill
+// does not undo; the disk's sync is the business of another thread. The clock counts all of it.
+VESK_COMPARISON("a frame that stores a preference, against one that does not", FrameThatStores,
+                FrameThatDoesNotStore, 1.1);
 
 } // namespace
 } // namespace Vesk::Benchmarks

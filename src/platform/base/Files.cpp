@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -106,6 +107,9 @@ public:
         }
     }
 
+    void NoteSynced() const { _synced = true; }
+    bool HasBeenSynced() const { return _synced; }
+
     // Of a file that was made, until its folder is synced.
     void KeepNameUnsynced() { _nameUnsynced = true; }
     bool IsNameUnsynced() const { return _nameUnsynced; }
@@ -127,6 +131,7 @@ private:
     Identity _identity;
     // A sync may run on another thread.
     mutable std::atomic<bool> _nameUnsynced = false;
+    mutable std::atomic<bool> _synced = false;
 };
 
 namespace {
@@ -162,16 +167,18 @@ bool HasEnded(std::string_view text) {
 
 } // namespace
 
+// Asks for no timestamp: a file system that keeps them finer once they are read would otherwise
+// record the time of the next write to the file anew, which costs that write more.
 Identity IdentityOf(const fs::path& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
+    struct statx status {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_TYPE | STATX_INO | STATX_SIZE, &status) != 0) {
         return {};
     }
     return {.exists = true,
-            .isFile = S_ISREG(status.st_mode),
-            .device = status.st_dev,
-            .inode = status.st_ino,
-            .size = static_cast<std::uintmax_t>(status.st_size)};
+            .isFile = S_ISREG(status.stx_mode),
+            .device = makedev(status.stx_dev_major, status.stx_dev_minor),
+            .inode = status.stx_ino,
+            .size = status.stx_size};
 }
 
 void WrittenFile::SyncNameIfNew() const {
@@ -189,6 +196,7 @@ void WrittenFile::SyncNameIfNew() const {
 void SyncJob::Run() const {
     _file->SyncData();
     _file->SyncNameIfNew();
+    _file->NoteSynced();
 }
 
 bool IsFile(const fs::path& path) {
@@ -279,7 +287,31 @@ Appender::Appender(fs::path path, std::uintmax_t length) : _path(std::move(path)
     }
 }
 
-Appender::~Appender() = default;
+Appender::Appender(Draft, const fs::path& file)
+    : _path(DraftOf(file)), _replaces(file), _length(0) {
+    PrepareToWrite(file);
+    _file = std::make_shared<WrittenFile>(_path, O_WRONLY | O_CREAT | O_EXCL, file);
+    _file->KeepNameUnsynced();
+}
+
+Appender::~Appender() {
+    if (!_replaces.empty()) {
+        std::error_code ignored;
+        fs::remove(_path, ignored);
+    }
+}
+
+bool Appender::HasBeenSynced() const {
+    return _file->HasBeenSynced();
+}
+
+void Appender::PutInPlace() {
+    if (Disk::Current().Rename(_path.c_str(), _replaces.c_str()) != 0) {
+        throw Error("cannot write {}: {}", _replaces.string(), LastError().message());
+    }
+    _path = std::exchange(_replaces, {});
+    _file->KeepNameUnsynced();
+}
 
 Identity Appender::Written() const {
     Identity written = _file->Opened();

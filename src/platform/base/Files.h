@@ -68,11 +68,22 @@ public:
     // there is none, and then its name outlasts a power cut once it is synced. What is not a file
     // is refused.
     Appender(std::filesystem::path path, std::uintmax_t length);
+    // A new file beside that one, for what is to take its place, which leaves the file as it is
+    // until then: a draft. Errors name the file. It is removed unless it is put in place.
+    struct Draft {};
+    Appender(Draft, const std::filesystem::path& file);
     Appender(const Appender&) = delete;
     Appender& operator=(const Appender&) = delete;
     ~Appender();
 
     void Append(std::string_view bytes);
+
+    // Whether a sync job of it has run to the end, on any thread.
+    bool HasBeenSynced() const;
+    // Renames the draft onto the file, in one step: a kill or a power cut leaves the one or the
+    // other. Put in place before its sync has run, it may hold nothing after a power cut. Its name
+    // outlasts a power cut once it is synced again. Throws an Error.
+    void PutInPlace();
 
     // Of the file it writes, which the path may no longer name.
     Identity Written() const;
@@ -83,6 +94,8 @@ public:
 
 private:
     std::filesystem::path _path;
+    // That of the file that a draft is to replace; empty once it has.
+    std::filesystem::path _replaces;
     std::shared_ptr<WrittenFile> _file;
     std::uintmax_t _length;
 };

@@ -264,6 +264,20 @@ TEST(PreferencesTest, AFileChangedFromOutsideIsWrittenAnewWithAWarning) {
     }
 }
 
+// The file is looked for along the whole path, where a folder put in place of the store's makes it
+// another file, though the one that the store holds open is still in the folder that moved.
+TEST(PreferencesTest, AFolderPutInPlaceOfTheStoresIsSeenAndWrittenAnew) {
+    const TestApp app;
+    Preferences::Set("a", "1");
+    std::filesystem::rename(AppPaths::Persistent(), AppPaths::Persistent().string() + "-moved");
+    std::filesystem::create_directory(AppPaths::Persistent());
+    Preferences::Set("b", "2");
+    Preferences::SyncAndWait();
+    EXPECT_TRUE(TakeWarning("it was changed by something else"));
+    ContinueInACopyOfThePersistentFolder();
+    EXPECT_EQ(Preferences::Get("a") + Preferences::Get("b"), "12");
+}
+
 // After the last change, the sync at a pause or quit is the last chance to see it.
 TEST(PreferencesTest, AFileReplacedAfterTheLastChangeIsWrittenAnewAtTheQuit) {
     const TestApp app;
@@ -346,6 +360,70 @@ TEST(PreferencesTest, TheFramesSyncDoesNotWaitForTheDisk) {
     Preferences::SyncAndWait();
     Disk::Use(nullptr);
     EXPECT_EQ(disk.synced, 1);
+}
+
+// Whether a new file beside the store's waits for its sync.
+bool ADraftWaits() {
+    for (const auto& entry : std::filesystem::directory_iterator(AppPaths::Persistent())) {
+        if (entry.path().extension() == ".tmp") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The file written anew as it outgrows what it keeps is synced by the sync thread as well, while
+// the changes go on to the old one, and takes its place once it is synced.
+TEST(PreferencesTest, AFileWrittenAnewIsSyncedOffTheFrame) {
+    struct HeldDisk : Disk {
+        int SyncData(int file) override {
+            Hold();
+            return Disk::SyncData(file);
+        }
+        int SyncFolder(int folder) override {
+            Hold();
+            return Disk::SyncFolder(folder);
+        }
+        void Hold() {
+            std::unique_lock lock(mutex);
+            onTheFrame += std::this_thread::get_id() == frame ? 1 : 0;
+            released.wait_for(lock, std::chrono::seconds(10), [this] { return release; });
+        }
+        std::mutex mutex;
+        std::condition_variable released;
+        const std::thread::id frame = std::this_thread::get_id();
+        int onTheFrame = 0;
+        bool release = false;
+    };
+    const TestApp app;
+    const std::string value(100, 'v');
+    Preferences::Set("key", value);
+    HeldDisk disk;
+    Disk::Use(&disk);
+    int change = 0;
+    for (; change < 2'000 && !ADraftWaits(); ++change) {
+        Preferences::Set("key", value + std::to_string(change));
+    }
+    EXPECT_TRUE(ADraftWaits());
+    Preferences::Set("key", "last");
+    Preferences::StartSyncIfDue();
+    {
+        const std::scoped_lock lock(disk.mutex);
+        EXPECT_EQ(disk.onTheFrame, 0);
+        disk.release = true;
+    }
+    disk.released.notify_all();
+    for (int frame = 0; frame < 1'000 && ADraftWaits(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Preferences::StartSyncIfDue();
+    }
+    EXPECT_FALSE(ADraftWaits());
+    EXPECT_LT(std::filesystem::file_size(StoreFile()), 1'000);
+    EXPECT_EQ(disk.onTheFrame, 0);
+    Preferences::SyncAndWait();
+    Disk::Use(nullptr);
+    ContinueInACopyOfThePersistentFolder();
+    EXPECT_EQ(Preferences::Get("key"), "last");
 }
 
 // Whether something was written since the last sync.

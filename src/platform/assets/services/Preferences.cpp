@@ -27,6 +27,8 @@ using Values = std::map<std::string, std::string, std::less<>>;
 // and that much more, so that a change costs the same however many the store holds.
 constexpr std::size_t kGrowthBeforeRewrite = 2;
 constexpr std::size_t kBytesBeforeRewrite = std::size_t{64} << 10;
+// While the new file waits for its sync, the old may grow by that part of the bytes above more.
+constexpr std::size_t kRenewalLeeway = 8;
 
 // A sync in each frame would keep the disk and the writes that follow from it always busy; what a
 // power cut may take is the changes of that long, and a kill takes nothing.
@@ -89,6 +91,11 @@ public:
 
     void StartSyncIfDue() {
         TakeSyncError(_syncer.TakeError());
+        if (_file.IsRenewing()) {
+            // The old file's sync gives way to the new one's.
+            ContinueRenewal();
+            return;
+        }
         const auto now = std::chrono::steady_clock::now();
         if (_file.IsSynced() || now - _lastSync < kSyncInterval) {
             return;
@@ -116,6 +123,9 @@ public:
 
     void SyncAndWait() {
         TakeSyncError(_syncer.Wait());
+        if (_file.IsRenewing()) {
+            FinishRenewalInPlace();
+        }
         if (_claim.IsHeld() && !_unread && _saved && !IsTheFileAsLeft()) {
             Rewrite();
             return;
@@ -232,14 +242,13 @@ private:
             NoteWhatIsWritten();
             return;
         }
-        const bool outgrown =
-            _file.Bytes() + line.size() > kGrowthBeforeRewrite * _liveBytes + kBytesBeforeRewrite;
-        if (!_saved || _rewriteDue || outgrown || !IsTheFileAsLeft()) {
+        if (!_saved || _rewriteDue || IsRenewalOverdue(line) || !IsTheFileAsLeft()) {
             Rewrite();
             return;
         }
         try {
             _file.Append(line);
+            RenewIfOutgrown();
         } catch (const Error& error) {
             _saved = false;
             Log::Warning("{}", error.what());
@@ -247,16 +256,93 @@ private:
         NoteWhatIsWritten();
     }
 
-    void Rewrite() {
-        if (!MayWrite()) {
-            NoteWhatIsWritten();
+    // Whether the file, with that many bytes more, would hold more than what a new one would take
+    // allows, and that much more.
+    bool IsOutgrown(std::size_t adding, std::size_t beyond = 0) const {
+        return _file.Bytes() + adding >
+               kGrowthBeforeRewrite * _liveBytes + kBytesBeforeRewrite + beyond;
+    }
+
+    // The file is written anew beside the old one, which the changes go on to, and takes its place
+    // once it is synced, so that no frame waits for the disk.
+    void RenewIfOutgrown() {
+        if (_file.IsRenewing()) {
+            _file.FinishAnewIfSynced();
+        } else if (IsOutgrown(0)) {
+            _file.BeginAnew(WholeText());
+            _renewalHandedOver = false;
+            HandOverRenewal();
+        }
+    }
+
+    // Changes come faster than the disk syncs the new file: the next is written anew in place.
+    bool IsRenewalOverdue(const std::string& line) const {
+        return _file.IsRenewing() && IsOutgrown(line.size(), kBytesBeforeRewrite / kRenewalLeeway);
+    }
+
+    void HandOverRenewal() {
+        if (_renewalHandedOver) {
             return;
         }
+        const Files::SyncJob job = _file.RenewalSync();
+        const Syncer::Outcome outcome = _syncer.Start(job);
+        if (outcome == Syncer::Outcome::Busy) {
+            return;
+        }
+        _renewalHandedOver = true;
+        if (outcome == Syncer::Outcome::NoThread) {
+            WarnOfNoThread();
+            SyncInPlace(job);
+        }
+    }
+
+    void ContinueRenewal() {
+        if (!_saved) {
+            // Its sync failed: the next change writes the file anew in place.
+            _file.GiveUpAnew();
+            return;
+        }
+        HandOverRenewal();
+        FinishRenewal();
+    }
+
+    // After the wait for the sync thread.
+    void FinishRenewalInPlace() {
+        if (_saved && !_file.RenewalSynced()) {
+            SyncInPlace(_file.RenewalSync());
+        }
+        if (!_saved) {
+            _file.GiveUpAnew();
+            return;
+        }
+        FinishRenewal();
+    }
+
+    void FinishRenewal() {
+        try {
+            _file.FinishAnewIfSynced();
+        } catch (const Error& error) {
+            _saved = false;
+            Log::Warning("{}", error.what());
+            NoteWhatIsWritten();
+        }
+    }
+
+    std::string WholeText() const {
         std::string text;
         text.reserve(_liveBytes);
         for (const auto& [key, value] : _values) {
             text += Lines::Setting(key, value);
         }
+        return text;
+    }
+
+    void Rewrite() {
+        if (!MayWrite()) {
+            NoteWhatIsWritten();
+            return;
+        }
+        const std::string text = WholeText();
         try {
             _damaged.KeepBeside(_file.Path());
             _file.Replace(text);
@@ -309,6 +395,8 @@ private:
     Overlay _overlay;
     DamagedCopy _damaged;
     std::chrono::steady_clock::time_point _lastSync;
+    // The sync of the file written anew has been given to the sync thread, or run.
+    bool _renewalHandedOver = false;
     bool _warnedOfNoThread = false;
     Syncer _syncer;
 };

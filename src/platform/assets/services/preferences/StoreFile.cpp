@@ -54,18 +54,58 @@ bool StoreFile::IsAsLeft() const {
 
 void StoreFile::Append(std::string_view line) {
     if (!_appender) {
-        _appender.emplace(_path, _bytes);
-        PublishForTheEnd(fileForTheEnd, dup(_appender->Descriptor()));
-        if (_appender->IsNameUnsynced()) {
-            const std::filesystem::path folder = _path.parent_path();
-            PublishForTheEnd(folderForTheEnd,
-                             open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        }
+        _appender = std::make_unique<Files::Appender>(_path, _bytes);
+        PublishAppenderForTheEnd();
     }
     _appender->Append(line);
     _bytes += line.size();
     _left = _appender->Written();
     _synced = false;
+    if (_draft) {
+        AppendToDraft(line);
+    }
+}
+
+void StoreFile::AppendToDraft(std::string_view line) {
+    try {
+        _draft->Append(line);
+    } catch (const Error&) {
+        _draft.reset();
+        throw;
+    }
+}
+
+void StoreFile::BeginAnew(std::string_view text) {
+    _draft.reset();
+    _draft = std::make_unique<Files::Appender>(Files::Appender::Draft{}, _path);
+    AppendToDraft(text);
+}
+
+bool StoreFile::FinishAnewIfSynced() {
+    if (!_draft->HasBeenSynced()) {
+        return false;
+    }
+    try {
+        _draft->PutInPlace();
+    } catch (const Error&) {
+        _draft.reset();
+        throw;
+    }
+    // What the old file held, the new one holds too.
+    _appender = std::move(_draft);
+    _left = _appender->Written();
+    _bytes = _left.size;
+    _synced = false;
+    PublishAppenderForTheEnd();
+    return true;
+}
+
+void StoreFile::PublishAppenderForTheEnd() {
+    PublishForTheEnd(fileForTheEnd, dup(_appender->Descriptor()));
+    if (_appender->IsNameUnsynced()) {
+        const std::filesystem::path folder = _path.parent_path();
+        PublishForTheEnd(folderForTheEnd, open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
 }
 
 void StoreFile::Replace(std::string_view text) {
@@ -87,6 +127,7 @@ void StoreFile::Close() {
     // What it appended is in the file that replaces it, or has gone with the one that was
     // replaced.
     _appender.reset();
+    _draft.reset();
     _synced = true;
     PublishForTheEnd(fileForTheEnd, kNoFile);
     PublishForTheEnd(folderForTheEnd, kNoFile);

@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +30,19 @@ public:
     void Append(std::string_view line);
     void Replace(std::string_view text);
 
+    // Writes that text beside the file, which stays as it is, so that it takes the file's place
+    // once it is synced, with what is appended meanwhile: a rewrite that leaves the disk's wait to
+    // the sync. Throws an Error, and then the file stays as it is.
+    void BeginAnew(std::string_view text);
+    bool IsRenewing() const { return _draft != nullptr; }
+    // Makes the new file last, once it runs.
+    Files::SyncJob RenewalSync() const { return _draft->Syncing(); }
+    bool RenewalSynced() const { return _draft->HasBeenSynced(); }
+    // Once its sync has run, the new file takes the place of the old, and true. Throws an Error,
+    // and then it is given up.
+    bool FinishAnewIfSynced();
+    void GiveUpAnew() { _draft.reset(); }
+
     // Whether everything appended is on its way to the disk; a new file is synced as it is written.
     bool IsSynced() const { return _synced; }
     // What makes the appends so far last, once it runs; nothing when they are synced.
@@ -41,10 +55,13 @@ public:
     static void SyncAtTheEnd() noexcept;
 
 private:
+    void AppendToDraft(std::string_view line);
+    void PublishAppenderForTheEnd();
     void Close();
 
     std::filesystem::path _path;
-    std::optional<Files::Appender> _appender;
+    std::unique_ptr<Files::Appender> _appender;
+    std::unique_ptr<Files::Appender> _draft;
     Files::Identity _left;
     std::size_t _bytes = 0;
     bool _synced = true;
