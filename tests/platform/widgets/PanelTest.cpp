@@ -351,6 +351,42 @@ TEST_F(PanelPictureTest, GlyphTexelsLandOnPixelsAtAnyScale) {
     }
 }
 
+// Where each texel covers one pixel the driver may take the nearest texel for the filter's
+// blend; anywhere else the picture is the filter's.
+TEST_F(PanelPictureTest, TexelsOnPixelsLookAsFilteredAnywhere) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        float size;
+        bool movesPanel; // else the sprite in it
+        bool onUnits;
+        Vector3 left;  // of the edge between white and red
+        Vector3 right; // of the edge
+    };
+    const Vector3 white(1, 1, 1);
+    const Vector3 red(1, 0, 0);
+    const Vector3 half(1, 0.5f, 0.5f);
+    const Case cases[] = {
+        {"texel for pixel", {0, 0, 0}, 64, false, true, white, red},
+        {"half a pixel over", {0.5f, 0, 0}, 64, false, false, white, half},
+        {"in a panel half a pixel over", {0.5f, 0, 0}, 64, true, true, white, half},
+        {"twice as large", {0, 0, 0}, 128, false, false, {1, 0.75f, 0.75f}, {1, 0.25f, 0.25f}},
+    };
+    for (const Case& each : cases) {
+        SceneObject& own = UITools::AddChild(root, "Panel");
+        own.Add<UIPanel>();
+        UISprite& sprite = UITools::AddSprite(&own, atlas, "whole");
+        sprite.SetSize(each.size, each.size);
+        (each.movesPanel ? own : sprite.Owner()).SetLocalPosition(each.position);
+        Draw();
+
+        EXPECT_EQ(sprite.DrawCall()->HasTexelsOnUnits(), each.onUnits) << each.name;
+        EXPECT_THAT(ColorAt(-1, 16), Near(each.left, 0.02f)) << each.name;
+        EXPECT_THAT(ColorAt(0, 16), Near(each.right, 0.02f)) << each.name;
+        own.DestroyNow();
+    }
+}
+
 } // namespace
 // Mip maps would blur a sprite squeezed one way along both, sliced or not.
 TEST_F(PanelPictureTest, AnAtlasStaysSharpWhenSqueezedOneWay) {
