@@ -260,9 +260,9 @@ void UIDrawCall::WritePositions() {
     std::vector<Vector3>& positions = _mesh->EditPositions();
     ResizeExactly(positions, _copied.size());
     Vector3* position = positions.data();
-    // A dynamic font's glyphs are put on the pixel grid as they are drawn.
-    _texelsOnUnits = !_surface.isGlyphs;
-    const Vector2 texels = _surface.TextureSize();
+    // A dynamic font's texture coordinates count texels.
+    _texelsOnUnits = true;
+    const Vector2 texels = _surface.isGlyphs ? Vector2(1) : _surface.TextureSize();
     for (std::size_t i = 0; i < _widgets.size(); ++i) {
         UIWidget::Batching& state = _widgets[i]->_batch;
         state.outdated = false;
