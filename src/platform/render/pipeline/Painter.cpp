@@ -9,8 +9,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cmath>
-
 namespace Vesk {
 namespace {
 
@@ -32,11 +30,11 @@ Matrix4 ClipToPixels(PixelRect area) {
 }
 
 bool IsNear(float value, float wanted) {
-    return std::abs(value - wanted) <= kScaleTolerance;
+    return Math::IsWithin(value, wanted, kScaleTolerance);
 }
 
 bool IsWhole(float value) {
-    return std::abs(value - std::round(value)) <= kOffsetTolerance;
+    return Math::IsNearlyWhole(value, kOffsetTolerance);
 }
 
 // Whether each unit of x and y is one pixel, upright or mirrored, from a whole pixel, with

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <ranges>
 
 namespace Vesk {
@@ -57,11 +56,11 @@ bool IsUpright(Quad quad) {
 constexpr float kTexelTolerance = 1.0F / 1024;
 
 bool IsWhole(float value) {
-    return std::abs(value - std::round(value)) <= kTexelTolerance;
+    return Math::IsNearlyWhole(value, kTexelTolerance);
 }
 
 bool IsNear(float value, float wanted) {
-    return std::abs(value - wanted) <= kTexelTolerance;
+    return Math::IsWithin(value, wanted, kTexelTolerance);
 }
 
 // Bottom left, top left, top right and bottom right still upright, spanning as many whole units
