@@ -323,10 +323,15 @@ TEST_F(PanelPictureTest, ClipsNestFadeAndMask) {
 
 TEST_F(PanelPictureTest, GlyphTexelsLandOnPixelsAtAnyScale) {
     UILabel& label = AddLabel("国");
-    label.Owner().SetLocalPosition({0.3f, 0.5f, 0});
-    for (const int height : {720, 1000}) {
+    // Off the grid, and on it, where each texel lies on one pixel and may be sampled as the
+    // nearest.
+    for (const auto& [place, height] : {std::pair{Vector3(0.3f, 0.5f, 0), 720},
+                                        {Vector3(0.3f, 0.5f, 0), 1000},
+                                        {Vector3(0, 0, 0), 720}}) {
+        label.Owner().SetLocalPosition(place);
         Screen::SetResolution(1280, height, false);
         Draw();
+        EXPECT_EQ(label.DrawCall()->HasTexelsOnUnits(), place.x == 0) << height;
         DynamicFont& glyphs = *font->GetDynamicFont();
         const Glyph glyph =
             glyphs.Render(U'国', Math::RoundToInt(20 * height / 720.0), FontStyle::Normal);
