@@ -88,6 +88,18 @@ public:
         bool _outer;
     };
 
+    // Held while a refused call puts back what it has changed, which may not be refused in turn:
+    // what the hooks of that make only counts, as outside a call.
+    class PuttingBack {
+    public:
+        PuttingBack() : _outer(std::exchange(_inCall, false)) {}
+        PuttingBack(const PuttingBack&) = delete;
+        ~PuttingBack() { _inCall = _outer; }
+
+    private:
+        bool _outer;
+    };
+
 private:
     static std::size_t Room() {
         const std::size_t held = Held();
