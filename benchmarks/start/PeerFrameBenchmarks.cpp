@@ -193,7 +193,7 @@ double FrameAgainstPeer() {
 }
 
 VESK_LIMIT("a frame of 2,000 sprites under 200 labels in a window / the LÖVE peer",
-           FrameAgainstPeer, 1);
+           FrameAgainstPeer, 0.8);
 
 } // namespace
 } // namespace Vesk::Benchmarks

@@ -1,6 +1,7 @@
 #include "host/lua/LuaCall.h"
 #include "host/lua/LuaContex.h"
 #include "platform/base/AllocationFaults.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/core/NativeCore.h"
 #include "platform/core/ScriptHeap.h"
 #include "support/LogCapture.h"
@@ -75,25 +76,66 @@ TEST_F(FailedAllocations, AContextIsRefusedWhateverAllocationFails) {
     }
 }
 
-// Finding a function by a name that Lua has not seen, and pushing a text it has not seen, need
-// memory: they fail as the call does, with a warning.
-TEST_F(FailedAllocations, ACallFailsInItsLookUpOrItsArgumentsWithAWarning) {
-    LuaContex context;
-    ASSERT_EQ(context.DoString("function known() end"), ThreadStatus::Ok);
-    // The stack has grown to its working size, as in a host that has run for a while.
-    ASSERT_TRUE(LuaCall::Global("known").Run());
-    const std::pair<const char*, const char*> calls[] = {
-        {"aFunctionNotSeenBefore", ""},
-        {"known", "an argument not seen before"},
+// Finding a function by a name that Lua has not seen, finding one by a metamethod that makes
+// something, and pushing a text that Lua has not seen, all need memory. The stack has grown to its
+// working size, as in a host that has run for a while.
+class CallsThatNeedMemory : public FailedAllocations {
+protected:
+    struct Call {
+        const char* table;
+        const char* name;
+        const char* argument;
     };
-    for (const auto& [name, argument] : calls) {
-        AllocationFaults::Arm(1, Mode::FromThenOn);
-        EXPECT_FALSE(LuaCall::Global(name).Run(std::string(argument))) << name;
-        AllocationFaults::Disarm();
-        EXPECT_TRUE(TakeWarning("not enough memory")) << name;
-        EXPECT_EQ(context.Lua()->GetTop(), 0);
+
+    static constexpr Call kCalls[] = {
+        {"", "aFunctionNotSeenBefore", ""},
+        {"made", "method", ""},
+        {"", "known", "an argument not seen before"},
+    };
+
+    CallsThatNeedMemory() {
+        EXPECT_EQ(_context.DoString(R"(
+            function known() end
+            made = setmetatable({}, {__index = function() local made = {} return known end})
+            -- So that the name is in Lua already, and finding it takes no memory.
+            methodName = "method"
+        )"),
+                  ThreadStatus::Ok);
+        EXPECT_TRUE(LuaCall::Global("known").Run());
+        EXPECT_TRUE(LuaCall::GlobalMethod("made", "method").Run());
     }
-    EXPECT_TRUE(LuaCall::Global("known").Run(std::string(calls[1].second)));
+
+    static bool Run(const Call& call) {
+        LuaCall lua = *call.table != '\0' ? LuaCall::GlobalMethod(call.table, call.name)
+                                          : LuaCall::Global(call.name);
+        return lua.Run(std::string(call.argument));
+    }
+
+    LuaContex _context;
+};
+
+// They fail as the call does, with a warning.
+TEST_F(CallsThatNeedMemory, FailInTheirLookUpOrTheirArgumentsWithAWarning) {
+    for (const Call& call : kCalls) {
+        AllocationFaults::Arm(1, Mode::FromThenOn);
+        EXPECT_FALSE(Run(call)) << call.name;
+        AllocationFaults::Disarm();
+        EXPECT_TRUE(TakeWarning("not enough memory")) << call.name;
+        EXPECT_EQ(_context.Lua()->GetTop(), 0);
+    }
+    EXPECT_TRUE(LuaCall::Global("known").Run(std::string(kCalls[2].argument)));
+}
+
+// Within a script's host call, wherever Lua finds no memory, that call is refused, rather than the
+// failure being logged while the host call goes on.
+TEST_F(CallsThatNeedMemory, RefuseTheScriptsCallFromTheirLookUpOrTheirArguments) {
+    for (const Call& call : kCalls) {
+        const ScriptMemory::ScriptCall scriptCall;
+        AllocationFaults::Arm(1, Mode::FromThenOn);
+        EXPECT_THROW(Run(call), ScriptMemoryRefused) << call.name;
+        AllocationFaults::Disarm();
+        EXPECT_EQ(_context.Lua()->GetTop(), 0);
+    }
 }
 
 TEST(LuaEntry, NeverEntersAThreadThatLuaHasEnded) {

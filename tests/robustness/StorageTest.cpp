@@ -120,7 +120,11 @@ protected:
         Files::Write(StoreFile(), kStored);
     }
 
-    void TearDown() override { umount2(options.data.c_str(), MNT_DETACH); }
+    // The app ends on the small disk, where its store is.
+    void TearDown() override {
+        Stop();
+        umount2(options.data.c_str(), MNT_DETACH);
+    }
 
     fs::path StoreFile() const { return options.data / "Preferences.txt"; }
 

@@ -7,8 +7,10 @@ namespace Vesk {
 // Keeps the scripts' finalisers out of host calls. Lua's collector may finish an object at any
 // allocation, also one that a host function makes for the script that called it; a finaliser run
 // there is script code inside the host call. The scripts' `setmetatable` puts a host wrapper in
-// place of a metatable's Lua `__gc`, which runs the finaliser at once where no host call is under
-// way and otherwise keeps the object, with its finaliser, until the host runs them between frames.
+// place of a metatable's Lua `__gc`, which keeps the object, with its finaliser, until the host
+// runs them between frames. Since the host enters Lua in a protected call of its own, which may lie
+// inside a host call, it runs one at once only where Lua runs outside all of them, as when the
+// state closes.
 // A `__gc` given to a metatable after it was set is not wrapped, and runs as Lua runs it.
 class Finalisers {
 public:

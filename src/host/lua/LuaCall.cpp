@@ -46,10 +46,6 @@ bool LuaCall::Enter(int resultCount, Step push, Step read) {
     _read = read;
     const std::optional<std::string> failure =
         LuaState::Enter(_lua->GetLuaPtr(), Body, this, resultCount);
-    if (!_lookUpFailure.empty()) {
-        Report(_lookUpFailure);
-        return false;
-    }
     if (failure) {
         // Inside a script's host call, a script that found no memory refuses that call.
         if (ScriptMemory::Refuses() && *failure == ScriptMemoryRefused().what()) {
@@ -69,12 +65,7 @@ int LuaCall::Body(lua_State* state, void* context) {
     LuaCall& call = *static_cast<LuaCall*>(context);
     ILuaState& lua = *call._lua;
     const int function = lua.GetTop() + 1;
-    try {
-        call.PushFunction();
-    } catch (const LuaError& error) {
-        call._lookUpFailure = error.what();
-        return 0;
-    }
+    call.PushFunction(state);
     if (!call.IsCallable(function)) {
         return 0;
     }
@@ -88,20 +79,31 @@ int LuaCall::Body(lua_State* state, void* context) {
     return lua.GetTop() - function + 1;
 }
 
-// The function, followed by the table itself for a method.
-void LuaCall::PushFunction() {
+// The function, followed by the table itself for a method. Lua's own look-ups need no protected
+// call of their own: an error of theirs, or of a metamethod, ends at the one round the body.
+void LuaCall::PushFunction(lua_State* state) {
     if (_target == Target::Function || _target == Target::Method) {
-        _lua->RawGetRegistry(_reference);
+        lua_rawgeti(state, LUA_REGISTRYINDEX, _reference);
     } else {
-        _lua->GetGlobal(_name);
+        lua_rawgeti(state, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+        PushField(state, _name);
+        lua_remove(state, -2);
     }
-    if (_target == Target::Function || _target == Target::Global || _lua->IsNil(-1)) {
+    if (_target == Target::Function || _target == Target::Global || lua_isnil(state, -1) != 0) {
         return;
     }
     _name = _field;
-    _lua->GetField(-1, _field);
-    _lua->Insert(-2);
-    _lua->Pop(_target == Target::GlobalField ? 1 : 0);
+    PushField(state, _field);
+    lua_insert(state, -2);
+    if (_target == Target::GlobalField) {
+        lua_pop(state, 1);
+    }
+}
+
+// The field of that name of the value on top.
+void LuaCall::PushField(lua_State* state, std::string_view name) {
+    lua_pushlstring(state, name.data(), name.size());
+    lua_gettable(state, -2);
 }
 
 bool LuaCall::IsCallable(int function) {

@@ -101,7 +101,8 @@ private:
     // Looks the function up, pushes the arguments, calls and reads, all in one protected call.
     bool Enter(int resultCount, Step push, Step read);
     static int Body(lua_State* state, void* context);
-    void PushFunction();
+    void PushFunction(lua_State* state);
+    static void PushField(lua_State* state, std::string_view name);
     bool IsCallable(int function);
     void Report(std::string_view message) const;
 
@@ -115,7 +116,6 @@ private:
     Step _push;
     Step _read;
     Outcome _outcome = Outcome::NotCalled;
-    std::string _lookUpFailure;
     std::string_view _name;
     std::string_view _prefix;
     std::string_view _suffix;

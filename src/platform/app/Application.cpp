@@ -121,6 +121,7 @@ void Application::Stop() {
     Assets::Shutdown();
     AudioDevice::SetOutput(AudioDevice::Output::None);
     Graphics::Stop();
+    Preferences::Close();
     _window.reset();
     current = nullptr;
 }

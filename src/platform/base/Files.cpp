@@ -28,6 +28,14 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+Identity IdentityFrom(const struct stat& status) {
+    return {.exists = true,
+            .isFile = S_ISREG(status.st_mode),
+            .device = status.st_dev,
+            .inode = status.st_ino,
+            .size = static_cast<std::uintmax_t>(status.st_size)};
+}
+
 } // namespace
 
 // A file opened for writing through the disk; its errors are reported as those of the path it
@@ -56,11 +64,7 @@ public:
             }
             Fail(kNotAFile);
         }
-        _identity = {.exists = true,
-                     .isFile = S_ISREG(status.st_mode),
-                     .device = status.st_dev,
-                     .inode = status.st_ino,
-                     .size = static_cast<std::uintmax_t>(status.st_size)};
+        _identity = IdentityFrom(status);
     }
     WrittenFile(const WrittenFile&) = delete;
     WrittenFile& operator=(const WrittenFile&) = delete;

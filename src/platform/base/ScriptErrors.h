@@ -32,7 +32,8 @@ public:
 
     // Asked before every hook, so one test: the embedder marks its calls only while installed.
     static bool CanArrive() { return IsCalled(); }
-    // Whether host code that a script has called is under way.
+    // Whether host code is under way that a script has called, or that has entered the language:
+    // script code that runs now may be running inside a host call.
     static bool IsCalled() { return calledDepth > 0; }
 
     // Runs the action, which must let no host error out. Gives the script's message when one of

@@ -77,16 +77,25 @@ public:
     // it destroyed hold their memory until they are collected.
     static void SetCollector(void (*collect)()) { _collect = collect; }
 
-    // Held by the trampoline while a script's host call runs; calls nest.
-    class ScriptCall {
+private:
+    // Whether what is made may be refused, for as long as it lives; scopes nest.
+    template <bool Refusing>
+    class RefusalScope {
     public:
-        ScriptCall() : _outer(std::exchange(_inCall, true)) {}
-        ScriptCall(const ScriptCall&) = delete;
-        ~ScriptCall() { _inCall = _outer; }
+        RefusalScope() : _outer(std::exchange(_inCall, Refusing)) {}
+        RefusalScope(const RefusalScope&) = delete;
+        ~RefusalScope() { _inCall = _outer; }
 
     private:
         bool _outer;
     };
+
+public:
+    // Held by the trampoline while a script's host call runs.
+    using ScriptCall = RefusalScope<true>;
+    // Held while a refused call puts back what it has changed, which may not be refused in turn:
+    // what the hooks of that make only counts, as outside a call.
+    using PuttingBack = RefusalScope<false>;
 
 private:
     static std::size_t Room() {

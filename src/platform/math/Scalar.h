@@ -53,6 +53,15 @@ inline bool IsFinite(float value) {
 // Equal but for rounding, at any magnitude.
 bool NearlyEqual(float a, float b);
 
+// No further from it than the tolerance.
+inline bool IsWithin(float value, float wanted, float tolerance) {
+    return std::abs(value - wanted) <= tolerance;
+}
+
+inline bool IsNearlyWhole(float value, float tolerance) {
+    return IsWithin(value, std::round(value), tolerance);
+}
+
 // Halves go to the even neighbour.
 inline float Round(float value) {
     return std::nearbyint(value);

@@ -78,9 +78,10 @@ public:
     void CancelAllCalls();
 
     // Runs the action; an error in it is logged with the object's path and goes no further. That
-    // holds for a script's own errors too, which can only arrive while a script calls the host. A
-    // refusal of the scripts' budget is no error of the action: it refuses the script's call.
-    // Inlined, so that the walks over every hook stay as tight as they were.
+    // holds for a script's own errors too, which can only arrive while a script calls the host or
+    // the host has entered Lua. A refusal of the scripts' budget is no error of the action: it
+    // refuses the script's call. Inlined, so that the walks over every hook stay as tight as they
+    // were.
     template <typename Action>
     [[gnu::always_inline]] void Contain(Action&& action) {
         if (ScriptErrors::CanArrive()) [[unlikely]] {

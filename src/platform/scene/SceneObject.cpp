@@ -306,6 +306,7 @@ void SceneObject::SetActive(bool active) {
         RefreshActivation();
     } catch (const ScriptMemoryRefused&) {
         // The refused hook has taken its switch back; those before it are switched back here.
+        const ScriptMemory::PuttingBack puttingBack;
         _active = before;
         RefreshActivation();
         throw;

@@ -64,6 +64,7 @@ bool SceneObject::SetParent(SceneObject* parent, Keep keep) {
 
 // A move whose hooks are refused goes back to the parent it came from, last among its children.
 void SceneObject::TakeBackMove(const LocalPose& before) {
+    const ScriptMemory::PuttingBack puttingBack;
     Unlink();
     Link(before.parent);
     SetLocalPosition(before.position);

@@ -24,13 +24,16 @@ protected:
         app.Write("Levels/Field.json", R"({"objects": [{"name": "Grass"}]})");
         app.Write("Levels/Town.json", R"({"objects": [{"name": "Inn", "template": "House"}]})");
         Levels::LoadNow("Field");
-        Levels::Loaded().Connect([this](const std::string& name) { loaded.push_back(name); });
+        Levels::Loaded().Connect(listener,
+                                 [this](const std::string& name) { loaded.push_back(name); });
     }
 
     ~LevelsTest() override { SceneGraph::Clear(); }
 
     TestApp app;
     std::vector<std::string> loaded;
+    // Hears the loads for as long as the test lasts.
+    Object listener;
 };
 
 TEST_F(LevelsTest, ABlockingLoadEndsInTheNextFrameAndSparesKeptObjects) {

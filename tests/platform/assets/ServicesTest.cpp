@@ -459,6 +459,23 @@ TEST_F(PreferencesAppTest, APauseAndAQuitWaitUntilTheDiskHoldsEveryChange) {
     Disk::Use(nullptr);
 }
 
+std::size_t ThreadCount() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                      std::filesystem::directory_iterator()));
+}
+
+// Or a process that forks after an app, as a test does, hangs when its child lets the store go.
+TEST_F(PreferencesAppTest, TheStoresSyncThreadEndsWithTheApp) {
+    const std::size_t threads = ThreadCount();
+    Start();
+    Preferences::Set("a", "1");
+    Step();
+    Stop();
+    EXPECT_EQ(ThreadCount(), threads);
+    EXPECT_EQ(Preferences::Get("a"), "1");
+}
+
 // Values of 4 KiB, so that the file is written anew part way.
 constexpr int kChangesInALife = 24;
 constexpr std::size_t kLargeValue = 4096;

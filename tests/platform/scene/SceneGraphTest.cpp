@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
+#include "platform/base/ScriptMemory.h"
 #include "platform/base/SlotPool.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Declare.h"
@@ -154,6 +155,26 @@ protected:
 
 VESK_COMPONENT(Prefetcher, Component);
 
+// Makes something on the scripts' budget as the hooks named begin, before it changes anything, so
+// that a refusal leaves it as it was.
+class Greedy : public Component {
+public:
+    std::set<std::string_view> greedyIn;
+
+    void OnEnable() override { MakeIn("enable"); }
+    void OnDisable() override { MakeIn("disable"); }
+
+private:
+    void MakeIn(std::string_view hook) const {
+        if (greedyIn.contains(hook)) {
+            ScriptMemory::Make(1);
+            ScriptMemory::Drop(1);
+        }
+    }
+};
+
+VESK_COMPONENT(Greedy, Component);
+
 class SceneGraphTest : public Testing::AppTest {
 protected:
     void SetUp() override {
@@ -265,6 +286,40 @@ TEST_F(SceneGraphTest, WhatACrowdMakesAsItGoesMayTakeItsMemoryAndStays) {
     }
     if (SlotPool::kPooled) {
         EXPECT_GT(inAVictimsPlace, 0U);
+    }
+}
+
+// A change whose hook the budget refuses is taken back whole, though the hooks of the take-back
+// find no room either: nothing is left running on an object that is off.
+TEST_F(SceneGraphTest, AChangeWhoseHookIsRefusedIsTakenBackWholeAtASpentBudget) {
+    const std::pair<std::string_view, void (*)(SceneObject&, SceneObject&)> changes[] = {
+        {"switched on", [](SceneObject& object, SceneObject&) { object.SetActive(true); }},
+        {"moved under a parent that is on",
+         [](SceneObject& object, SceneObject& on) { object.SetParent(&on); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SceneObject& off = SceneObject::Create("Off");
+        SceneObject& on = SceneObject::Create("On");
+        SceneObject& object = SceneObject::Create("Greedy", &off);
+        auto& first = object.Add<Greedy>();
+        auto& second = object.Add<Greedy>();
+        off.SetActive(change == changes[0].first);
+        object.SetActive(change != changes[0].first);
+        first.greedyIn = {"disable"};
+        second.greedyIn = {"enable"};
+        const std::size_t budget = ScriptMemory::Budget();
+        ScriptMemory::SetBudget(ScriptMemory::Held());
+        {
+            const ScriptMemory::ScriptCall call;
+            EXPECT_THROW(make(object, on), ScriptMemoryRefused) << change;
+        }
+        ScriptMemory::SetBudget(budget);
+        EXPECT_EQ(object.Parent(), &off) << change;
+        EXPECT_FALSE(object.IsActiveInTree()) << change;
+        EXPECT_FALSE(first.IsRunning()) << change;
+        EXPECT_FALSE(second.IsRunning()) << change;
+        off.DestroyNow();
+        on.DestroyNow();
     }
 }
 

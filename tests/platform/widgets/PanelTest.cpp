@@ -323,10 +323,15 @@ TEST_F(PanelPictureTest, ClipsNestFadeAndMask) {
 
 TEST_F(PanelPictureTest, GlyphTexelsLandOnPixelsAtAnyScale) {
     UILabel& label = AddLabel("国");
-    label.Owner().SetLocalPosition({0.3f, 0.5f, 0});
-    for (const int height : {720, 1000}) {
+    // Off the grid, and on it, where each texel lies on one pixel and may be sampled as the
+    // nearest.
+    for (const auto& [place, height] : {std::pair{Vector3(0.3f, 0.5f, 0), 720},
+                                        {Vector3(0.3f, 0.5f, 0), 1000},
+                                        {Vector3(0, 0, 0), 720}}) {
+        label.Owner().SetLocalPosition(place);
         Screen::SetResolution(1280, height, false);
         Draw();
+        EXPECT_EQ(label.DrawCall()->HasTexelsOnUnits(), place.x == 0) << height;
         DynamicFont& glyphs = *font->GetDynamicFont();
         const Glyph glyph =
             glyphs.Render(U'国', Math::RoundToInt(20 * height / 720.0), FontStyle::Normal);
@@ -348,6 +353,42 @@ TEST_F(PanelPictureTest, GlyphTexelsLandOnPixelsAtAnyScale) {
                                     {glyph.x + glyph.width, glyph.y + glyph.height}, &Color::a);
         EXPECT_EQ(inkIn(picture, {600, height / 2 - 40}, {680, height / 2 + 40}, &Color::r),
                   rendered);
+    }
+}
+
+// Where each texel covers one pixel the driver may take the nearest texel for the filter's
+// blend; anywhere else the picture is the filter's.
+TEST_F(PanelPictureTest, TexelsOnPixelsLookAsFilteredAnywhere) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        float size;
+        bool movesPanel; // else the sprite in it
+        bool onUnits;
+        Vector3 left;  // of the edge between white and red
+        Vector3 right; // of the edge
+    };
+    const Vector3 white(1, 1, 1);
+    const Vector3 red(1, 0, 0);
+    const Vector3 half(1, 0.5f, 0.5f);
+    const Case cases[] = {
+        {"texel for pixel", {0, 0, 0}, 64, false, true, white, red},
+        {"half a pixel over", {0.5f, 0, 0}, 64, false, false, white, half},
+        {"in a panel half a pixel over", {0.5f, 0, 0}, 64, true, true, white, half},
+        {"twice as large", {0, 0, 0}, 128, false, false, {1, 0.75f, 0.75f}, {1, 0.25f, 0.25f}},
+    };
+    for (const Case& each : cases) {
+        SceneObject& own = UITools::AddChild(root, "Panel");
+        own.Add<UIPanel>();
+        UISprite& sprite = UITools::AddSprite(&own, atlas, "whole");
+        sprite.SetSize(each.size, each.size);
+        (each.movesPanel ? own : sprite.Owner()).SetLocalPosition(each.position);
+        Draw();
+
+        EXPECT_EQ(sprite.DrawCall()->HasTexelsOnUnits(), each.onUnits) << each.name;
+        EXPECT_THAT(ColorAt(-1, 16), Near(each.left, 0.02f)) << each.name;
+        EXPECT_THAT(ColorAt(0, 16), Near(each.right, 0.02f)) << each.name;
+        own.DestroyNow();
     }
 }
 

@@ -459,6 +459,11 @@ void SyncAndWait() {
     }
 }
 
+void Close() {
+    SyncAndWait();
+    OpenStore().reset();
+}
+
 bool SyncAtTheEnd() noexcept {
     StoreFile::SyncAtTheEnd();
     return everythingWritten;

@@ -26,9 +26,13 @@ void StartSyncIfDue();
 // when it quits.
 void SyncAndWait();
 
-// The same for a program that has run out of memory: from any thread, with no lock and no
-// allocation, while the store may be in the middle of a change. False when a change could not be
-// written at all. Never throws.
+// Makes the disk hold every change, and lets the store go with its sync thread and its claim on
+// the folder; the next use opens it again. The program calls it when it ends.
+void Close();
+
+// The same as SyncAndWait for a program that has run out of memory: from any thread, with no lock
+// and no allocation, while the store may be in the middle of a change. False when a change could
+// not be written at all. Never throws.
 bool SyncAtTheEnd() noexcept;
 
 } // namespace Vesk::Preferences

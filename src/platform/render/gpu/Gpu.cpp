@@ -11,6 +11,8 @@ namespace {
 
 struct Bindings {
     std::array<unsigned, kSpareUnit + 1> textures{};
+    int nearestUnit = -1;
+    unsigned nearestSampler = 0; // made on first use
     int textureUnit = 0;
     unsigned vertexArray = 0;
     unsigned framebuffer = 0;
@@ -124,6 +126,10 @@ void Open() {
 }
 
 void Close() {
+    if (bound.nearestSampler != 0) {
+        glDeleteSamplers(1, &bound.nearestSampler);
+    }
+    bound = {};
     session = 0;
 }
 
@@ -168,6 +174,25 @@ void BindTexture(int unit, unsigned texture) {
         SelectTextureUnit(unit);
         glBindTexture(GL_TEXTURE_2D, texture);
     }
+}
+
+void SampleNearestOn(int unit) {
+    const int previous = bound.nearestUnit;
+    if (!Changes(bound.nearestUnit, unit)) {
+        return;
+    }
+    if (previous >= 0) {
+        glBindSampler(previous, 0);
+    }
+    if (unit < 0) {
+        return;
+    }
+    if (bound.nearestSampler == 0) {
+        glGenSamplers(1, &bound.nearestSampler);
+        glSamplerParameteri(bound.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(bound.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glBindSampler(unit, bound.nearestSampler);
 }
 
 void SelectTextureUnit(int unit) {

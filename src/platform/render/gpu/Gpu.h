@@ -33,6 +33,9 @@ void Forget(GpuObject::Kind kind, unsigned id);
 
 void BindTexture(int unit, unsigned texture);
 void SelectTextureUnit(int unit);
+// Samples the texture on that unit at its nearest texel, whatever its own filter, and those on
+// the others as they say; -1 leaves every unit to its texture.
+void SampleNearestOn(int unit);
 void BindVertexArray(unsigned vertexArray);
 void BindFramebuffer(unsigned framebuffer);
 void UseProgram(unsigned program);

@@ -176,6 +176,12 @@ void Program::Use(const Material& material, const Texture* target) {
     }
 }
 
+int Program::UnitOf(PropertyId id) const {
+    const auto binding = std::ranges::find_if(
+        _bindings, [id](const Binding& candidate) { return candidate.property->id == id; });
+    return binding == _bindings.end() ? -1 : binding->unit;
+}
+
 void Program::Send(const Binding& binding, const Material& material) {
     const PropertyId id = binding.property->id;
     switch (binding.property->type) {

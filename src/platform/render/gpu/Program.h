@@ -47,6 +47,8 @@ public:
     // Makes it current with the material's values. The target cannot be read while it is drawn to,
     // so a property that names it gets its default.
     void Use(const Material& material, const Texture* target);
+    // The texture unit of the property, or -1 where the program samples none for it.
+    int UnitOf(PropertyId id) const;
 
     void SetModel(const Matrix4& model);
     void SetProjector(const Matrix4& projector);

@@ -40,6 +40,12 @@ public:
     bool IsDoubleSided() const { return _doubleSided; }
     void SetDoubleSided(bool doubleSided) { _doubleSided = doubleSided; }
 
+    // Whether the meshes drawn with it lay each texel of the main texture on one unit of their
+    // space, with the edges of texels on whole units. Where a unit is a pixel, sampling the
+    // nearest texel then gives the same picture as any filter, for less.
+    bool HasTexelsOnUnits() const { return _texelsOnUnits; }
+    void SetTexelsOnUnits(bool onUnits) { _texelsOnUnits = onUnits; }
+
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
     void SetFloat(PropertyId id, float value) { SetVector(id, {value, 0, 0, 0}); }
     Vector4 GetVector(PropertyId id) const;
@@ -103,6 +109,7 @@ private:
     std::vector<Value> _values;
     int _queue = -1;
     bool _doubleSided = false;
+    bool _texelsOnUnits = false;
     std::uint64_t _serial;
     std::uint64_t _stamp;
     mutable DerivedState _derived;

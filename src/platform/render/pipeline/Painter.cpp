@@ -15,6 +15,38 @@ namespace {
 using enum ProgramVariant::Feature;
 
 constexpr float kShadowDepthOffset = 2;
+// Off by these, a texel centre is still far nearer to its pixel's centre than the driver's
+// filter can tell: a unit's width over a few thousand pixels, and an offset.
+constexpr float kScaleTolerance = 1e-6F;
+constexpr float kOffsetTolerance = 1.0F / 1024;
+
+Matrix4 ClipToPixels(PixelRect area) {
+    Matrix4 toPixels(1);
+    toPixels[0][0] = area.width * 0.5F;
+    toPixels[1][1] = area.height * 0.5F;
+    toPixels[3][0] = area.x + area.width * 0.5F;
+    toPixels[3][1] = area.y + area.height * 0.5F;
+    return toPixels;
+}
+
+bool IsNear(float value, float wanted) {
+    return Math::IsWithin(value, wanted, kScaleTolerance);
+}
+
+bool IsWhole(float value) {
+    return Math::IsNearlyWhole(value, kOffsetTolerance);
+}
+
+// Whether each unit of x and y is one pixel, upright or mirrored, from a whole pixel, with
+// neither depth nor perspective moving a point.
+bool UnitsArePixels(const Matrix4& toPixels) {
+    const bool upright = IsNear(std::abs(toPixels[0][0]), 1) && IsNear(toPixels[1][0], 0) &&
+                         IsNear(toPixels[0][1], 0) && IsNear(std::abs(toPixels[1][1]), 1);
+    const bool flat = IsNear(toPixels[2][0], 0) && IsNear(toPixels[2][1], 0);
+    const bool orthographic = IsNear(toPixels[0][3], 0) && IsNear(toPixels[1][3], 0) &&
+                              IsNear(toPixels[2][3], 0) && IsNear(toPixels[3][3], 1);
+    return upright && flat && orthographic && IsWhole(toPixels[3][0]) && IsWhole(toPixels[3][1]);
+}
 
 CullMode Opposite(CullMode mode) {
     if (mode == CullMode::Off) {
@@ -76,6 +108,7 @@ void Painter::BeginOnBound(PixelRect area, const ViewUniforms& view, unsigned fe
 
 void Painter::SetView(PixelRect area, ViewUniforms view, unsigned features) {
     view.viewport = Vector4(area.x, area.y, area.width, area.height);
+    _worldToPixels = ClipToPixels(area) * view.viewProjection;
     view.time = Clock::Time();
     Gpu::SetViewport(area);
     glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlockBinding, _viewBuffer.Id());
@@ -124,6 +157,8 @@ bool Painter::DrawPasses(const DrawItem& item, Shader& shader, const Material& m
             SendLighting(*item.lighting, *_program);
         }
         Gpu::SetState(state);
+        Gpu::SampleNearestOn(
+            SamplesNearest(item, material) ? _program->UnitOf(PropertyId::MainTexture()) : -1);
         Submit(item, *_program);
     }
     return true;
@@ -164,6 +199,15 @@ unsigned Painter::FeaturesFor(const DrawItem& item, const ShaderPass& pass, Blen
         features |= kBlended;
     }
     return features;
+}
+
+// Where the main texture's texels lie on whole pixels, its nearest texel is what any filter gives.
+bool Painter::SamplesNearest(const DrawItem& item, const Material& material) const {
+    const PropertyId main = PropertyId::MainTexture();
+    return material.HasTexelsOnUnits() && !(_viewFeatures & kShadowCaster) &&
+           item.geometry->bones.empty() && material.TextureScale(main) == Vector2(1) &&
+           material.TextureOffset(main) == Vector2(0) &&
+           UnitsArePixels(_worldToPixels * item.geometry->transform);
 }
 
 void Painter::Submit(const DrawItem& item, Program& program) {

@@ -63,6 +63,7 @@ private:
     RenderState StateFor(const DrawItem& item, const ShaderPass& pass,
                          const Material& material) const;
     unsigned FeaturesFor(const DrawItem& item, const ShaderPass& pass, BlendMode blend) const;
+    bool SamplesNearest(const DrawItem& item, const Material& material) const;
     void Submit(const DrawItem& item, Program& program);
     void SendBones(std::span<const Matrix4> bones);
 
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<Material> _noMaterial;
 
     const Texture* _target = nullptr;
+    Matrix4 _worldToPixels{1}; // of the view's area, from the bottom left
     unsigned _viewFeatures = 0;
     Selection _selection;
     Program* _program = nullptr;

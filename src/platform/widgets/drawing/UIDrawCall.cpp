@@ -52,6 +52,29 @@ bool IsUpright(Quad quad) {
            SameBits(quad[3].position.y, quad[0].position.y);
 }
 
+// Far below what the driver's filter can tell apart, in units and in texels.
+constexpr float kTexelTolerance = 1.0F / 1024;
+
+bool IsWhole(float value) {
+    return Math::IsNearlyWhole(value, kTexelTolerance);
+}
+
+bool IsNear(float value, float wanted) {
+    return Math::IsWithin(value, wanted, kTexelTolerance);
+}
+
+// Bottom left, top left, top right and bottom right still upright, spanning as many whole units
+// as their texture coordinates span texels.
+bool MapsTexelsOntoUnits(const Vector3* corner, Vector2 uvFrom, Vector2 uvTo, Vector2 texels) {
+    const bool upright = corner[0].x == corner[1].x && corner[1].y == corner[2].y &&
+                         corner[2].x == corner[3].x && corner[3].y == corner[0].y;
+    const Vector2 size = Vector2(corner[2]) - Vector2(corner[0]);
+    const Vector2 spanned = (uvTo - uvFrom) * texels;
+    return upright && IsWhole(corner[0].x) && IsWhole(corner[0].y) &&
+           IsNear(std::abs(size.x), std::abs(spanned.x)) &&
+           IsNear(std::abs(size.y), std::abs(spanned.y));
+}
+
 // Each corner goes through the same product as any other vertex, so that it lands on the same bits.
 Vector3 Place(const glm::mat3& toPanel, float x, float y) {
     return toPanel * Vector3(x, y, 1);
@@ -236,18 +259,35 @@ void UIDrawCall::WritePositions() {
     std::vector<Vector3>& positions = _mesh->EditPositions();
     ResizeExactly(positions, _copied.size());
     Vector3* position = positions.data();
+    // A dynamic font's texture coordinates count texels.
+    _texelsOnUnits = true;
+    const Vector2 texels = _surface.isGlyphs ? Vector2(1) : _surface.TextureSize();
     for (std::size_t i = 0; i < _widgets.size(); ++i) {
         UIWidget::Batching& state = _widgets[i]->_batch;
         state.outdated = false;
         const glm::mat3 toPanel = state.toPanel;
         const float* shape = _copiedShapes.data() + _shapes[i].start;
         const std::size_t vertexCount = _copyStarts[i + 1] - _copyStarts[i];
+        Vector3* placed = position;
         if (_shapes[i].byEdges) {
             position = PlaceRectangles(toPanel, shape, vertexCount / 4, position);
         } else {
             position = PlacePoints(toPanel, shape, vertexCount, position);
         }
+        _texelsOnUnits =
+            _texelsOnUnits && _shapes[i].byEdges && PutsTexelsOnUnits(i, placed, texels);
     }
+}
+
+bool UIDrawCall::PutsTexelsOnUnits(std::size_t widget, const Vector3* placed,
+                                   Vector2 texels) const {
+    const std::span<const Paint> paint = CopyOf(widget);
+    for (std::size_t quad = 0; quad < paint.size(); quad += 4) {
+        if (!MapsTexelsOntoUnits(placed + quad, paint[quad].uv, paint[quad + 2].uv, texels)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void UIDrawCall::WritePaint() {
@@ -316,6 +356,7 @@ void UIDrawCall::UpdateMaterial(const UIClipping& clipping) {
         _clipping = clipping;
         clipping.ApplyTo(*_material);
     }
+    _material->SetTexelsOnUnits(_texelsOnUnits);
 }
 
 void UIDrawCall::SetRenderQueue(int queue) {

@@ -23,6 +23,8 @@ public:
     // None for the place of a model.
     const Mesh* GetMesh() const { return ShowsModel() ? nullptr : _mesh.get(); }
     UIParticleData* ParticleData() { return mUIParticleData ? &*mUIParticleData : nullptr; }
+    // Whether each of its quads lays its texels one to one on whole units of the panel.
+    bool HasTexelsOnUnits() const { return _texelsOnUnits; }
 
     // What a widget's vertex takes in the mesh of its draw call: its position, texture
     // coordinates and colour, and its share of the indices.
@@ -56,6 +58,9 @@ private:
     // Whether the mesh's texture coordinates and colours are older than the copy and the alphas.
     bool NeedsPaint() const;
     void WritePositions();
+    // Whether the widget's quads, as placed, lay each texel of a texture of that size on one
+    // whole unit of the panel.
+    bool PutsTexelsOnUnits(std::size_t widget, const Vector3* placed, Vector2 texels) const;
     void WritePaint();
     // What a vertex keeps of its widget's geometry besides its position.
     struct Paint {
@@ -84,6 +89,7 @@ private:
     bool _copyStale = true;
     std::vector<float> _paintedAlphas; // of each widget, in the mesh's colours
     bool _paintStale = true;
+    bool _texelsOnUnits = false; // for all of the widgets
     UISurface _surface;
     bool _changed = false;
     int _queue = 0;
