@@ -3,14 +3,10 @@
 -- garbage only after the frame, and the host collects them before it refuses, so the second hoard
 -- gets as many.
 
+local Hoarding = dofile("Support/Hoard.lua")
+
 local function Hoard()
-    local kept = {}
-    local ok, problem = pcall(function()
-        for _ = 1, 1000000 do
-            kept[#kept + 1] = ResManager:CreateEmptyObject("Hoarded")
-        end
-    end)
-    return kept, ok and "none" or problem
+    return Hoarding.Until(1000000, function() return ResManager:CreateEmptyObject("Hoarded") end)
 end
 
 Test:Case("a hoard that is let go gives back what it took", function()

@@ -13,13 +13,12 @@ local function LevelWithLamp()
 end
 Test:Write("Levels/Small.json", LevelWithLamp())
 
+local Hoarding = dofile("Support/Hoard.lua")
+
 -- Keeps empty objects until the budget refuses one.
 local function Spend()
-    local kept = {}
-    local _, problem = pcall(function()
-        for _ = 1, 3000000 do
-            kept[#kept + 1] = ResManager:CreateEmptyObject("Hoarded")
-        end
+    local kept, problem = Hoarding.Until(3000000, function()
+        return ResManager:CreateEmptyObject("Hoarded")
     end)
     Test:Equal(problem, "not enough memory", "the hoard's end")
     return kept

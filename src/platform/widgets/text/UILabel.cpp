@@ -96,39 +96,35 @@ std::size_t UnprintedRest(std::string_view text, bool markup, TextEffect effect,
 } // namespace
 
 void UILabel::SetText(std::string_view text) {
-    if (text == _text) {
-        return;
+    if (text != _text) {
+        // An assignment may double the text's room.
+        Retext(text, std::max(_text.capacity(), 2 * text.size()), _markup, _effect);
     }
-    // An assignment may double the text's room.
-    const std::size_t room = std::max(_text.capacity(), 2 * text.size());
-    Admit(room + UnprintedBytes(text, _markup, _effect));
-    Reflow(_text, text);
-    HoldUnprinted();
 }
 
 void UILabel::SetEffectStyle(Effect effect) {
-    if (effect == _effect) {
-        return;
+    if (effect != _effect) {
+        Retext(_text, _text.capacity(), _markup, effect);
     }
-    Admit(_text.capacity() + UnprintedBytes(_text, _markup, effect));
-    Change(_effect, effect);
-    HoldUnprinted();
 }
 
 void UILabel::SetUsesMarkup(bool markup) {
-    if (markup == _markup) {
-        return;
+    if (markup != _markup) {
+        Retext(_text, _text.capacity(), markup, _effect);
     }
-    Admit(_text.capacity() + UnprintedBytes(_text, markup, _effect));
-    Reflow(_markup, markup);
-    HoldUnprinted();
 }
 
-// What it would hold on the budget, before it changes.
-void UILabel::Admit(std::size_t held) const {
+// What decides the bytes that the text and its print take: all that it will hold is admitted on the
+// budget before anything changes.
+void UILabel::Retext(std::string_view text, std::size_t room, bool markup, Effect effect) {
+    const std::size_t held = room + UnprintedBytes(text, markup, effect);
     if (held > _textBytes.Bytes()) {
         ScriptMemory::Check(held - _textBytes.Bytes());
     }
+    Reflow(_text, text);
+    Reflow(_markup, markup);
+    Change(_effect, effect);
+    HoldUnprinted();
 }
 
 void UILabel::HoldUnprinted() {

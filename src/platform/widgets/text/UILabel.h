@@ -107,7 +107,7 @@ private:
         }
     }
 
-    void Admit(std::size_t held) const;
+    void Retext(std::string_view text, std::size_t room, bool markup, Effect effect);
     void HoldUnprinted();
     void ShrinkToFit(TextSettings settings);
     float BlockHeight() const;
