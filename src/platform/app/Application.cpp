@@ -107,6 +107,10 @@ void Application::Start() {
         Graphics::Start();
         // The screenshot is read once the window has shown the last frame.
         Graphics::DrawIntoWindow(_window->CanBeDrawnInto() && _options.screenshot.empty());
+        // A graphics processor draws while the game goes on by itself; there, waiting to show a
+        // frame would only show it later.
+        _overlapsDrawing = !_options.headless && Graphics::DrawsOnProcessor();
+        Graphics::HandOverLargeDraws(_overlapsDrawing);
     }
     Navigation::Start();
     LoadFirstLevel();
@@ -147,6 +151,7 @@ int Application::Run() {
         Step();
         WaitForNextFrame(frameStart);
     }
+    ShowDrawnFrame();
     if (!_options.screenshot.empty()) {
         Files::Write(_options.screenshot, Graphics::ReadScreen().EncodePng());
     }
@@ -167,6 +172,7 @@ void Application::Step() {
     WorkQueue::Deliver();
     ReadInput();
     Simulate();
+    ShowDrawnFrame();
     Draw();
     SceneGraph::EndFrame();
     Preferences::StartSyncIfDue();
@@ -182,6 +188,7 @@ void Application::StepMovie() {
     ReadInput();
     MoviePlayer::Update();
     if (_window && MoviePlayer::IsPlaying()) {
+        ShowDrawnFrame();
         MoviePlayer::Draw();
         Present();
     }
@@ -215,7 +222,7 @@ void Application::Simulate() const {
     UIPanel::UpdateAll();
 }
 
-void Application::Draw() const {
+void Application::Draw() {
     if (!_window || !_drawing) {
         return;
     }
@@ -224,11 +231,22 @@ void Application::Draw() const {
     Present();
 }
 
-void Application::Present() const {
+void Application::Present() {
     if (_options.headless) {
         Graphics::Finish();
-    } else {
-        _window->Swap();
+        return;
+    }
+    _window->Submit();
+    _frameWaits = true;
+    if (!_overlapsDrawing) {
+        ShowDrawnFrame();
+    }
+}
+
+void Application::ShowDrawnFrame() {
+    if (_frameWaits) {
+        _window->Show();
+        _frameWaits = false;
     }
 }
 

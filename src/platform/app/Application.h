@@ -52,8 +52,9 @@ private:
     void StepMovie();
     void ReadInput();
     void Simulate() const;
-    void Draw() const;
-    void Present() const;
+    void Draw();
+    void Present();
+    void ShowDrawnFrame();
     void SettleQuit();
     void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) const;
 
@@ -62,6 +63,10 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<Replay> _replay;
     bool _drawing = true;
+    // Whether the window shows each frame only after the next one's work, which then runs while
+    // the device draws; and whether a frame waits to be shown.
+    bool _overlapsDrawing = false;
+    bool _frameWaits = false;
     bool _focused = true;
     bool _paused = false;
     bool _quitRequested = false;

@@ -15,11 +15,14 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Vesk::Graphics {
 namespace {
 
 constexpr int kScreenDepthBits = 24;
+// A frame's share that a device on the processor may well start on, if it comes early.
+constexpr int kHandOverTriangles = 3000;
 
 std::shared_ptr<RenderTexture> screen;
 bool mayDrawIntoWindow = false;
@@ -119,10 +122,35 @@ void Present(int windowWidth, int windowHeight) {
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
+void Flush() {
+    if (IsStarted()) {
+        glFlush();
+    }
+}
+
 void Finish() {
     if (IsStarted()) {
         glFinish();
     }
+}
+
+void HandOverLargeDraws(bool allowed) {
+    if (IsStarted()) {
+        Pipeline::Get().painter.HandOverEvery(allowed ? kHandOverTriangles : 0);
+    }
+}
+
+bool DrawsOnProcessor() {
+    // What the common software rasterisers call themselves.
+    constexpr std::string_view kRasterisers[] = {"llvmpipe", "softpipe", "SwiftShader"};
+    if (!IsStarted()) {
+        return false;
+    }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return std::ranges::any_of(kRasterisers, [name](std::string_view rasteriser) {
+        return name.find(rasteriser) != std::string_view::npos;
+    });
 }
 
 void DrawIntoWindow(bool allowed) {

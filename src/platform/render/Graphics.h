@@ -20,6 +20,8 @@ struct RenderStatistics {
     int triangles = 0;
     // The part of the draw calls that went into shadow maps.
     int shadowDrawCalls = 0;
+    // How often the draws so far were handed to the device before the frame was whole.
+    int handOvers = 0;
 };
 
 // The renderer as a whole. It draws into a picture of the screen's size, which can be read at any
@@ -41,8 +43,16 @@ void Present(int windowWidth, int windowHeight);
 // they are of one size and the quality asks for no anti-aliasing. That saves copying it there, but
 // the picture can then be read only until the window's swap. Off at the start.
 void DrawIntoWindow(bool allowed);
+// Hands everything drawn so far to the device, without waiting for it.
+void Flush();
 // Waits until the device has drawn everything.
 void Finish();
+// Lets the device start on a frame's large draws before the frame is whole. That pays where it
+// draws on the processor, beside the work that prepares the rest. Off at the start.
+void HandOverLargeDraws(bool allowed);
+// Whether the device is a rasteriser on the processor. A window's swap then waits until the
+// whole picture is drawn, where a graphics processor would queue the frame and go on.
+bool DrawsOnProcessor();
 
 RenderTexture& ScreenTarget();
 // Opaque; y runs up from the bottom.

@@ -101,6 +101,25 @@ TEST_F(CameraTest, APictureDrawnIntoTheWindowReadsAndSamplesAsOneDrawnApart) {
     }
 }
 
+TEST_F(CameraTest, LargeDrawsAreHandedOverEarlyOnlyWhenAllowed) {
+    for (int i = 0; i < 8; ++i) {
+        AddShape(Primitive::Sphere, Paint({0, 1, 0, 0.5f}, "Unlit/Transparent"),
+                 {0.1f * i, 0, 5}, 0.5f);
+    }
+    Step();
+    const Image whole = Graphics::ReadScreen();
+    ASSERT_GT(Graphics::Statistics().triangles, 3000) << "too few to hand over";
+    EXPECT_EQ(Graphics::Statistics().handOvers, 0);
+
+    Graphics::HandOverLargeDraws(true);
+    Step();
+    EXPECT_GT(Graphics::Statistics().handOvers, 0);
+    EXPECT_EQ(Graphics::ReadScreen().EncodePng(), whole.EncodePng());
+    Graphics::HandOverLargeDraws(false);
+    Step();
+    EXPECT_EQ(Graphics::Statistics().handOvers, 0);
+}
+
 TEST_F(CameraTest, AnInactiveCameraRendersIntoATextureWithAlpha) {
     AddQuad(Paint(Color::kRed), {-0.5f, 0.5f, 5}).Owner().SetLayer(9);
     AddQuad(Paint({0, 1, 0, 0.5f}, "Unlit/Transparent"), {0.5f, 0.5f, 5}).Owner().SetLayer(9);

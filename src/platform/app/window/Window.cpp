@@ -157,11 +157,15 @@ bool Window::CanBeDrawnInto() const {
            depthBits >= kDepthBits;
 }
 
-void Window::Swap() const {
+void Window::Submit() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(_window.get(), &width, &height);
     Graphics::Present(width, height);
+    Graphics::Flush();
+}
+
+void Window::Show() const {
     SDL_GL_SwapWindow(_window.get());
 }
 

@@ -20,7 +20,11 @@ public:
     void Update(Application& application);
     // Whether the renderer can draw into it as into its own pictures.
     bool CanBeDrawnInto() const;
-    void Swap() const;
+    // Copies the picture into the window and hands the frame to the device, which may go on
+    // drawing it while the caller works.
+    void Submit() const;
+    // Shows the frame last submitted, once the device has drawn it.
+    void Show() const;
 
 private:
     struct VideoSystem {

@@ -225,9 +225,25 @@ void Painter::Submit(const DrawItem& item, Program& program) {
     glDrawElements(triangles ? GL_TRIANGLES : GL_LINES, item.range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(item.range.first * sizeof(Mesh::Index)));
 
+    const int drawnTriangles = triangles ? item.range.count / 3 : 0;
     ++statistics.drawCalls;
     statistics.shadowDrawCalls += (_viewFeatures & kShadowCaster) != 0;
-    statistics.triangles += triangles ? item.range.count / 3 : 0;
+    statistics.triangles += drawnTriangles;
+    HandOverIfDue(drawnTriangles);
+}
+
+void Painter::HandOverEvery(int triangles) {
+    _handOverEvery = triangles;
+    _trianglesHeld = 0;
+}
+
+void Painter::HandOverIfDue(int triangles) {
+    _trianglesHeld += triangles;
+    if (_handOverEvery > 0 && _trianglesHeld >= _handOverEvery) {
+        glFlush();
+        _trianglesHeld = 0;
+        ++statistics.handOvers;
+    }
 }
 
 // Always the whole block: a vertex may name any bone, if only with no weight.

@@ -55,6 +55,10 @@ public:
     // For skies and image effects.
     void DrawOverViewport(Material& material, const Matrix4& model = Math::kIdentityMatrix);
 
+    // Hands the driver what was drawn whenever that many triangles have gathered since it was
+    // last handed; 0 leaves it to the driver.
+    void HandOverEvery(int triangles);
+
     RenderStatistics statistics;
 
 private:
@@ -66,6 +70,7 @@ private:
     bool SamplesNearest(const DrawItem& item, const Material& material) const;
     void Submit(const DrawItem& item, Program& program);
     void SendBones(std::span<const Matrix4> bones);
+    void HandOverIfDue(int triangles);
 
     // The program that is current, with its material's values.
     struct Selection {
@@ -87,6 +92,8 @@ private:
     Selection _selection;
     Program* _program = nullptr;
     const Matrix4* _sentBones = nullptr;
+    int _handOverEvery = 0;
+    int _trianglesHeld = 0;
 };
 
 } // namespace Vesk
