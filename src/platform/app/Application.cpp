@@ -237,16 +237,14 @@ void Application::Present() {
         return;
     }
     _window->Submit();
-    _frameWaits = true;
     if (!_overlapsDrawing) {
-        ShowDrawnFrame();
+        _window->Show();
     }
 }
 
 void Application::ShowDrawnFrame() {
-    if (_frameWaits) {
+    if (_window) {
         _window->Show();
-        _frameWaits = false;
     }
 }
 

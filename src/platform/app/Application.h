@@ -64,9 +64,8 @@ private:
     std::unique_ptr<Replay> _replay;
     bool _drawing = true;
     // Whether the window shows each frame only after the next one's work, which then runs while
-    // the device draws; and whether a frame waits to be shown.
+    // the device draws.
     bool _overlapsDrawing = false;
-    bool _frameWaits = false;
     bool _focused = true;
     bool _paused = false;
     bool _quitRequested = false;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace Vesk {
 namespace {
@@ -157,20 +158,24 @@ bool Window::CanBeDrawnInto() const {
            depthBits >= kDepthBits;
 }
 
-void Window::Submit() const {
+void Window::Submit() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(_window.get(), &width, &height);
     Graphics::Present(width, height);
     Graphics::Flush();
+    _frameWaits = true;
 }
 
-void Window::Show() const {
-    SDL_GL_SwapWindow(_window.get());
+void Window::Show() {
+    if (std::exchange(_frameWaits, false)) {
+        SDL_GL_SwapWindow(_window.get());
+    }
 }
 
 void Window::FollowScreen() {
     if (const Mode wanted = Mode::OfScreen(); wanted != _mode) {
+        Show();
         SDL_SetWindowFullscreen(_window.get(),
                                 wanted.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!wanted.fullScreen) {

@@ -21,10 +21,11 @@ public:
     // Whether the renderer can draw into it as into its own pictures.
     bool CanBeDrawnInto() const;
     // Copies the picture into the window and hands the frame to the device, which may go on
-    // drawing it while the caller works.
-    void Submit() const;
-    // Shows the frame last submitted, once the device has drawn it.
-    void Show() const;
+    // drawing it while the caller works. The frame then waits to be shown.
+    void Submit();
+    // Shows the frame that waits, once the device has drawn it; the window shows it before it
+    // changes its size.
+    void Show();
 
 private:
     struct VideoSystem {
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
     Mode _mode = Mode::OfScreen();
     bool _headless;
+    bool _frameWaits = false;
 };
 
 } // namespace Vesk
