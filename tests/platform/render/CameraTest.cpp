@@ -103,8 +103,8 @@ TEST_F(CameraTest, APictureDrawnIntoTheWindowReadsAndSamplesAsOneDrawnApart) {
 
 TEST_F(CameraTest, LargeDrawsAreHandedOverEarlyOnlyWhenAllowed) {
     for (int i = 0; i < 8; ++i) {
-        AddShape(Primitive::Sphere, Paint({0, 1, 0, 0.5f}, "Unlit/Transparent"),
-                 {0.1f * i, 0, 5}, 0.5f);
+        AddShape(Primitive::Sphere, Paint({0, 1, 0, 0.5f}, "Unlit/Transparent"), {0.1f * i, 0, 5},
+                 0.5f);
     }
     Step();
     const Image whole = Graphics::ReadScreen();
