@@ -124,7 +124,7 @@ void Present(int windowWidth, int windowHeight) {
 
 void Flush() {
     if (IsStarted()) {
-        glFlush();
+        Pipeline::Get().painter.HandOver();
     }
 }
 

@@ -240,10 +240,14 @@ void Painter::HandOverEvery(int triangles) {
 void Painter::HandOverIfDue(int triangles) {
     _trianglesHeld += triangles;
     if (_handOverEvery > 0 && _trianglesHeld >= _handOverEvery) {
-        glFlush();
-        _trianglesHeld = 0;
+        HandOver();
         ++statistics.handOvers;
     }
+}
+
+void Painter::HandOver() {
+    glFlush();
+    _trianglesHeld = 0;
 }
 
 // Always the whole block: a vertex may name any bone, if only with no weight.

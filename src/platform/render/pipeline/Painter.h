@@ -58,6 +58,8 @@ public:
     // Hands the driver what was drawn whenever that many triangles have gathered since it was
     // last handed; 0 leaves it to the driver.
     void HandOverEvery(int triangles);
+    // Hands the driver everything drawn so far.
+    void HandOver();
 
     RenderStatistics statistics;
 
